@@ -1,0 +1,34 @@
+#include "core/FixedColumns.h"
+
+namespace FixedColumns {
+
+std::string mid(std::string_view line, long long first, long long width) {
+  if (width <= 0) return {};
+  long long start = first < 1 ? 0 : first - 1;
+  if (first < 1) width -= (1 - first);
+  if (width <= 0) return {};
+  if (start >= static_cast<long long>(line.size())) return {};
+  return std::string(line.substr(static_cast<size_t>(start), static_cast<size_t>(width)));
+}
+
+std::string from(std::string_view line, long long first) {
+  long long start = first < 1 ? 0 : first - 1;
+  if (start >= static_cast<long long>(line.size())) return {};
+  return std::string(line.substr(static_cast<size_t>(start)));
+}
+
+std::string rightAlign(std::string_view text, long long width) {
+  if (width <= 0) return {};
+  size_t w = static_cast<size_t>(width);
+  if (text.size() >= w) return std::string(text.substr(text.size() - w));
+  return std::string(w - text.size(), ' ') + std::string(text);
+}
+
+std::string leftAlign(std::string_view text, long long width) {
+  if (width <= 0) return {};
+  size_t w = static_cast<size_t>(width);
+  if (text.size() >= w) return std::string(text.substr(0, w));
+  return std::string(text) + std::string(w - text.size(), ' ');
+}
+
+}  // namespace FixedColumns

@@ -1,0 +1,128 @@
+#include "core/FixedColumns.h"
+#include "core/NumberText.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+using NumberText::format;
+using NumberText::str;
+using NumberText::val;
+
+TEST(NumberTextVal, TakesTheLongestNumberAtTheStart) {
+  struct Case {
+    const char* text;
+    double expected;
+  } cases[] = {
+      {"235.5", 235.5},    {"   -12.3xyz", -12.3}, {"+4", 4.0},         {".5", 0.5},
+      {"-.25", -0.25},     {"5.", 5.0},            {"1.234e-05", 1.234e-5},
+      {"1.5E+3abc", 1500}, {"2e", 2.0},            {"2e+", 2.0},      {"3.0.1", 3.0},
+      {"7-8", 7.0},        {"", 0.0},              {"   ", 0.0},       {"abc", 0.0},
+      {"-", 0.0},          {".", 0.0},             {"inf", 0.0},      {"nan", 0.0},
+      {"0x1A", 0.0},       {"1e-400", 0.0},        {"\t5", 0.0},      {"12 34", 12.0},
+      {"5.92e-007", 5.92e-7},
+  };
+  for (const auto& c : cases) EXPECT_DOUBLE_EQ(val(c.text), c.expected) << '"' << c.text << '"';
+  EXPECT_TRUE(std::isinf(val("1e400")));
+}
+
+TEST(NumberTextFormat, MasksOfTheFilesAndReports) {
+  struct Case {
+    double value;
+    const char* mask;
+    const char* expected;
+  } cases[] = {
+      // one decimal, sign only for negative values, no leading zero
+      {235.46, "-###.0", "235.5"},
+      {-12.34, "-###.0", "-12.3"},
+      {0.5, "###.0", ".5"},
+      {0.04, "-###.0", ".0"},
+      {-0.04, "-###.0", "-.0"},  // the sign follows the value before rounding
+      {1234.56, "###.0", "1234.6"},  // integer digits beyond the places are all shown
+      {0.25, "-##.0", ".3"},          // half away from zero
+      {-0.25, "-##.0", "-.3"},
+      {2.675, "###.00", "2.68"},
+      {30.0, "-###.#", "30."},  // the point is written even with no digit after it
+      {30.04, "-###.#", "30."},
+      {30.06, "-###.#", "30.1"},
+      {-7.0, "-##.#", "-7."},
+      {45.0, "###.", "45."},
+      {5.0, "##", "5"},
+      {12.6, "##", "13"},
+      {0.0, "0", "0"},
+      {0.4, "#", "0"},
+      {7.0, "#", "7"},
+      {123.0, "###", "123"},
+      {0.123456, "#.000000", ".123456"},
+      {1.0, "#.000000", "1.000000"},
+      {12.345, "##.##", "12.35"},
+      {12.3, "##.##", "12.3"},
+      {-3.14159, "-###.##", "-3.14"},
+      {99.995, "###.00", "100.00"},
+      {-0.004, "-###.00", "-.00"},
+      {1234.5, "####.#", "1234.5"},
+      {12.0, "####.0", "12.0"},
+      // exponent masks
+      {12345.0, "#.00E+00", "1.23E+04"},
+      {0.000123456, "#.00E+00", "1.23E-04"},
+      {0.0, "#.00E+00", "0.00E+00"},
+      {9.999, "#.00E+00", "1.00E+01"},
+      {1.2345e-5, "-#.###e+", "1.235e-5"},  // ".###": trailing zeros dropped
+      {-410.0, "-#.###e+", "-4.1e+2"},
+      {1.0e-12, "#.00E+", "1.00E-12"},
+      {3.5e3, "#.00E+", "3.50E+3"},
+      // two sections and literals
+      {12.34, " ##.0;-##.0", " 12.3"},
+      {-12.34, " ##.0;-##.0", "-12.3"},
+      {-12.34, "-##.0\\\xB0", "-12.3\xB0"},
+      {5.0, "+##", "+5"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(format(c.value, c.mask), c.expected) << c.value << " with " << c.mask;
+}
+
+TEST(NumberTextFormat, NegativeValueWithoutSignPlaceKeepsItsSign) {
+  EXPECT_EQ(format(-12.34, "###.0"), "-12.3");
+  EXPECT_EQ(format(-0.5, "#.00E+00"), "-5.00E-01");
+}
+
+TEST(NumberTextStr, PlainDecimalTextReadsBack) {
+  struct Case {
+    double value;
+    const char* expected;
+  } cases[] = {
+      {30.0, "30"},       {235.5, "235.5"},   {-12.25, "-12.25"},   {0.0, "0"},
+      {-0.0, "0"},        {0.1 + 0.2, "0.3"}, {1.5e-5, "1.5e-05"},  {1e-4, "0.0001"}, {1e-5, "1e-05"},
+      {2.5e20, "2.5e+20"}, {123456789.0, "123456789"}, {-0.5, "-0.5"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(str(c.value), c.expected) << c.value;
+  for (double v : {235.123456789, -1.0 / 3.0, 6.02e23, 1.0e-7, 98765.4321})
+    EXPECT_NEAR(val(str(v)), v, std::fabs(v) * 1e-14) << str(v);
+}
+
+TEST(NumberTextStr, SinglePrecisionUsesItsOwnDigits) {
+  EXPECT_EQ(str(12.3f), "12.3");
+  EXPECT_EQ(str(-45.0f), "-45");
+  EXPECT_EQ(str(42), "42");
+}
+
+TEST(FixedColumns, CutsWithinTheLineOnly) {
+  EXPECT_EQ(FixedColumns::mid("ABCDEFG", 3, 2), "CD");
+  EXPECT_EQ(FixedColumns::mid("ABCDEFG", 6, 5), "FG");
+  EXPECT_EQ(FixedColumns::mid("ABC", 10, 5), "");
+  EXPECT_EQ(FixedColumns::mid("ABC", 0, 2), "A");
+  EXPECT_EQ(FixedColumns::mid("ABC", 2, -1), "");
+  EXPECT_EQ(FixedColumns::mid("", 1, 4), "");
+  EXPECT_EQ(FixedColumns::mid("ABC", 1, std::numeric_limits<long long>::max()), "ABC");
+  EXPECT_EQ(FixedColumns::from("ABCDE", 4), "DE");
+  EXPECT_EQ(FixedColumns::from("ABCDE", 9), "");
+}
+
+TEST(FixedColumns, AlignsAndKeepsTheRightEnd) {
+  EXPECT_EQ(FixedColumns::rightAlign("12.5", 6), "  12.5");
+  EXPECT_EQ(FixedColumns::rightAlign("1234.56", 6), "234.56");
+  EXPECT_EQ(FixedColumns::leftAlign("AB", 4), "AB  ");
+  EXPECT_EQ(FixedColumns::leftAlign("ABCDEF", 4), "ABCD");
+  EXPECT_EQ(FixedColumns::rightAlign("x", 0), "");
+}

@@ -1,0 +1,38 @@
+#pragma once
+// Small helpers shared by the tests: the folder of real laboratory files and temporary folders.
+
+#include <filesystem>
+#include <string>
+
+namespace testsupport {
+
+// Folder of the real laboratory files, or an empty path when it is absent.
+std::filesystem::path testDataDir();
+
+// Reads a whole file as bytes.
+std::string readFile(const std::filesystem::path& p);
+
+// Writes bytes to a file, creating its folder.
+void writeFile(const std::filesystem::path& p, const std::string& bytes);
+
+// A fresh temporary folder, removed with everything in it when the object goes.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+  std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+}  // namespace testsupport
+
+// Skips the current test when the real laboratory files are not there.
+#define VELLACOR_REQUIRE_TESTDATA()                                       \
+  do {                                                                    \
+    if (testsupport::testDataDir().empty()) GTEST_SKIP() << "no testdata"; \
+  } while (0)
