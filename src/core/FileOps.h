@@ -1,0 +1,25 @@
+#pragma once
+// The port for file operations that differ per desktop (the trash above all). Writers of
+// the system's files go through it so that tests can watch and fail them.
+
+#include <filesystem>
+#include <string>
+
+class FileOps {
+ public:
+  virtual ~FileOps() = default;
+  // Each returns false and sets error (a readable text) when it fails.
+  virtual bool copyFile(const std::filesystem::path& from, const std::filesystem::path& to,
+                        std::string& error);
+  virtual bool renameFile(const std::filesystem::path& from, const std::filesystem::path& to,
+                          std::string& error);
+  virtual bool removeFile(const std::filesystem::path& p, std::string& error);
+  // Moves the file to the desktop's trash; false when there is none or the move fails.
+  virtual bool moveToTrash(const std::filesystem::path& p, std::string& error);
+  virtual bool exists(const std::filesystem::path& p);
+};
+
+// The application's file operations; plain std::filesystem with no trash until the desktop
+// side installs its own.
+FileOps& theFileOps();
+void setFileOps(FileOps* ops);

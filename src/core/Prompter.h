@@ -1,0 +1,38 @@
+#pragma once
+// The port through which core code asks the user something. The Qt side implements it with
+// message boxes and the shared alert dialog; tests replace it with a scripted fake.
+
+#include <string>
+
+class Prompter {
+ public:
+  enum class Answer { OK, Cancel, No };
+
+  // What the bedding question returns: the texts of the strike and dip fields as typed,
+  // whether the user accepted them, and whether the answer is to be appended to the bedding
+  // companion file of the multi-specimen data file.
+  struct Bedding {
+    bool ok = false;
+    bool save = false;
+    std::string strike;
+    std::string dip;
+  };
+
+  virtual ~Prompter() = default;
+
+  // A modal message box with the text and an OK button.
+  virtual void message(const std::string& text) = 0;
+  virtual void beep() = 0;
+  // A question with the default button okCaption, the cancel button cancelCaption and, when
+  // noCaption is not empty, a third button; returns which ended it.
+  virtual Answer ask(const std::string& text, const std::string& okCaption,
+                     const std::string& cancelCaption, const std::string& noCaption) = 0;
+  // The "Strike and Dip" question for one specimen of a multi-specimen file.
+  virtual Bedding askBedding(const std::string& specimenName, const std::string& sourceFile) = 0;
+};
+
+// The application's prompter. Until one is installed, a silent one answers Cancel and
+// declines every bedding question.
+Prompter& thePrompter();
+// Installs a prompter (nullptr restores the silent one); the caller keeps ownership.
+void setPrompter(Prompter* p);
