@@ -1,0 +1,7 @@
+#include "core/Globals.h"
+
+namespace Utilities {
+
+std::string eof_all;
+
+}  // namespace Utilities
