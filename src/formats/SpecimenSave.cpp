@@ -104,7 +104,11 @@ bool writeTextLines(const fs::path& file, const std::vector<std::string>& lines,
     error = std::generic_category().message(errno ? errno : EIO);
     return false;
   }
-  for (const std::string& line : lines) {
+  for (std::string line : lines) {
+    // A line ending inside a field (a comment typed over several lines) would split the line
+    // and shift every later line of the file out of its place.
+    for (char& c : line)
+      if (c == '\r' || c == '\n') c = ' ';
     out.write(line.data(), static_cast<std::streamsize>(line.size()));
     out.put('\n');
   }

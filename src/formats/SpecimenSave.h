@@ -29,7 +29,7 @@ std::filesystem::path oldVersionOf(const std::filesystem::path& dataFile);
 bool saveSpecimenFile(const std::filesystem::path& dataFile, const WorkingCopyWriter& write,
                       std::string& error);
 
-// Replaces the file's content with the lines, each ended by "\n". False with the reason in
-// error when the file cannot be written.
+// Replaces the file's content with the lines, each ended by "\n"; a line ending inside a line
+// is written as a blank. False with the reason in error when the file cannot be written.
 bool writeTextLines(const std::filesystem::path& file, const std::vector<std::string>& lines,
                     std::string& error);

@@ -352,6 +352,21 @@ TEST_F(CitFile, NegativeLevelsKeepTheirSign) {
   }
 }
 
+TEST_F(CitFile, AMultiLineCommentCannotShiftTheLines) {
+  FileOpsFake ops;
+  fs::path f = write("S", joinLines({"S", kOrientation, kStep1, kStep2}));
+  Sample s;
+  ASSERT_TRUE(s.load(f));
+  s.comment = "two\rlines";
+  s.fullname = "S\n";
+  ASSERT_TRUE(s.saveCIT(f, error)) << error;
+  Sample r;
+  ASSERT_TRUE(r.load(f));
+  EXPECT_EQ(r.comment, "two lines");
+  EXPECT_EQ(r.plateStr, 82.3f);
+  EXPECT_EQ(r.numSteps, 3);
+}
+
 TEST_F(CitFile, OriginStepIsNeverWritten) {
   FileOpsFake ops;
   fs::path f = write("S", joinLines({"S", kOrientation, kStep1, kStep2}));

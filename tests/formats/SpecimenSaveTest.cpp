@@ -170,8 +170,8 @@ TEST_F(SpecimenSave, NoFileName) {
 TEST(WriteTextLines, EndsEveryLineWithALineFeedAndReportsFailure) {
   TempDir dir;
   std::string error;
-  ASSERT_TRUE(writeTextLines(dir / "f", {"a", "", "b\xB0"}, error));
-  EXPECT_EQ(readFile(dir / "f"), "a\n\nb\xB0\n");
+  ASSERT_TRUE(writeTextLines(dir / "f", {"a", "", "b\xB0", "c\rd\r\ne"}, error));
+  EXPECT_EQ(readFile(dir / "f"), "a\n\nb\xB0\nc d  e\n");
   EXPECT_FALSE(writeTextLines(dir / "missing" / "f", {"a"}, error));
   EXPECT_FALSE(error.empty());
 }
