@@ -9,19 +9,18 @@ namespace {
 
 using Matrix = double[4][4];  // rows and columns 1..3 used
 
-// Outside this range of the largest element, squares and products of elements overflow or lose
-// precision as subnormals, and the literal method breaks down: the off-diagonal norm becomes
-// infinite (every element is then cleaned to 0) or rotations divide zero by zero. Inside it the
-// method runs untouched. Matrices outside it are scaled by a power of two, which is exact and
-// leaves every rotation, comparison and ordering of the method bit for bit the same.
+// Outside this range of the largest element, squares and products of elements overflow or
+// underflow and the method breaks down: an infinite off-diagonal norm cleans every element to
+// 0, and one that underflows to 0 rotates nothing. Inside it the method runs untouched; outside
+// it the matrix is scaled by a power of two, which is exact and leaves every rotation,
+// comparison and ordering bit for bit the same.
 constexpr int kSafeExponent = 500;
 
 // A level ends with the first sweep that rotates nothing. In floating point that sweep need not
-// come: a rotation of a pair whose diagonal values are huge against it can leave a residue
-// above the threshold again and again, and a threshold that has underflowed to 0 rotates for
-// ever. Ordinary matrices settle in one to three sweeps per level, so this cap only ends loops
-// that would never end; the pair left over then stays off the diagonal, where it is no larger
-// than the rounding of the diagonal values it failed to change.
+// come: when two equal diagonal values are huge against their off-diagonal element, each
+// rotation leaves a residue of their rounding above the threshold again, for ever. Ordinary
+// matrices settle in one to three sweeps per level, so this cap only ends loops that would
+// never end; the element left over is no larger than the rounding of the diagonal values.
 constexpr int kMaxSweepsPerLevel = 50;
 
 // One plane rotation of the pair (l, k), l < k, applied to the working matrix a and accumulated
@@ -116,9 +115,7 @@ EigenResult Eigen(const EigenResult& matrix) {
       bool rotated = false;
       for (int k = 2; k <= 3; ++k) {
         for (int l = 1; l < k; ++l) {
-          // A zero element is left alone: it can only meet a threshold that has underflowed to
-          // 0, and rotating it would divide zero by zero when its diagonal values are equal.
-          if (std::fabs(a[l][k]) >= threshold && a[l][k] != 0) {
+          if (std::fabs(a[l][k]) >= threshold) {
             rotate(a, r, l, k);
             rotated = true;
           }

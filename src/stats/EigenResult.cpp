@@ -26,8 +26,14 @@ std::optional<EigenResult> EigenResult::GaussJ() const {
   int pivotCount[4]{};  // per column
   int pivotRow[4]{};    // per step
   int pivotColumn[4]{};
-  for (int i = 1; i <= 3; ++i)
-    for (int j = 1; j <= 3; ++j) b[i][j] = emat[i][j];
+  for (int i = 1; i <= 3; ++i) {
+    for (int j = 1; j <= 3; ++j) {
+      // An infinite or NaN element leaves no inverse, even where the elimination would make
+      // one up (1/inf = 0 gives a finite "inverse" that does not multiply back to I).
+      if (!std::isfinite(emat[i][j])) return std::nullopt;
+      b[i][j] = emat[i][j];
+    }
+  }
 
   for (int i = 1; i <= 3; ++i) {
     // Full pivoting: the largest magnitude among the rows and columns not yet used; of equal
@@ -49,8 +55,7 @@ std::optional<EigenResult> EigenResult::GaussJ() const {
         }
       }
     }
-    // Every magnitude passes ">= 0" except NaN: no candidate means nothing left to invert.
-    if (column == 0) return std::nullopt;
+    if (column == 0) return std::nullopt;  // only NaN fails ">= 0"; kept out below anyway
     ++pivotCount[column];
     if (row != column)
       for (int j = 1; j <= 3; ++j) std::swap(b[row][j], b[column][j]);
@@ -68,6 +73,11 @@ std::optional<EigenResult> EigenResult::GaussJ() const {
       b[l][t] = 0;
       for (int j = 1; j <= 3; ++j) b[l][j] = b[l][j] - b[t][j] * d;
     }
+    // A reciprocal or an elimination that overflows leaves no usable inverse (carried on, an
+    // infinite pivot would even give a finite but wrong one): none rather than inf or NaN.
+    for (int l = 1; l <= 3; ++l)
+      for (int j = 1; j <= 3; ++j)
+        if (!std::isfinite(b[l][j])) return std::nullopt;
   }
 
   // Undo the row exchanges as column exchanges, last step first.
@@ -75,14 +85,8 @@ std::optional<EigenResult> EigenResult::GaussJ() const {
     if (pivotRow[l] != pivotColumn[l])
       for (int m = 1; m <= 3; ++m) std::swap(b[m][pivotRow[l]], b[m][pivotColumn[l]]);
 
-  // A pivot so small that its reciprocal overflows, or an infinite or NaN element in the
-  // matrix, leaves no usable inverse: the caller gets none rather than a matrix of inf or NaN.
   EigenResult result;
-  for (int i = 1; i <= 3; ++i) {
-    for (int j = 1; j <= 3; ++j) {
-      if (!std::isfinite(b[i][j])) return std::nullopt;
-      result.emat[i][j] = b[i][j];
-    }
-  }
+  for (int i = 1; i <= 3; ++i)
+    for (int j = 1; j <= 3; ++j) result.emat[i][j] = b[i][j];
   return result;
 }

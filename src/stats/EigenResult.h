@@ -29,8 +29,9 @@ class EigenResult {
   // Same computation as GaussJ; kept for callers of the older name.
   std::optional<EigenResult> GaussJold() const;
 
-  // The inverse of the matrix in emat by Gauss-Jordan elimination with full pivoting, or none
-  // when a pivot is exactly zero or the inverse does not come out finite. The receiver is not
-  // changed.
+  // The inverse of the matrix in emat by Gauss-Jordan elimination with full pivoting; eval of
+  // the result stays 0. None when a pivot is exactly zero (there is no other tolerance: a
+  // nearly singular matrix is inverted), when the matrix holds an infinite or NaN element, or
+  // when the elimination overflows. The receiver is not changed.
   std::optional<EigenResult> GaussJ() const;
 };

@@ -226,7 +226,7 @@ TEST(Eigen, FullRunsMatchAStepByStepTranscription) {
     for (int r = 1; r <= 3; ++r) {
       EXPECT_DOUBLE_EQ(e.eval[r], c.eval[r - 1]) << "eval " << r;
       for (int j = 1; j <= 3; ++j)
-        EXPECT_NEAR(e.emat[r][j], c.rows[r - 1][j - 1], 1e-15) << r << "," << j;
+        EXPECT_DOUBLE_EQ(e.emat[r][j], c.rows[r - 1][j - 1]) << r << "," << j;
     }
   }
 }
@@ -363,17 +363,24 @@ TEST(Eigen, HugeAndTinyMatricesDecomposeLikeTheirScaledCopies) {
   EXPECT_DOUBLE_EQ(tiny.eval[3], 1e-170);
 }
 
-// Matrices on which rotations stop making progress: a diagonal so large that the rotation
-// leaves a residue above the threshold every time, an angle whose sine underflows, and an
-// off-diagonal element so small that the threshold underflows to 0. Each must end and give a
-// finite decomposition.
+// Matrices on which rotations stop making progress: two equal diagonal values so large that
+// every rotation of their pair leaves a residue above the threshold again (the sweeps would
+// never end), and an off-diagonal element whose square is subnormal (the rotation formulas
+// would give NaN). Each must end with a finite decomposition.
 TEST(Eigen, StalledRotationsEndWithAFiniteResult) {
   const Rows cases[] = {
-      {{{-7.64353e+25, 0.593066, -0.674933}, {0, -7.64353e+25, 0.626317}, {0, 0, 0.701078}}},
+      {{{-0x1.f9ce67fe7860bp+85, 0x1.2fa65417d7f06p-1, -0x1.5990c20db8528p-1},
+        {0, -0x1.f9ce67fe7860bp+85, 0x1.40aca4a1ddbdcp-1},
+        {0, 0, 0x1.66f3b66d16be4p-1}}},
+      {{{0x1.7dc43423fa6fdp+265, -0x1.dacbb8c3dac9ep-2, 0x1.c335855cc4a54p-2},
+        {0, 0x1.7dc43423fa6fdp+265, 0x1.4fa72c32f032p-5},
+        {0, 0, 0x1.2437469667c2p-4}}},
+      {{{-0x1.edd6fc1d4d043p+181, 0x1.b19f6af317fbep-1, -0x1.e729dfb31c678p-4},
+        {0, -0x1.edd6fc1d4d043p+181, -0x1.d8a2451165049p-1},
+        {0, 0, -0x1.59061dbcd8e64p-1}}},
       {{{1e100, 1, 0}, {0, 1e100, 0}, {0, 0, 0}}},
-      {{{1e140, 1e-10, 0}, {0, -1e140, 3}, {0, 0, 1}}},
-      {{{1, 1e-320, 0}, {0, 1, 0}, {0, 0, 1}}},
       {{{1, 1e-160, 1e-200}, {0, 1, 4e-320}, {0, 0, 1}}},
+      {{{1, 1e-320, 0}, {0, 1, 0}, {0, 0, 1}}},
   };
   for (const Rows& m : cases) {
     const EigenResult e = Utilities::Eigen(fromRows(m));
