@@ -153,6 +153,25 @@ TEST(EigenResult, GaussJInvertsGeneralMatrices) {
   }
 }
 
+// Equal magnitudes compete for the pivot (the last one met, row by row, wins), and the matrix is
+// ill-conditioned enough that another choice shows in the inverse's rounding. The expected
+// values come from a separate step-by-step transcription of the elimination in another
+// language.
+TEST(EigenResult, GaussJPivotsLikeAStepByStepTranscription) {
+  const EigenResult m = fromRows({{{1, 5, 7}, {7, 1, 1}, {0.7, 5, 7}}});
+  const Rows expected = {{{3.333333333333571, -1.0352829704629585e-14, -3.3333333333335693},
+                          {-80.50000000000571, 3.5000000000002487, 80.00000000000567},
+                          {57.16666666667072, -2.5000000000001763, -56.666666666670686}}};
+  const std::optional<EigenResult> inv = m.GaussJ();
+  ASSERT_TRUE(inv.has_value());
+  for (int i = 1; i <= 3; ++i) {
+    for (int j = 1; j <= 3; ++j) {
+      const double x = expected[i - 1][j - 1];
+      EXPECT_NEAR(inv->emat[i][j], x, 1e-14 * std::fmax(1.0, std::fabs(x))) << i << "," << j;
+    }
+  }
+}
+
 // No tolerance: a nearly singular matrix is inverted, however large its inverse.
 TEST(EigenResult, GaussJInvertsNearlySingularMatrices) {
   const double e = std::ldexp(1.0, -40);
