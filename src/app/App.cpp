@@ -356,8 +356,10 @@ void App::quitApplication() {
     mainWindow_->allowClose();
     mainWindow_->close();
   }
-  QCoreApplication::quit();
+  exitEventLoop();
 }
+
+void App::exitEventLoop() { QCoreApplication::quit(); }
 
 void App::windowsChanged() {
   updateMainWindow();

@@ -142,7 +142,9 @@ class App : public QObject {
   virtual void setEndOfLine();
   // The quit item's own action: closes every window and ends the run, unless a window
   // refuses to close.
-  virtual void quitApplication();
+  void quitApplication();
+  // Ends the event loop once every window has closed.
+  virtual void exitEventLoop();
 
   bool eventFilter(QObject* watched, QEvent* event) override;
 

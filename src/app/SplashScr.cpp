@@ -3,12 +3,20 @@
 #include "app/ProductInfo.h"
 #include "app/WindowRegistry.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
 
+namespace {
+QPointer<SplashScr>& sharedWindow() {
+  static QPointer<SplashScr> window;
+  return window;
+}
+}  // namespace
+
 SplashScr* SplashScr::shared() {
-  static QPointer<SplashScr> splash;
+  QPointer<SplashScr>& splash = sharedWindow();
   if (!splash) {
     splash = new SplashScr;
     splash->show();
@@ -39,3 +47,10 @@ SplashScr::SplashScr(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Framele
 SplashScr::~SplashScr() { WindowRegistry::instance().remove(this); }
 
 void SplashScr::Timer1_Action() { hide(); }
+
+void SplashScr::closeEvent(QCloseEvent* event) {
+  QWidget::closeEvent(event);
+  if (!event->isAccepted()) return;
+  WindowRegistry::instance().remove(this);
+  if (sharedWindow() == this) sharedWindow() = nullptr;
+}

@@ -18,6 +18,9 @@ class SplashScr : public QWidget {
 
   QTimer* Timer1() const { return timer_; }
 
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
  private:
   void Timer1_Action();
 
