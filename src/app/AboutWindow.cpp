@@ -38,7 +38,9 @@ AboutWindow::AboutWindow(QWidget* parent)
   WindowRegistry::instance().add(this);
 }
 
-AboutWindow::~AboutWindow() { WindowRegistry::instance().remove(this); }
+AboutWindow::~AboutWindow() {
+  WindowRegistry::instance().remove(this);
+}
 
 void AboutWindow::mousePressEvent(QMouseEvent* event) {
   MouseOn = true;

@@ -70,7 +70,9 @@ AlertDialog::AlertDialog(QWidget* parent) : QDialog(parent) {
   WindowRegistry::instance().add(this);
 }
 
-AlertDialog::~AlertDialog() { WindowRegistry::instance().remove(this); }
+AlertDialog::~AlertDialog() {
+  WindowRegistry::instance().remove(this);
+}
 
 AlertDialog* AlertDialog::shared() {
   QPointer<AlertDialog>& dialog = sharedDialog();
@@ -110,7 +112,9 @@ void AlertDialog::PushButton2_Action() {
   hide();
 }
 
-void AlertDialog::reject() { PushButton1_Action(); }
+void AlertDialog::reject() {
+  PushButton1_Action();
+}
 
 void AlertDialog::closeEvent(QCloseEvent* event) {
   QDialog::closeEvent(event);

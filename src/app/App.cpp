@@ -33,7 +33,9 @@ namespace {
 App* theApp = nullptr;
 }
 
-App::App() { theApp = this; }
+App::App() {
+  theApp = this;
+}
 
 App::~App() {
   if (qApp) qApp->removeEventFilter(this);
@@ -41,11 +43,17 @@ App::~App() {
   if (theApp == this) theApp = nullptr;
 }
 
-App* App::instance() { return theApp; }
+App* App::instance() {
+  return theApp;
+}
 
-MainWindow* App::mainWindow() const { return mainWindow_; }
+MainWindow* App::mainWindow() const {
+  return mainWindow_;
+}
 
-QString App::LongVersion() { return QString::fromLatin1(ProductInfo::longVersion); }
+QString App::LongVersion() {
+  return QString::fromLatin1(ProductInfo::longVersion);
+}
 
 // ---- Start-up ----
 
@@ -93,13 +101,17 @@ void App::Event_Open() {
   EnableMenuItems();
 }
 
-void App::showSplash() { SplashScr::shared(); }
+void App::showSplash() {
+  SplashScr::shared();
+}
 
 void App::loadTables() {}
 
 void App::setEndOfLine() {}
 
-void App::Event_OpenDocument(const QString& path) { OpenAFile(path); }
+void App::Event_OpenDocument(const QString& path) {
+  OpenAFile(path);
+}
 
 void App::SetDefaultColors() {
   if (!Utilities::globalPrefs) Utilities::globalPrefs = std::make_unique<VellPrefs>();
@@ -120,7 +132,9 @@ fs::path App::preferencesFolder() const {
   return toPath(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
 }
 
-void App::setPreferencesFolder(const fs::path& folder) { preferencesFolder_ = folder; }
+void App::setPreferencesFolder(const fs::path& folder) {
+  preferencesFolder_ = folder;
+}
 
 bool App::makePreferencesFolder() const {
   return QDir().mkpath(toQString(preferencesFolder()));
@@ -161,8 +175,7 @@ void App::EnableMenuItems() {
   VellWindow* front = frontWindow();
   for (const MainMenuBar::Item& item : MainMenuBar::instance().items()) {
     if (!item.action || item.isSeparator()) continue;
-    const bool bound =
-        (front && front->menuHandlers().has(item.name)) || handlers_.has(item.name);
+    const bool bound = (front && front->menuHandlers().has(item.name)) || handlers_.has(item.name);
     item.action->setEnabled(item.autoEnabled && bound);
   }
   if (front) front->Event_EnableMenuItems();
@@ -359,7 +372,9 @@ void App::quitApplication() {
   exitEventLoop();
 }
 
-void App::exitEventLoop() { QCoreApplication::quit(); }
+void App::exitEventLoop() {
+  QCoreApplication::quit();
+}
 
 void App::windowsChanged() {
   updateMainWindow();

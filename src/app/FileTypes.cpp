@@ -37,9 +37,15 @@ void initialize() {
   g.add({"special/any", "", "????", "????", "", true, "", ""});
 }
 
-const FileType* Text() { return generic().at(0); }
-const FileType* SpecialAny() { return generic().at(1); }
-const std::vector<const FileType*>& pAllFileTypes() { return generic().all; }
+const FileType* Text() {
+  return generic().at(0);
+}
+const FileType* SpecialAny() {
+  return generic().at(1);
+}
+const std::vector<const FileType*>& pAllFileTypes() {
+  return generic().all;
+}
 
 }  // namespace FileTypes
 
@@ -56,10 +62,20 @@ void initialize() {
          "TEXT", "", "", true, "public.data, public.content", "public.text"});
 }
 
-const FileType* VellacorSite() { return own().at(0); }
-const FileType* VellacorLSq() { return own().at(1); }
-const FileType* VellacorStep() { return own().at(2); }
-const FileType* Text() { return own().at(3); }
-const std::vector<const FileType*>& pAllFileTypes() { return own().all; }
+const FileType* VellacorSite() {
+  return own().at(0);
+}
+const FileType* VellacorLSq() {
+  return own().at(1);
+}
+const FileType* VellacorStep() {
+  return own().at(2);
+}
+const FileType* Text() {
+  return own().at(3);
+}
+const std::vector<const FileType*>& pAllFileTypes() {
+  return own().all;
+}
 
 }  // namespace VellFileTypeGroup

@@ -10,7 +10,9 @@ MainMenuBar& MainMenuBar::instance() {
   return *bar;
 }
 
-MainMenuBar::MainMenuBar(QObject* parent) : QObject(parent) { build(); }
+MainMenuBar::MainMenuBar(QObject* parent) : QObject(parent) {
+  build();
+}
 
 QKeySequence MainMenuBar::keySequence(const QString& shortcut) {
   const QString prefix = QStringLiteral("Cmd+");
@@ -46,10 +48,18 @@ void MainMenuBar::append(const char* name, const char* caption, const char* shor
     action->setShortcutContext(Qt::WindowShortcut);
     action->setEnabled(false);
     switch (kind) {
-      case MenuItemKind::Quit: action->setMenuRole(QAction::QuitRole); break;
-      case MenuItemKind::Preferences: action->setMenuRole(QAction::PreferencesRole); break;
-      case MenuItemKind::AppMenu: action->setMenuRole(QAction::AboutRole); break;
-      case MenuItemKind::Ordinary: action->setMenuRole(QAction::NoRole); break;
+      case MenuItemKind::Quit:
+        action->setMenuRole(QAction::QuitRole);
+        break;
+      case MenuItemKind::Preferences:
+        action->setMenuRole(QAction::PreferencesRole);
+        break;
+      case MenuItemKind::AppMenu:
+        action->setMenuRole(QAction::AboutRole);
+        break;
+      case MenuItemKind::Ordinary:
+        action->setMenuRole(QAction::NoRole);
+        break;
     }
     if (index >= 0) action->setData(index);
     const QString itemName = item.name;
@@ -84,9 +94,8 @@ void MainMenuBar::build() {
   append("EditPaste", "Paste", "Cmd+V", false, "EditMenu");
   append("EditClear", "Clear", "", false, "EditMenu");
   append("Changesymbol", "Change Symbol", "", false, "EditMenu");
-  const char* symbols[] = {"filled square", "filled circle", "open square",
-                           "star",          "point",         "up triangle",
-                           "down triangle", "asterisks",     "Reset all"};
+  const char* symbols[] = {"filled square", "filled circle", "open square", "star",     "point",
+                           "up triangle",   "down triangle", "asterisks",   "Reset all"};
   for (int i = 0; i < 9; ++i)
     append("symbolmenu", symbols[i], "", false, "Changesymbol", K::Ordinary, i);
   append("UntitledSeparator1", "-", "", true, "EditMenu");

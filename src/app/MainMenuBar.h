@@ -31,8 +31,8 @@ class MainMenuBar : public QObject {
     QString shortcut;  // "" or "Cmd+" and one key character
     bool autoEnabled = false;
     MenuItemKind kind = MenuItemKind::Ordinary;
-    int index = -1;  // member of an item array: its index
-    QString parent;  // "" for the menus of the bar
+    int index = -1;             // member of an item array: its index
+    QString parent;             // "" for the menus of the bar
     QAction* action = nullptr;  // nullptr for the six menus
 
     bool isMenu() const { return parent.isEmpty(); }

@@ -8,7 +8,9 @@ void MenuHandlers::bindIndexed(const QString& name, IndexedHandler handler) {
   entries_.insert(name.toLower(), Entry{{}, std::move(handler)});
 }
 
-bool MenuHandlers::has(const QString& name) const { return entries_.contains(name.toLower()); }
+bool MenuHandlers::has(const QString& name) const {
+  return entries_.contains(name.toLower());
+}
 
 std::optional<bool> MenuHandlers::call(const QString& name, int index) const {
   auto it = entries_.constFind(name.toLower());

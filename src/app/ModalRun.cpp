@@ -16,6 +16,8 @@ int run(QDialog& dialog) {
   return dialog.exec();
 }
 
-void setRunner(Runner runner) { installed() = std::move(runner); }
+void setRunner(Runner runner) {
+  installed() = std::move(runner);
+}
 
 }  // namespace Modal

@@ -11,8 +11,12 @@ PrintPort plainPort;
 PrintPort* currentPort = &plainPort;
 }  // namespace
 
-PrintPort& thePrintPort() { return *currentPort; }
-void setPrintPort(PrintPort* port) { currentPort = port ? port : &plainPort; }
+PrintPort& thePrintPort() {
+  return *currentPort;
+}
+void setPrintPort(PrintPort* port) {
+  currentPort = port ? port : &plainPort;
+}
 
 bool PrintPort::pageSetup(QPrinter& printer) {
   QPageSetupDialog dialog(&printer, nullptr);

@@ -28,11 +28,21 @@ QString citation() {
       "given on the program's web page.");
 }
 
-QString mailCaption() { return QStringLiteral("vellacor@example.org"); }
-QString mailAddress() { return QStringLiteral("mailto:vellacor@example.org"); }
-QString webCaption() { return QStringLiteral("https://example.org/vellacor"); }
-QString webAddress() { return QStringLiteral("https://example.org/vellacor"); }
-QString quickGuideAddress() { return QStringLiteral("https://example.org/vellacor/quickguide"); }
+QString mailCaption() {
+  return QStringLiteral("vellacor@example.org");
+}
+QString mailAddress() {
+  return QStringLiteral("mailto:vellacor@example.org");
+}
+QString webCaption() {
+  return QStringLiteral("https://example.org/vellacor");
+}
+QString webAddress() {
+  return QStringLiteral("https://example.org/vellacor");
+}
+QString quickGuideAddress() {
+  return QStringLiteral("https://example.org/vellacor/quickguide");
+}
 
 namespace {
 
@@ -88,13 +98,11 @@ void buildControls(QWidget* window, QPoint offset, bool citationEditable) {
 
   QFont underlined = systemFont12();
   underlined.setUnderline(true);
-  auto* mail = static_cast<PressLabel*>(label(window, "StaticText3", mailCaption(),
-                                              at(90, 227, 241, 20), underlined,
-                                              QColor(2, 19, 255)));
+  auto* mail = static_cast<PressLabel*>(label(
+      window, "StaticText3", mailCaption(), at(90, 227, 241, 20), underlined, QColor(2, 19, 255)));
   mail->onPress = [] { QDesktopServices::openUrl(QUrl(mailAddress())); };
   auto* web = static_cast<PressLabel*>(label(window, "StaticText4", webCaption(),
-                                             at(90, 247, 355, 25), underlined,
-                                             QColor(5, 5, 255)));
+                                             at(90, 247, 355, 25), underlined, QColor(5, 5, 255)));
   web->onPress = [] { QDesktopServices::openUrl(QUrl(webAddress())); };
 
   // The version label says the long version from the moment it exists.

@@ -55,7 +55,9 @@ ProgressWindow::ProgressWindow(QWidget* parent)
   WindowRegistry::instance().add(this);
 }
 
-ProgressWindow::~ProgressWindow() { WindowRegistry::instance().remove(this); }
+ProgressWindow::~ProgressWindow() {
+  WindowRegistry::instance().remove(this);
+}
 
 void ProgressWindow::closeEvent(QCloseEvent* event) {
   QDialog::closeEvent(event);

@@ -5,7 +5,9 @@
 
 #include <QColor>
 
-inline QColor toQColor(const RGBColor& c) { return QColor(c.r, c.g, c.b); }
+inline QColor toQColor(const RGBColor& c) {
+  return QColor(c.r, c.g, c.b);
+}
 
 inline RGBColor fromQColor(const QColor& c) {
   QColor rgb = c.toRgb();

@@ -24,11 +24,12 @@ void QtPrompter::message(const std::string& message) {
   Modal::run(box);
 }
 
-void QtPrompter::beep() { QApplication::beep(); }
+void QtPrompter::beep() {
+  QApplication::beep();
+}
 
 Prompter::Answer QtPrompter::ask(const std::string& question, const std::string& okCaption,
-                                 const std::string& cancelCaption,
-                                 const std::string& noCaption) {
+                                 const std::string& cancelCaption, const std::string& noCaption) {
   AlertDialog dialog;
   dialog.setMessage(text(question));
   dialog.OKButton()->setText(text(okCaption));
@@ -43,4 +44,6 @@ Prompter::Answer QtPrompter::ask(const std::string& question, const std::string&
   return answer;
 }
 
-Prompter::Bedding QtPrompter::askBedding(const std::string&, const std::string&) { return {}; }
+Prompter::Bedding QtPrompter::askBedding(const std::string&, const std::string&) {
+  return {};
+}

@@ -44,9 +44,13 @@ SplashScr::SplashScr(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Framele
   WindowRegistry::instance().add(this);
 }
 
-SplashScr::~SplashScr() { WindowRegistry::instance().remove(this); }
+SplashScr::~SplashScr() {
+  WindowRegistry::instance().remove(this);
+}
 
-void SplashScr::Timer1_Action() { hide(); }
+void SplashScr::Timer1_Action() {
+  hide();
+}
 
 void SplashScr::closeEvent(QCloseEvent* event) {
   QWidget::closeEvent(event);

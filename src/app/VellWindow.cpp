@@ -13,7 +13,9 @@ VellWindow::VellWindow(QWidget* parent) : QMainWindow(parent) {
   WindowRegistry::instance().add(this);
 }
 
-VellWindow::~VellWindow() { WindowRegistry::instance().remove(this); }
+VellWindow::~VellWindow() {
+  WindowRegistry::instance().remove(this);
+}
 
 void VellWindow::setTitle(const QString& title) {
   title_ = title;

@@ -11,7 +11,9 @@ WindowRegistry& WindowRegistry::instance() {
 
 WindowRegistry::WindowRegistry(QObject* parent) : QObject(parent) {}
 
-void WindowRegistry::prune() { windows_.removeAll(QPointer<QWidget>()); }
+void WindowRegistry::prune() {
+  windows_.removeAll(QPointer<QWidget>());
+}
 
 void WindowRegistry::add(QWidget* window) {
   if (!window) return;
@@ -90,9 +92,14 @@ bool WindowRegistry::eventFilter(QObject* watched, QEvent* event) {
   if (window && contains(window)) {
     switch (event->type()) {
       case QEvent::Show:
-      case QEvent::WindowActivate: bringToFront(window); break;
-      case QEvent::Hide: emit changed(); break;
-      default: break;
+      case QEvent::WindowActivate:
+        bringToFront(window);
+        break;
+      case QEvent::Hide:
+        emit changed();
+        break;
+      default:
+        break;
     }
   }
   return QObject::eventFilter(watched, event);

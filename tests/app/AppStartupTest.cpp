@@ -80,8 +80,8 @@ TEST_F(AppStartup, RunsItsStepsInOrder) {
 
   app->Event_Open();
   EXPECT_EQ(tracing().steps,
-            (std::vector<std::string>{"file types", "application object", "menu handlers",
-                                      "splash", "tables", "preferences", "end of line"}));
+            (std::vector<std::string>{"file types", "application object", "menu handlers", "splash",
+                                      "tables", "preferences", "end of line"}));
   EXPECT_TRUE(tracing().splashShownAtTables);
   EXPECT_FALSE(tracing().quittingAtTables);
   EXPECT_FALSE(tracing().prefsExistedAtTables);

@@ -103,7 +103,9 @@ const std::vector<Menu> bar = {
     {"HelpMenu", "Help", true, {{"quickguide", "Quick Guide", "Ctrl+?", false}}},
 };
 
-QString q(const char* text) { return QString::fromUtf8(text); }
+QString q(const char* text) {
+  return QString::fromUtf8(text);
+}
 
 TEST(MenuBar, WindowBarShowsEveryMenuAndItemInOrder) {
   QMenuBar menuBar;
@@ -182,11 +184,11 @@ TEST(MenuBar, ExactlyTheseAreAutoEnabled) {
   QStringList autoEnabled;
   for (const MainMenuBar::Item& item : MainMenuBar::instance().items())
     if (item.autoEnabled) autoEnabled.append(item.name);
-  EXPECT_EQ(autoEnabled,
-            (QStringList{"FileOpen", "FileClose", "FileQuit", "UntitledSeparator", "SelectAll",
-                         "UntitledSeparator1", "EditSample", "UntitledSeparator0",
-                         "WindowLocalityList", "UntitledSeparator3", "StatisticsTestforCommonMean",
-                         "HelpMenu"}));
+  EXPECT_EQ(
+      autoEnabled,
+      (QStringList{"FileOpen", "FileClose", "FileQuit", "UntitledSeparator", "SelectAll",
+                   "UntitledSeparator1", "EditSample", "UntitledSeparator0", "WindowLocalityList",
+                   "UntitledSeparator3", "StatisticsTestforCommonMean", "HelpMenu"}));
 }
 
 TEST(MenuBar, OneSharedBarAndNamesMatchInAnyCase) {
@@ -203,8 +205,7 @@ TEST(MenuBar, ShortcutsThatMustNotMixUp) {
   EXPECT_EQ(MenuItems::SelectAll()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
   EXPECT_EQ(MenuItems::SampleShowAll()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));
   EXPECT_EQ(MenuItems::SampleNextSample()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
-  EXPECT_EQ(MenuItems::SamplePreviousSample()->shortcut(),
-            QKeySequence(Qt::CTRL | Qt::Key_Minus));
+  EXPECT_EQ(MenuItems::SamplePreviousSample()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Minus));
   EXPECT_EQ(MenuItems::SampleHideUnselected()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_H));
   EXPECT_EQ(MenuItems::StatisticsTestforCommonMean()->shortcut(),
             QKeySequence(Qt::CTRL | Qt::Key_M));

@@ -84,14 +84,12 @@ TEST_F(MenuRouting, WithNoWindowTheApplicationItemsAreEnabled) {
   app->setDocumentOpener([](const QString&) { return true; });
   app->setMeansListFactory([] {});
   app->setPreferencesDialogFactory([] { return new QDialog; });
-  EXPECT_EQ(enabledItems(), (QStringList{"FileOpen", "FileNewMeans", "FilePageSetup",
-                                         "FileQuit", "EditPreferences", "AppleAboutVellacor",
-                                         "quickguide"}));
+  EXPECT_EQ(enabledItems(), (QStringList{"FileOpen", "FileNewMeans", "FilePageSetup", "FileQuit",
+                                         "EditPreferences", "AppleAboutVellacor", "quickguide"}));
   // Whatever window is in front.
   window();
-  EXPECT_EQ(enabledItems(), (QStringList{"FileOpen", "FileNewMeans", "FilePageSetup",
-                                         "FileQuit", "EditPreferences", "AppleAboutVellacor",
-                                         "quickguide"}));
+  EXPECT_EQ(enabledItems(), (QStringList{"FileOpen", "FileNewMeans", "FilePageSetup", "FileQuit",
+                                         "EditPreferences", "AppleAboutVellacor", "quickguide"}));
 }
 
 TEST_F(MenuRouting, ApplicationItemsReachTheirHandlers) {
@@ -186,8 +184,7 @@ TEST_F(MenuRouting, NamesBoundInOtherCaseAnswerTheirItems) {
   // Select All is auto-enabled: bound is enough.
   EXPECT_TRUE(MenuItems::SelectAll()->isEnabled());
   MenuItems::SelectAll()->trigger();
-  EXPECT_EQ(calls,
-            (QStringList{"editcut", "editcopy", "editpaste", "fileSaveAs", "selectAll"}));
+  EXPECT_EQ(calls, (QStringList{"editcut", "editcopy", "editpaste", "fileSaveAs", "selectAll"}));
 }
 
 TEST_F(MenuRouting, ChangeSymbolMembersArriveByIndex) {
