@@ -198,7 +198,7 @@ bool App::FileOpen_Action() {
   QFileDialog dialog(nullptr, "Open");
   dialog.setFileMode(QFileDialog::ExistingFile);
   // The generic type "special/any": the dialog offers every file.
-  dialog.setNameFilter("*");
+  dialog.setNameFilter("All files (*)");
   QString path;
   if (Modal::run(dialog) == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
     path = dialog.selectedFiles().first();

@@ -24,7 +24,8 @@ SplashScr* SplashScr::shared() {
   return splash;
 }
 
-SplashScr::SplashScr(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
+SplashScr::SplashScr(QWidget* parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle("Splash");
   setFixedSize(504, 272);

@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 #include <QUrl>
 
 using namespace shelltest;
@@ -331,3 +332,32 @@ TEST(VellWindowTitle, LogicalTitleApartFromTheShownOne) {
 }  // namespace
 
 #include "MenuRoutingTest.moc"
+
+namespace {
+
+class QuitForReal : public ShellTest {};
+
+// File > Quit in a running event loop: every window closes and the loop ends.
+TEST_F(QuitForReal, EndsTheEventLoopOnceEveryWindowHasClosed) {
+  app->EarlyStartup();
+  app->Event_Open();
+  QPointer<FakeWindow> hidden = new FakeWindow(WindowKind::SampleList, "A1");
+  QPointer<FakeWindow> shown = new FakeWindow(WindowKind::Site, "S.SAM");
+  shown->show();
+  bool timedOut = false;
+  QTimer::singleShot(0, app.get(), [this] { MenuItems::FileQuit()->trigger(); });
+  QTimer::singleShot(5000, app.get(), [&] {
+    timedOut = true;
+    QCoreApplication::exit(1);
+  });
+  EXPECT_EQ(QCoreApplication::exec(), 0);
+  EXPECT_FALSE(timedOut);
+  EXPECT_TRUE(app->quitting);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(hidden.isNull());
+  EXPECT_TRUE(shown.isNull());
+  EXPECT_EQ(WindowRegistry::instance().WindowCount(), 0);
+  EXPECT_FALSE(app->mainWindow()->isVisible());
+}
+
+}  // namespace
