@@ -13,6 +13,8 @@
 #include "app/SplashScr.h"
 #include "app/VellWindow.h"
 #include "app/WindowRegistry.h"
+#include "core/BinghamTables.h"
+#include "core/Globals.h"
 #include "core/VellPrefs.h"
 #include "formats/PrefsFile.h"
 
@@ -105,9 +107,9 @@ void App::showSplash() {
   SplashScr::shared();
 }
 
-void App::loadTables() {}
+void App::loadTables() { Utilities::load_bingham_table(); }
 
-void App::setEndOfLine() {}
+void App::setEndOfLine() { Utilities::eof_all.assign(1, '\r'); }
 
 void App::Event_OpenDocument(const QString& path) {
   OpenAFile(path);

@@ -3,6 +3,8 @@
 #include "app/FileTypes.h"
 #include "app/MainWindow.h"
 #include "app/SplashScr.h"
+#include "core/BinghamTables.h"
+#include "core/Globals.h"
 #include "formats/PrefsFile.h"
 
 #include <QLabel>
@@ -91,9 +93,14 @@ TEST_F(AppStartup, RunsItsStepsInOrder) {
 
 TEST_F(AppStartup, FirstRunHasTheDefaultsAndOnlyTheSplash) {
   app->EarlyStartup();
+  Utilities::eof_all.clear();
+  Utilities::bingham_IK1.at(1, 8) = 0;
   app->Event_Open();
   ASSERT_NE(Utilities::globalPrefs, nullptr);
   EXPECT_EQ(*Utilities::globalPrefs, defaults());
+  // The tables are filled and the end-of-line text is set by the start-up itself.
+  EXPECT_EQ(Utilities::bingham_IK1.at(1, 8), 25650);
+  EXPECT_EQ(Utilities::eof_all, "\r");
   EXPECT_TRUE(prompter.messages.empty());
   EXPECT_FALSE(fs::exists(prefsDir / PrefsFile::fileName));
   EXPECT_EQ(app->AllWindowNames(), QStringList{"Splash"});
