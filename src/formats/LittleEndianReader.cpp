@@ -49,3 +49,14 @@ std::int32_t LittleEndianReader::long32() {
   };
   return LittleEndian::long32(at(0), at(1), at(2), at(3));
 }
+
+std::int32_t LittleEndianReader::long32At(std::uint64_t offset) {
+  const std::uint64_t here = pos_;
+  pos_ = std::min(offset, length_);
+  in_.seekg(static_cast<std::streamoff>(start_ + pos_));
+  const std::int32_t value = long32();
+  pos_ = here;
+  in_.seekg(static_cast<std::streamoff>(start_ + pos_));
+  if (!in_) throw std::ios_base::failure("Error reading the file");
+  return value;
+}

@@ -24,6 +24,8 @@ class LittleEndianReader {
   // A word or a long; bytes beyond the end count as 0.
   std::uint16_t word();
   std::int32_t long32();
+  // The long at an offset from the start, read ahead without moving the position.
+  std::int32_t long32At(std::uint64_t offset);
 
  private:
   std::istream& in_;

@@ -100,6 +100,17 @@ TEST(LittleEndianReader, StopsAtTheEndWhateverIsAsked) {
   EXPECT_EQ(r3.position(), 3u);
 }
 
+TEST(LittleEndianReader, ReadsALongAheadWithoutMoving) {
+  std::istringstream in("ab\x05\x00\x00\x00\x07"s);
+  LittleEndianReader r(in);
+  r.skip(1);
+  EXPECT_EQ(r.long32At(2), 5);
+  EXPECT_EQ(r.long32At(6), 7);  // three bytes past the end read as 0
+  EXPECT_EQ(r.long32At(1000), 0);
+  EXPECT_EQ(r.position(), 1u);
+  EXPECT_EQ(r.bytes(1), "b");
+}
+
 TEST(LittleEndianReader, SkipsByLargeCountsWithoutOverflow) {
   std::istringstream in("abcdef");
   LittleEndianReader r(in);
