@@ -377,14 +377,12 @@ TEST_F(TwoGReader, EmptyAndMissingFiles) {
   EXPECT_EQ(missing.measure.size(), 1u);
 }
 
-// Cuts one real file at every length: false while the file ends in its header, otherwise one
-// step per entry begun, the last one keeping what it holds.
-TEST_F(TwoGReader, EveryTruncationOfARealFileReads) {
-  VELLACOR_REQUIRE_TESTDATA();
-  const std::string full = readFile(realFile("Kodama/165A.dat"));
+// Cuts a real file at every length from `from` to `to`: false while the file ends in its
+// header, otherwise one step per entry begun, the last one keeping what it holds.
+void expectTruncationsRead(const std::string& full, std::size_t from, std::size_t to,
+                           const fs::path& p) {
   const Walk w = walk(full);
-  const fs::path p = dir / "cut.DAT";
-  for (std::size_t len = 0; len <= full.size(); ++len) {
+  for (std::size_t len = from; len <= to; ++len) {
     SCOPED_TRACE(len);
     writeFile(p, full.substr(0, len));
     Sample s;
@@ -400,7 +398,7 @@ TEST_F(TwoGReader, EveryTruncationOfARealFileReads) {
     }
     ASSERT_EQ(s.numSteps, begun + 1);
     ASSERT_EQ(static_cast<long long>(s.measure.size()), begun + 2);
-    // A step cut inside its identifier keeps the part read; its later fields read as 0.
+    // A step cut inside its record keeps the fields read; the later ones read as 0.
     const std::size_t rec = w.records[static_cast<std::size_t>(begun - 1)];
     const demagStep& last = *s.measure[static_cast<std::size_t>(begun)];
     if (len >= rec + kRecMoment + 10) {
@@ -415,6 +413,17 @@ TEST_F(TwoGReader, EveryTruncationOfARealFileReads) {
       EXPECT_EQ(last.time.size(), 18u);
     }
   }
+}
+
+TEST_F(TwoGReader, EveryTruncationOfARealFileReads) {
+  VELLACOR_REQUIRE_TESTDATA();
+  const std::string single = readFile(realFile("Kodama/70C.dat"));
+  expectTruncationsRead(single, 0, single.size(), dir / "cut.DAT");
+  // Around the tenth entry of a longer file, where the stored index grows to three bytes.
+  const std::string longer = readFile(realFile("Kodama/165A.dat"));
+  const Walk w = walk(longer);
+  ASSERT_GE(w.entries.size(), 12u);
+  expectTruncationsRead(longer, w.entries[8], w.entries[11], dir / "cut.DAT");
   EXPECT_TRUE(prompter.messages.empty());
 }
 
