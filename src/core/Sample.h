@@ -87,6 +87,20 @@ class Sample {
   bool load(const std::filesystem::path& file, std::string* error = nullptr);
   bool saveCIT(const std::filesystem::path& file, std::string& error) const;
 
+  // 2G binary specimen file, one specimen per .DAT file (formats/TwoGBinaryFile.cpp).
+  // load2Gbinary returns false when the file does not exist (silently; error is set when it
+  // exists but cannot be read) or holds no step entry; a step entry cut short by the end of the
+  // file is kept with what it holds. save2G rewrites the file from this record, carrying over
+  // the bytes the record does not model; save2Gnew rewrites only the orientation, bedding and
+  // step directions of the file from `revised` (this record contributes nothing). Both keep
+  // the previous version as the file's "-old" file and return false on failure: with the
+  // reason in error, or with error empty when the user has already been shown why (a file
+  // shorter than its header, or one whose steps do not pair with the revised specimen's).
+  bool load2Gbinary(const std::filesystem::path& file, std::string* error = nullptr);
+  bool save2G(const std::filesystem::path& file, std::string& error) const;
+  bool save2Gnew(const Sample& revised, const std::filesystem::path& file,
+                 std::string& error) const;
+
  private:
   // The last step index up to `last` that measure holds (a record left by a failed read may
   // hold fewer steps than numSteps says).
