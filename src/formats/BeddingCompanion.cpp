@@ -25,22 +25,23 @@ std::string trimWhite(std::string_view text) {
   return std::string(text.substr(start, end - start));
 }
 
-// Split at the last two runs of white space.
-std::optional<Entry> splitAtWhiteSpace(std::string_view line) {
-  size_t end = line.size();
-  while (end > 0 && isWhite(line[end - 1])) --end;
-  std::string_view rest = line.substr(0, end);
-  std::string parts[2];
-  for (int k = 1; k >= 0; --k) {
-    size_t cut = rest.size();
-    while (cut > 0 && !isWhite(rest[cut - 1])) --cut;
-    if (cut == 0) return std::nullopt;
-    parts[k] = std::string(rest.substr(cut));
-    while (cut > 0 && isWhite(rest[cut - 1])) --cut;
-    rest = rest.substr(0, cut);
+bool holdsWhite(std::string_view text) {
+  for (char c : text)
+    if (isWhite(c)) return true;
+  return false;
+}
+
+// The runs of text between white space.
+std::vector<std::string> tokens(std::string_view text) {
+  std::vector<std::string> out;
+  size_t i = 0;
+  while (i < text.size()) {
+    while (i < text.size() && isWhite(text[i])) ++i;
+    size_t start = i;
+    while (i < text.size() && !isWhite(text[i])) ++i;
+    if (i > start) out.emplace_back(text.substr(start, i - start));
   }
-  if (rest.empty()) return std::nullopt;
-  return Entry{trimWhite(rest), parts[0], parts[1]};
+  return out;
 }
 
 }  // namespace
@@ -51,30 +52,40 @@ fs::path companionOf(const fs::path& jraFile) {
   return jraFile.parent_path() / name;
 }
 
-std::optional<Entry> splitLine(std::string_view line) {
-  const size_t beforeDip = line.rfind("  ");
-  if (beforeDip != std::string_view::npos && beforeDip > 0) {
-    const std::string_view head = line.substr(0, beforeDip);
-    const size_t beforeStrike = head.rfind("  ");
-    if (beforeStrike != std::string_view::npos) {
-      std::string name = trimWhite(head.substr(0, beforeStrike));
-      if (!name.empty())
-        return Entry{name, std::string(head.substr(beforeStrike + 2)),
-                     std::string(line.substr(beforeDip + 2))};
-    }
+std::optional<Entry> matchLine(std::string_view line, std::string_view name) {
+  const std::string wanted = trimWhite(name);
+  if (wanted.empty()) return std::nullopt;
+  size_t start = 0;
+  while (start < line.size() && isWhite(line[start])) ++start;
+  if (line.size() - start < wanted.size() ||
+      !LabFileText::sameIgnoringCase(line.substr(start, wanted.size()), wanted))
+    return std::nullopt;
+  const std::string_view rest = line.substr(start + wanted.size());
+  if (!rest.empty() && !isWhite(rest[0])) return std::nullopt;  // a longer name
+
+  Entry entry{wanted, "", ""};
+  if (rest.substr(0, 2) == "  ") {
+    // As "Save" writes it: the strike runs to the next two blanks, even when nothing was typed.
+    const size_t separator = rest.find("  ", 2);
+    entry.strike = std::string(rest.substr(
+        2, separator == std::string_view::npos ? std::string_view::npos : separator - 2));
+    if (separator != std::string_view::npos) entry.dip = std::string(rest.substr(separator + 2));
+  } else {
+    std::vector<std::string> parts = tokens(rest);
+    if (parts.size() > 2) return std::nullopt;
+    if (parts.size() > 0) entry.strike = parts[0];
+    if (parts.size() > 1) entry.dip = parts[1];
   }
-  return splitAtWhiteSpace(line);
+  if (holdsWhite(trimWhite(entry.strike)) || holdsWhite(trimWhite(entry.dip))) return std::nullopt;
+  return entry;
 }
 
 std::optional<Entry> find(const fs::path& companion, const std::string& name) {
   std::error_code ec;
   if (!fs::exists(companion, ec) || fs::is_directory(companion, ec)) return std::nullopt;
-  const std::string wanted = trimWhite(name);
   TextInputStream stream = TextInputStream::openFile(companion);
-  while (!stream.atEnd()) {
-    std::optional<Entry> entry = splitLine(stream.readLine());
-    if (entry && LabFileText::sameIgnoringCase(entry->name, wanted)) return entry;
-  }
+  while (!stream.atEnd())
+    if (std::optional<Entry> entry = matchLine(stream.readLine(), name)) return entry;
   return std::nullopt;
 }
 

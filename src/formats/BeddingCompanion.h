@@ -20,11 +20,13 @@ struct Entry {
 // The companion file of a JRA file (SITE.JRA -> SITE.JRAstrike, in the same folder).
 std::filesystem::path companionOf(const std::filesystem::path& jraFile);
 
-// A line split into name, strike and dip. The strike and dip are the texts after the last two
-// double blanks, so that names holding blanks of their own and empty answers read back; a line
-// written by hand with single blanks or tabs is split at its last two runs of white space.
-// The name is trimmed. Nothing when the line has no three parts.
-std::optional<Entry> splitLine(std::string_view line);
+// The entry of the line when it is the named specimen's: after any leading blanks the line
+// starts with the name (ignoring case and the name's surrounding blanks), then two blanks, the
+// strike, two blanks and the dip, as the bedding question's "Save" writes it; a line written by
+// hand with single blanks or tabs between the parts is taken as well. A line whose strike or dip
+// would hold a blank inside (the line of a longer name that begins with this one) is not the
+// specimen's.
+std::optional<Entry> matchLine(std::string_view line, std::string_view name);
 
 // The first line of the companion file whose name equals the name, ignoring case and
 // surrounding blanks; nothing when the file does not exist or has no such line. Throws when
