@@ -80,6 +80,25 @@ class Sample {
   std::vector<std::string> exportLines(const std::vector<std::string>& names,
                                        const std::string& delimiter, const SiteValues& site) const;
 
+  // Multi-specimen laboratory files (formats/AppFile.cpp, JraFile.cpp, GilFile.cpp): one
+  // specimen read out of a site's APP, JRA or GIL file by its name. Each reader returns false
+  // when the file does not exist (silently; error is set when it exists but cannot be read) or
+  // holds no step of the specimen (after the message "No data for sample " and the name).
+  // loadMultiJRA asks the Prompter for a bedding its lines and companion file do not give.
+  // SaveAPP and SaveJRA patch this specimen's orientation (and, in APP, its steps' directions)
+  // into the file it was read from, every other character unchanged, and keep the previous
+  // version as the file's "-old" file. They return false when the file does not exist
+  // (silently), when the specimen is not in it (after a message; nothing is written), or with
+  // the reason in error when the file cannot be read or saved.
+  bool loadAPP(const std::filesystem::path& file, const std::string& name,
+               std::string* error = nullptr);
+  bool SaveAPP(const std::filesystem::path& file, std::string& error) const;
+  bool loadMultiJRA(const std::filesystem::path& file, const std::string& name,
+                    std::string* error = nullptr);
+  bool SaveJRA(const std::filesystem::path& file, std::string& error) const;
+  bool loadGIL(const std::filesystem::path& file, const std::string& name,
+               std::string* error = nullptr);
+
   // CIT specimen file (formats/CitFile.cpp). load returns false when the file does not exist
   // (silently; error is set when it exists but cannot be read) or holds no step line (after
   // the message "No data for sample " and the name). saveCIT keeps the previous version as
