@@ -64,7 +64,7 @@ class ScriptedPrompter : public Prompter {
   Bedding askBedding(const std::string&, const std::string&) override { return {}; }
 };
 
-class WithPrompter : public ::testing::Test {
+class LSQReverse : public ::testing::Test {
  protected:
   void SetUp() override { setPrompter(&prompter); }
   void TearDown() override { setPrompter(nullptr); }
@@ -252,7 +252,7 @@ TEST(LSQLine, AppendArcColumnsWritesWhateverTheLimits) {
   EXPECT_EQ(r.text.substr(60), "     .0   12.3 -180.0 1234.5");
 }
 
-TEST_F(WithPrompter, ReversingAPlaneAsksNothingAndKeepsItsArc) {
+TEST_F(LSQReverse, ReversingAPlaneAsksNothingAndKeepsItsArc) {
   LSQStep f = planeFit();
   f.geoDec = 10;
   f.geoInc = -20;
@@ -271,7 +271,7 @@ TEST_F(WithPrompter, ReversingAPlaneAsksNothingAndKeepsItsArc) {
   EXPECT_DOUBLE_EQ(f.MAD, 5.54);
 }
 
-TEST_F(WithPrompter, ReversingALineAsksAndCancelChangesNothing) {
+TEST_F(LSQReverse, ReversingALineAsksAndCancelChangesNothing) {
   LSQStep f = lineFit();
   f.rebuildText();
   const LSQStep before = f;
@@ -285,7 +285,7 @@ TEST_F(WithPrompter, ReversingALineAsksAndCancelChangesNothing) {
   EXPECT_EQ(f.strInc, before.strInc);
 }
 
-TEST_F(WithPrompter, ReversingTwiceGivesBackTheDirectionsButZeroBecomes360) {
+TEST_F(LSQReverse, ReversingTwiceGivesBackTheDirectionsButZeroBecomes360) {
   LSQStep f = lineFit();
   f.geoDec = 0;
   f.geoInc = 33;
@@ -302,7 +302,7 @@ TEST_F(WithPrompter, ReversingTwiceGivesBackTheDirectionsButZeroBecomes360) {
   EXPECT_DOUBLE_EQ(f.strInc, -12);
 }
 
-TEST_F(WithPrompter, OnlyAskedLineFitsAreQuestioned) {
+TEST_F(LSQReverse, OnlyAskedLineFitsAreQuestioned) {
   struct Case {
     const char* type;
     bool ask;
