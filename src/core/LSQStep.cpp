@@ -4,9 +4,14 @@
 #include "core/FixedColumns.h"
 #include "core/NumberText.h"
 #include "core/Prompter.h"
+#include "core/Sample.h"
+#include "core/demagStep.h"
+#include "stats/LSQFit.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -41,6 +46,52 @@ bool sameLetter(const std::string& type, char upper) {
 }
 
 }  // namespace
+
+bool LSQStep::philimits(const Sample& specimen) {
+  if (sameLetter(FitType, 'L') || sameLetter(FitType, 'D')) return false;
+  myVector geoPole;
+  geoPole.load(geoDec, geoInc);
+  myVector strPole;
+  strPole.load(strDec, strInc);
+
+  // The angle of a step's direction: its nearest point on the pole's circle, measured there.
+  auto angle = [this](double north, double east, double down, const myVector& pole) {
+    myVector v;
+    v.load(north, east, down);
+    return g2phi(v.unit().closestPoint(pole), pole);
+  };
+  auto hasDirection = [](double north, double east, double down) {
+    const double length = std::sqrt(north * north + east * east + down * down);
+    return length > 0.0 && std::isfinite(length);
+  };
+
+  // The selected measured steps in step order; the origin step (the last) is never one. A step
+  // without a direction (zero moment) has no place on the circle and is passed over.
+  std::vector<double> geoPath;
+  std::vector<double> strPath;
+  const long long last =
+      std::min(specimen.numSteps - 1, static_cast<long long>(specimen.measure.size()) - 1);
+  for (long long i = 1; i <= last; ++i) {
+    const demagStep* s = specimen.measure[static_cast<size_t>(i)].get();
+    if (!s || s->On != 2) continue;
+    if (!hasDirection(s->GeoNorth(), s->GeoEast(), s->geoDown()) ||
+        !hasDirection(s->strNorth(), s->strEast(), s->strDown()))
+      continue;
+    geoPath.push_back(angle(s->GeoNorth(), s->GeoEast(), s->geoDown(), geoPole));
+    strPath.push_back(angle(s->strNorth(), s->strEast(), s->strDown(), strPole));
+  }
+  if (geoPath.empty()) return false;
+
+  const Utilities::ArcLimits geo = Utilities::arcOfPath(geoPath);
+  const Utilities::ArcLimits str = Utilities::arcOfPath(strPath);
+  for (double v : {geo.start, geo.end, str.start, str.end})
+    if (!std::isfinite(v)) return false;
+  geoPhiStart = geo.start;
+  geoPhiEnd = geo.end;
+  strPhiStart = str.start;
+  strPhiEnd = str.end;
+  return true;
+}
 
 double LSQStep::g2phi(const myVector& point, const myVector& pole) const {
   return Utilities::g2phi(point, pole);

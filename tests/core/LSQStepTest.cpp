@@ -117,6 +117,11 @@ TEST(LSQLine, FieldsWiderThanTheirColumns) {
   EXPECT_EQ(f.text.substr(17, 3), "ab ");  // the next field's blank follows at once
   EXPECT_EQ(f.text.size(), 59u);
   EXPECT_EQ(f.text.substr(44, 9), "A-CE-GI23");
+  // Named through the fit dialogs, a two-character identifier arrives padded to three.
+  f.FitID = "ab ";
+  f.rebuildText();
+  EXPECT_EQ(f.text.substr(17, 3), "ab ");
+  EXPECT_EQ(f.text.size(), 60u);
 }
 
 TEST(LSQLine, LongIdentifierIsCutBackBeforeTheArcColumns) {
