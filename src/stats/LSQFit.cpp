@@ -166,7 +166,8 @@ std::optional<LSQStep> calculateLSQfit(const Sample& sample, const std::string& 
   Points p;
   p.circle = isType(fitType, 'C');
   p.anchor = anchor;
-  for (long long j : selection.steps) p.steps.push_back(sample.measure[static_cast<size_t>(j)].get());
+  for (long long j : selection.steps)
+    p.steps.push_back(sample.measure[static_cast<size_t>(j)].get());
   std::string code = selection.code;
   // A specimen record without its origin step still has the origin to add: a zero point.
   static const demagStep zeroStep;
@@ -185,8 +186,8 @@ std::optional<LSQStep> calculateLSQfit(const Sample& sample, const std::string& 
     for (const demagStep* s : p.steps) {
       double w;
       if (s->stdErrX > 0.0 && s->stdErrY > 0.0 && s->stdErrZ > 0.0)
-        w = 1.0 / std::sqrt(s->stdErrX * s->stdErrX + s->stdErrY * s->stdErrY +
-                            s->stdErrZ * s->stdErrZ);
+        w = 1.0 /
+            std::sqrt(s->stdErrX * s->stdErrX + s->stdErrY * s->stdErrY + s->stdErrZ * s->stdErrZ);
       else
         w = 1.0 / (s->moment * s->errs * kDegToRad);
       // A zero moment would weigh its point infinitely.
