@@ -5,9 +5,12 @@
 #include "core/NumberText.h"
 #include "core/Sample.h"
 
+#include "support/TestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <random>
@@ -590,4 +593,62 @@ TEST(LSQFitDegenerate, BrokenSpecimenRecords) {
   EXPECT_FALSE(calculateLSQfit(empty, "L", true, true));
   empty.numSteps = 40;
   EXPECT_FALSE(calculateLSQfit(empty, "P", true, false));
+}
+
+TEST(LSQFitRealFiles, FitsOfEverySpecimenOfASite) {
+  VELLACOR_REQUIRE_TESTDATA();
+  namespace fs = std::filesystem;
+  int specimens = 0;
+  for (const auto& entry : fs::directory_iterator(testsupport::testDataDir() / "cit" / "PI47")) {
+    if (entry.path().extension() == ".sam") continue;
+    Sample s;
+    ASSERT_TRUE(s.load(entry.path())) << entry.path();
+    ASSERT_GE(s.numSteps, 5);
+    ++specimens;
+    for (long long i = 2; i < s.numSteps; ++i) s.measure[i]->On = 2;
+    for (const char* type : {"L", "P", "C"}) {
+      for (int flags = 0; flags < 8; ++flags) {
+        SCOPED_TRACE(entry.path().filename().string() + " " + type + std::to_string(flags));
+        auto fit = calculateLSQfit(s, type, flags & 1, flags & 2, flags & 4);
+        if (std::string(type) == "C" && (flags & 1) && !(flags & 2)) {
+          EXPECT_FALSE(fit);  // the added origin has no direction for a circle
+          continue;
+        }
+        ASSERT_TRUE(fit);
+        expectFinite(*fit);
+        EXPECT_EQ(fit->sample, s.fullname);
+        if (std::string(type) == "L" && !(flags & 2)) {
+          // A free line points from its last point towards its first.
+          const demagStep& first = *s.measure[2];
+          const demagStep& last = (flags & 1) ? *s.measure[s.numSteps] : *s.measure[s.numSteps - 1];
+          myVector d;
+          d.load(fit->geoDec, fit->geoInc);
+          EXPECT_GT(d.x * (first.GeoNorth() - last.GeoNorth()) +
+                        d.y * (first.GeoEast() - last.GeoEast()) +
+                        d.z * (first.geoDown() - last.geoDown()),
+                    0);
+        }
+        if (std::string(type) != "L") {
+          ASSERT_TRUE(fit->philimits(s));
+        }
+        fit->rebuildText();
+        // Read back from its line, the fit keeps its values to the line's decimal, and its
+        // step code selects its steps again.
+        const LSQStep back = LSQStep::fromLine(fit->text);
+        EXPECT_NEAR(back.geoInc, fit->geoInc, 0.05);
+        EXPECT_NEAR(back.strInc, fit->strInc, 0.05);
+        EXPECT_NEAR(back.MAD, fit->MAD, 0.05);
+        EXPECT_NEAR(back.geoPhiEnd, fit->geoPhiEnd, 0.05);
+        EXPECT_EQ(back.numSteps, fit->numSteps);
+        Sample again;
+        again.copy(s);
+        for (long long i = 1; i <= again.numSteps; ++i) again.measure[i]->On = 1;
+        if (back.Steps.size() < 7) {
+          ASSERT_TRUE(again.selectFromString(back.Steps));
+          EXPECT_EQ(again.numberSelected(), fit->numSteps);
+        }
+      }
+    }
+  }
+  EXPECT_EQ(specimens, 9);
 }
