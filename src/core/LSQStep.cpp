@@ -1,12 +1,12 @@
 #include "core/LSQStep.h"
 
 #include "core/Angles.h"
+#include "core/ArcLimits.h"
 #include "core/FixedColumns.h"
 #include "core/NumberText.h"
 #include "core/Prompter.h"
 #include "core/Sample.h"
 #include "core/demagStep.h"
-#include "stats/LSQFit.h"
 
 #include <algorithm>
 #include <cctype>

@@ -2,6 +2,7 @@
 // Principal-component fits of a specimen's selected demagnetisation steps (lines, planes and
 // great circles) and the arc that the steps of a plane or circle cover on its great circle.
 
+#include "core/ArcLimits.h"
 #include "core/LSQStep.h"
 
 #include <optional>
@@ -28,16 +29,5 @@ std::optional<LSQStep> calculateLSQfit(const Sample& sample, const std::string& 
                                        bool inclOrigin, bool anchor, bool weighted);
 std::optional<LSQStep> calculateLSQfit(const Sample& sample, const std::string& fitType,
                                        bool inclOrigin, bool anchor);
-
-// The arc ahead of a path of points along a great circle, given as their great-circle angles
-// (radians) in step order: it starts at the point reached furthest along the path and ends
-// opposite the earliest point, in the direction the path moves (set by its first and last
-// point; points between them that lie off that arc widen it). Degrees; start in -180..180,
-// end in 0..360. The path must not be empty.
-struct ArcLimits {
-  double start = 0.0;
-  double end = 0.0;
-};
-ArcLimits arcOfPath(std::span<const double> phis);
 
 }  // namespace Utilities

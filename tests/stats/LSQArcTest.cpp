@@ -1,3 +1,4 @@
+#include "core/ArcLimits.h"
 #include "stats/LSQFit.h"
 
 #include "core/Angles.h"
