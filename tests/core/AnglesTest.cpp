@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/VectorHelpers.h"
+
 #include <climits>
 #include <cmath>
 #include <limits>
@@ -11,23 +13,10 @@ using namespace Utilities;
 
 namespace {
 
-myVector vec(double x, double y, double z) {
-  myVector v;
-  v.load(x, y, z);
-  return v;
-}
+using testsupport::dir;
+using testsupport::expectNear;
+using testsupport::vec;
 
-myVector dir(double declination, double inclination) {
-  myVector v;
-  v.load(declination, inclination);
-  return v;
-}
-
-void expectNear(const myVector& actual, const myVector& expected, double tol) {
-  EXPECT_NEAR(actual.x, expected.x, tol);
-  EXPECT_NEAR(actual.y, expected.y, tol);
-  EXPECT_NEAR(actual.z, expected.z, tol);
-}
 
 }  // namespace
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/VectorHelpers.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -14,19 +16,11 @@ using Utilities::PoleDirection;
 
 namespace {
 
+using testsupport::dir;
+using testsupport::expectNear;
+using testsupport::vec;
+
 constexpr double kRad = std::numbers::pi / 180;
-
-myVector vec(double x, double y, double z) {
-  myVector v;
-  v.load(x, y, z);
-  return v;
-}
-
-myVector dir(double declination, double inclination) {
-  myVector v;
-  v.load(declination, inclination);
-  return v;
-}
 
 double angleBetween(const myVector& a, const myVector& b) {
   return std::acos(std::clamp(a.unit().dot(b.unit()), -1.0, 1.0)) / kRad;

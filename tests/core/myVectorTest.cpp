@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/VectorHelpers.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -13,23 +15,10 @@ using Utilities::kPi;
 
 namespace {
 
-myVector vec(double x, double y, double z) {
-  myVector v;
-  v.load(x, y, z);
-  return v;
-}
+using testsupport::dir;
+using testsupport::expectNear;
+using testsupport::vec;
 
-myVector dir(double declination, double inclination) {
-  myVector v;
-  v.load(declination, inclination);
-  return v;
-}
-
-void expectNear(const myVector& actual, const myVector& expected, double tol) {
-  EXPECT_NEAR(actual.x, expected.x, tol);
-  EXPECT_NEAR(actual.y, expected.y, tol);
-  EXPECT_NEAR(actual.z, expected.z, tol);
-}
 
 // Angle between two directions in degrees.
 double angleBetween(const myVector& a, const myVector& b) {

@@ -1,0 +1,225 @@
+#include "core/demagStep.h"
+
+#include "core/Angles.h"
+#include "core/FixedColumns.h"
+#include "core/NumberText.h"
+#include "core/TextLines.h"
+#include "core/TiltAndPoles.h"
+
+#include <cctype>
+#include <cmath>
+
+namespace {
+
+using Utilities::kDegToRad;
+
+double north(double m, double dec, double inc) {
+  return m * std::cos(dec * kDegToRad) * std::cos(inc * kDegToRad);
+}
+double east(double m, double dec, double inc) {
+  return m * std::cos(inc * kDegToRad) * std::sin(dec * kDegToRad);
+}
+double down(double m, double inc) {
+  return m * std::sin(inc * kDegToRad);
+}
+
+// A number of a fixed-column field: the columns cut out, every blank removed.
+double field(const std::string& line, long long first, long long width) {
+  return NumberText::val(Utilities::compactSpaces(FixedColumns::mid(line, first, width)));
+}
+
+bool isDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+// Letters and punctuation make up a treatment type; digits and blanks do not.
+bool isTypeChar(char c) {
+  return !isDigit(c) && c != ' ';
+}
+
+// The identifier without the run of type characters at its end.
+std::string withoutTrailingType(const std::string& id) {
+  size_t end = id.size();
+  while (end > 0 && isTypeChar(id[end - 1])) --end;
+  return id.substr(0, end);
+}
+
+bool sameName(const std::string& a, const char* b) {
+  size_t i = 0;
+  for (; i < a.size() && b[i] != '\0'; ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) !=
+        std::tolower(static_cast<unsigned char>(b[i])))
+      return false;
+  return i == a.size() && b[i] == '\0';
+}
+
+// A direction in the step line: one decimal, right-aligned in six columns.
+std::string direction(double v) {
+  return FixedColumns::rightAlign(NumberText::format(v, "-###.0"), 6);
+}
+
+// A standard error in line units (1e-5 of the moment's unit): six decimals, cut (not rounded)
+// to eight characters, right-aligned in nine columns.
+std::string standardError(double v) {
+  std::string s = NumberText::format(v * 100000, "#.000000").substr(0, 8);
+  return FixedColumns::rightAlign(s, 9);
+}
+
+}  // namespace
+
+double demagStep::coreNorth() const {
+  return north(moment, coreDec, coreInc);
+}
+double demagStep::coreEast() const {
+  return east(moment, coreDec, coreInc);
+}
+double demagStep::coreDown() const {
+  return down(moment, coreInc);
+}
+double demagStep::GeoNorth() const {
+  return north(moment, geoDec, geoInc);
+}
+double demagStep::GeoEast() const {
+  return east(moment, geoDec, geoInc);
+}
+double demagStep::geoDown() const {
+  return down(moment, geoInc);
+}
+double demagStep::strNorth() const {
+  return north(moment, strDec, strInc);
+}
+double demagStep::strEast() const {
+  return east(moment, strDec, strInc);
+}
+double demagStep::strDown() const {
+  return down(moment, strInc);
+}
+
+void demagStep::copy(const demagStep* source) {
+  if (!source) return;
+  coreDec = source->coreDec;
+  coreInc = source->coreInc;
+  errs = source->errs;
+  geoDec = source->geoDec;
+  geoInc = source->geoInc;
+  id = source->id;
+  moment = source->moment;
+  On = source->On;
+  strDec = source->strDec;
+  strInc = source->strInc;
+  text = source->text;
+  stdErrX = source->stdErrX;
+  stdErrY = source->stdErrY;
+  stdErrZ = source->stdErrZ;
+}
+
+std::string demagStep::DemagType() const {
+  if (!id.empty() && isTypeChar(id[0])) {
+    size_t end = 0;
+    while (end < id.size() && isTypeChar(id[end])) ++end;
+    return id.substr(0, end);
+  }
+  return id.substr(withoutTrailingType(id).size());
+}
+
+double demagStep::DemagLevel() const {
+  if (id.empty()) return 0.0;
+  if (!isDigit(id[0])) {
+    size_t first = 0;
+    while (first < id.size() && !isDigit(id[first])) ++first;
+    if (first == id.size()) return 0.0;
+    return NumberText::val(std::string_view(id).substr(first));
+  }
+  return NumberText::val(withoutTrailingType(id));
+}
+
+std::string demagStep::exportLine(const std::vector<std::string>& names,
+                                  const std::string& delimiter) const {
+  std::string line;
+  for (const std::string& name : names) {
+    std::string value;
+    if (sameName(name, "coreDec"))
+      value = NumberText::str(coreDec);
+    else if (sameName(name, "coreInc"))
+      value = NumberText::str(coreInc);
+    else if (sameName(name, "coreNorth"))
+      value = NumberText::str(coreNorth());
+    else if (sameName(name, "coreEast"))
+      value = NumberText::str(coreEast());
+    else if (sameName(name, "coreDown"))
+      value = NumberText::str(coreDown());
+    else if (sameName(name, "errs"))
+      value = NumberText::str(errs);
+    else if (sameName(name, "geoDec"))
+      value = NumberText::str(geoDec);
+    else if (sameName(name, "geoInc"))
+      value = NumberText::str(geoInc);
+    else if (sameName(name, "geoNorth"))
+      value = NumberText::str(GeoNorth());
+    else if (sameName(name, "geoEast"))
+      value = NumberText::str(GeoEast());
+    else if (sameName(name, "geoDown"))
+      value = NumberText::str(geoDown());
+    else if (sameName(name, "id"))
+      value = id;
+    else if (sameName(name, "moment"))
+      value = NumberText::str(moment);
+    else if (sameName(name, "strDec"))
+      value = NumberText::str(strDec);
+    else if (sameName(name, "strInc"))
+      value = NumberText::str(strInc);
+    else if (sameName(name, "strNorth"))
+      value = NumberText::str(strNorth());
+    else if (sameName(name, "strEast"))
+      value = NumberText::str(strEast());
+    else if (sameName(name, "strDown"))
+      value = NumberText::str(strDown());
+    else if (sameName(name, "DemagLevel"))
+      value = NumberText::str(DemagLevel());
+    else if (sameName(name, "DemagType"))
+      value = DemagType();
+    else
+      continue;
+    line += value;
+    line += delimiter;
+  }
+  return line;
+}
+
+void demagStep::rebuildText() {
+  std::string line = FixedColumns::leftAlign(id, 6);
+  line += direction(geoDec);
+  line += direction(geoInc);
+  line += direction(strDec);
+  line += direction(strInc);
+  line += FixedColumns::rightAlign(NumberText::format(moment, "#.00E+00"), 9);
+  line += FixedColumns::rightAlign(NumberText::format(errs, "###.0"), 6);
+  line += direction(coreDec);
+  line += direction(coreInc);
+  line += standardError(stdErrX);
+  line += standardError(stdErrY);
+  line += standardError(stdErrZ);
+  text = line;
+}
+
+void demagStep::cuttext() {
+  rebuildText();
+}
+
+void demagStep::rebuildStep() {
+  id = FixedColumns::mid(text, 1, 6);
+  geoDec = field(text, 7, 6);
+  geoInc = field(text, 13, 6);
+  strDec = field(text, 19, 6);
+  strInc = field(text, 25, 6);
+  moment = field(text, 31, 10);
+  errs = field(text, 41, 5);
+  coreDec = field(text, 46, 6);
+  coreInc = field(text, 52, 6);
+  stdErrX = field(text, 58, 9) * 0.00001;
+  stdErrY = field(text, 67, 9) * 0.00001;
+  stdErrZ = field(text, 76, 9) * 0.00001;
+}
+
+myVector demagStep::geo2core(double strike, double dip) const {
+  return Utilities::geo2tiltConvert(geoDec, geoInc, strike, dip, 0.0, false);
+}

@@ -1,0 +1,80 @@
+#pragma once
+// One demagnetisation step of a specimen: the direction measured after one treatment in core,
+// geographic and tilt-corrected coordinates, its moment and errors, its display state, its
+// fixed-column step line, and the instrument readings of a 2G step. The frames are filled by
+// whoever writes them; nothing here keeps them consistent.
+
+#include "core/myVector.h"
+
+#include <string>
+#include <vector>
+
+class demagStep {
+ public:
+  std::string id;  // identifier as the laboratory file gives it ("NRM", "AF 10", "ORIGIN")
+  double geoDec = 0.0;
+  double geoInc = 0.0;
+  double strDec = 0.0;
+  double moment = 0.0;  // in the unit of the laboratory file
+  double errs = 0.0;    // error angle, degrees
+  double coreInc = 0.0;
+  double coreDec = 0.0;
+  long long On = 0;  // 0 hidden, 1 shown, 2 selected
+  double strInc = 0.0;
+  std::string text;  // the 84-column step line
+  // Standard errors of the north, east and down components, in the moment's unit.
+  double stdErrX = 0.0;
+  double stdErrY = 0.0;
+  double stdErrZ = 0.0;
+  // Fields of a 2G step record, written back only by the 2G writers.
+  double J = 0.0;
+  double DATmomentX = 0.0;
+  double DATmomentY = 0.0;
+  double DATmomentZ = 0.0;
+  double DATpercentX = 0.0;
+  double DATpercentY = 0.0;
+  double DATpercentZ = 0.0;
+  double DATnx = 0.0;
+  double DATny = 0.0;
+  double DATnz = 0.0;
+  double signaldrift = 0.0;
+  double signalholder = 0.0;
+  std::string time;  // 18 characters as stored
+  double signalnoise = 0.0;
+
+  // Components of the moment vector (x north, y east, z down) in each frame.
+  double coreNorth() const;
+  double coreEast() const;
+  double coreDown() const;
+  double GeoNorth() const;
+  double GeoEast() const;
+  double geoDown() const;
+  double strNorth() const;
+  double strEast() const;
+  double strDown() const;
+
+  // Takes over the identifier, the six directions, moment, error angle, state, line and
+  // standard errors of the source; the 2G fields keep their own values. Nothing changes when
+  // there is no source.
+  void copy(const demagStep* source);
+
+  // Treatment type ("NRM", "AF", "TT") and level (10, 250) of the identifier.
+  std::string DemagType() const;
+  double DemagLevel() const;
+
+  // This step's values for the export field names (compared without regard to case), each
+  // followed by the delimiter; names that are not step fields add nothing.
+  std::string exportLine(const std::vector<std::string>& names, const std::string& delimiter) const;
+
+  // Builds the 84-column step line from the fields.
+  void rebuildText();
+  // Exactly what rebuildText does.
+  void cuttext();
+  // Reads the fields of the step line back from text; nothing is computed between frames.
+  void rebuildStep();
+  // Kept for the readers that call it after building the line; has no effect.
+  void buildDirCosines() {}
+
+  // The geographic direction with a tilt of the given strike and dip restored (degrees).
+  myVector geo2core(double strike, double dip) const;
+};

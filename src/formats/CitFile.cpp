@@ -1,0 +1,183 @@
+// The CIT specimen file: a header line (name and comment), an orientation line (level,
+// core-plate and bedding orientation, volume) and one fixed-column step line per step.
+
+#include "core/Angles.h"
+#include "core/FixedColumns.h"
+#include "core/NumberText.h"
+#include "core/Prompter.h"
+#include "core/Sample.h"
+#include "core/TextInputStream.h"
+#include "core/TextLines.h"
+#include "formats/SpecimenSave.h"
+
+#include <cctype>
+#include <exception>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using FixedColumns::mid;
+
+double field(const std::string& line, long long first, long long width) {
+  return NumberText::val(Utilities::compactSpaces(mid(line, first, width)));
+}
+
+// Missing columns of a short line read as blanks.
+bool blankAt(const std::string& line, long long column) {
+  std::string c = mid(line, column, 1);
+  return c.empty() || c[0] == ' ';
+}
+
+bool allBlank(const std::string& line, long long first, long long width) {
+  return mid(line, first, width) == std::string(static_cast<size_t>(width), ' ');
+}
+
+bool sameIgnoringCase(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) !=
+        std::tolower(static_cast<unsigned char>(b[i])))
+      return false;
+  return true;
+}
+
+// A moment written with a three-digit exponent ("5.92e-007"): it takes one column more than
+// the layout gives it and pushes every later field of its line one column right.
+bool hasThreeDigitExponent(const std::string& momentText) {
+  std::string s = Utilities::compactSpaces(momentText);
+  size_t e = s.find_last_of("eE");
+  if (e == std::string::npos || e == 0) return false;
+  size_t i = e + 1;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+  if (s.size() - i != 3) return false;
+  for (; i < s.size(); ++i)
+    if (s[i] < '0' || s[i] > '9') return false;
+  return true;
+}
+
+// A field of the orientation line. The level is read from all of columns 1-7; the five other
+// fields are read from their whole six columns, so that files whose later fields are five
+// columns wide (the digit before the point falls into the previous field's last column) read
+// whole as well as the files this writer writes.
+struct Orientation {
+  double level, plateStr, plateDip, bedStr, bedDip, volume;
+};
+
+Orientation readOrientation(const std::string& line) {
+  return {field(line, 1, 7),  field(line, 8, 6),  field(line, 14, 6),
+          field(line, 20, 6), field(line, 26, 6), field(line, 32, 6)};
+}
+
+std::string orientationLine(const Sample& s) {
+  using FixedColumns::rightAlign;
+  using NumberText::format;
+  // The level keeps its sign: a negative level is a common datum.
+  return rightAlign(format(s.stratLevel, "-####.0"), 7) +
+         rightAlign(format(s.plateStr, "###.0"), 6) + rightAlign(format(s.plateDip, "###.0"), 6) +
+         rightAlign(format(s.bedStr, "###.0"), 6) + rightAlign(format(s.bedDip, "###.0"), 6) +
+         rightAlign(format(s.volume, "##"), 6);
+}
+
+}  // namespace
+
+bool Sample::load(const fs::path& file, std::string* error) {
+  if (error) error->clear();
+  std::error_code ec;
+  if (file.empty() || !fs::exists(file, ec) || fs::is_directory(file, ec)) return false;
+  const std::string fileName = file.filename().string();
+
+  try {
+    TextInputStream stream = TextInputStream::openFile(file);
+    std::string header = Utilities::InputTextDataLine(&stream);
+    std::string orientation = Utilities::InputTextDataLine(&stream);
+
+    std::string name = mid(header, 1, 14);
+    fullname = sameIgnoringCase(name, fileName) ? name : fileName;
+    comment = header.size() > 14 ? FixedColumns::from(header, 14) : std::string(14, ' ');
+    Orientation o = readOrientation(orientation);
+    stratLevel = static_cast<float>(o.level);
+    plateStr = static_cast<float>(o.plateStr);
+    plateDip = static_cast<float>(o.plateDip);
+    bedStr = o.bedStr;
+    bedDip = o.bedDip;
+    volume = static_cast<float>(o.volume);
+
+    measure.assign(1, nullptr);
+    long long i = 1;
+    while (!stream.atEnd()) {
+      std::string line = Utilities::InputTextDataLine(&stream);
+      if (line.empty()) continue;
+      auto step = std::make_shared<demagStep>();
+      step->id = mid(line, 1, 6);
+      step->geoDec = field(line, 7, 6);
+      step->geoInc = field(line, 13, 6);
+      step->strDec = field(line, 19, 6);
+      step->strInc = field(line, 25, 6);
+      // The moment takes ten columns when its tenth is written and the next one is blank.
+      long long shift = 0;
+      if (!blankAt(line, 40) && blankAt(line, 41)) {
+        step->moment = field(line, 31, 10);
+        if (hasThreeDigitExponent(mid(line, 31, 10))) {
+          shift = 1;
+          step->errs = field(line, 41, 6);
+        } else {
+          step->errs = field(line, 41, 5);
+        }
+      } else {
+        step->moment = field(line, 31, 9);
+        step->errs = field(line, 40, 6);
+      }
+      step->coreDec = field(line, 46 + shift, 6);
+      step->coreInc = field(line, 52 + shift, 6);
+      step->stdErrX = field(line, 58 + shift, 9) * 0.00001;
+      step->stdErrY = field(line, 67 + shift, 9) * 0.00001;
+      step->stdErrZ = field(line, 76 + shift, 9) * 0.00001;
+
+      if (allBlank(line, 19, 6) && allBlank(line, 25, 6)) {
+        myVector v = geo2tilt(step->geoDec, step->geoInc, magdec, true);
+        step->strDec = Utilities::decRound(v.declination());
+        step->strInc = Utilities::decRound(v.inclination());
+      }
+      if (static_cast<long long>(line.size()) <= 52 + shift ||
+          (allBlank(line, 46 + shift, 6) && allBlank(line, 52 + shift, 6))) {
+        myVector v = core2geo(step->geoDec, step->geoInc, static_cast<double>(plateStr),
+                              static_cast<double>(plateDip), magdec, true);
+        step->coreDec = Utilities::decRound(v.declination());
+        step->coreInc = Utilities::decRound(v.inclination());
+      }
+      step->rebuildText();
+      step->buildDirCosines();
+      step->On = 1;
+      measure.push_back(std::move(step));
+      ++i;
+    }
+    numSteps = i;
+  } catch (const std::exception& e) {
+    if (error) *error = e.what();
+    return false;
+  }
+
+  if (numSteps == 1) {
+    thePrompter().message("No data for sample " + fileName);
+    return false;
+  }
+  measure.push_back(addOrigin());
+  return true;
+}
+
+bool Sample::saveCIT(const fs::path& file, std::string& error) const {
+  return saveSpecimenFile(
+      file,
+      [this](const fs::path& workingCopy, std::string& reason) {
+        std::vector<std::string> lines;
+        lines.push_back(FixedColumns::leftAlign(fullname, 13) + comment);
+        lines.push_back(orientationLine(*this));
+        const long long last = heldUpTo(numSteps - 1);
+        for (long long n = 1; n <= last; ++n)
+          if (measure[n]) lines.push_back(measure[n]->text);
+        return writeTextLines(workingCopy, lines, reason);
+      },
+      error);
+}

@@ -1,0 +1,121 @@
+#include "formats/SpecimenSave.h"
+
+#include "core/FileOps.h"
+
+#include <cerrno>
+#include <exception>
+#include <fstream>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path withSuffix(const fs::path& file, const char* suffix) {
+  fs::path name = file.filename();
+  name += suffix;
+  return file.parent_path() / name;
+}
+
+std::string quoted(const fs::path& p) {
+  return "\"" + p.string() + "\"";
+}
+
+bool saveSteps(const fs::path& dataFile, const WorkingCopyWriter& write, std::string& error) {
+  FileOps& ops = theFileOps();
+  const fs::path working = workingCopyOf(dataFile);
+  const fs::path old = oldVersionOf(dataFile);
+  std::string reason;
+
+  if (ops.exists(working)) {
+    std::string trashReason;
+    // Without a trash the stale working copy is deleted instead, and nothing else is.
+    if (!ops.moveToTrash(working, trashReason) && !ops.removeFile(working, reason)) {
+      error = "Could not remove the old working copy " + quoted(working) + ": " + reason;
+      return false;
+    }
+  }
+
+  const bool hadData = ops.exists(dataFile);
+  if (hadData && !ops.copyFile(dataFile, working, reason)) {
+    error = "Could not copy " + quoted(dataFile) + " to " + quoted(working) + ": " + reason;
+    return false;
+  }
+
+  reason.clear();
+  if (!write(working, reason)) {
+    error = "Could not write " + quoted(working) + ": " + reason;
+    return false;
+  }
+
+  if (hadData) {
+    if (ops.exists(old)) {
+      if (!ops.removeFile(dataFile, reason)) {
+        error = "Could not remove " + quoted(dataFile) + ": " + reason +
+                ". The new version is in " + quoted(working) + ".";
+        return false;
+      }
+    } else if (!ops.renameFile(dataFile, old, reason)) {
+      error = "Could not rename " + quoted(dataFile) + " to " + quoted(old) + ": " + reason +
+              ". The new version is in " + quoted(working) + ".";
+      return false;
+    }
+  }
+
+  if (!ops.renameFile(working, dataFile, reason)) {
+    error = "Could not rename " + quoted(working) + " to " + quoted(dataFile) + ": " + reason +
+            ". The new version is in " + quoted(working) + ".";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+fs::path workingCopyOf(const fs::path& dataFile) {
+  return withSuffix(dataFile, "copy");
+}
+fs::path oldVersionOf(const fs::path& dataFile) {
+  return withSuffix(dataFile, "-old");
+}
+
+bool saveSpecimenFile(const fs::path& dataFile, const WorkingCopyWriter& write,
+                      std::string& error) {
+  error.clear();
+  if (dataFile.empty() || !dataFile.has_filename()) {
+    error = "No file to save to.";
+    return false;
+  }
+  try {
+    return saveSteps(dataFile, write, error);
+  } catch (const std::exception& e) {
+    error = std::string("Could not save ") + quoted(dataFile) + ": " + e.what();
+  } catch (...) {
+    error = "Could not save " + quoted(dataFile) + ".";
+  }
+  return false;
+}
+
+bool writeTextLines(const fs::path& file, const std::vector<std::string>& lines,
+                    std::string& error) {
+  errno = 0;
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  if (!out) {
+    error = std::generic_category().message(errno ? errno : EIO);
+    return false;
+  }
+  for (std::string line : lines) {
+    // A line ending inside a field (a comment typed over several lines) would split the line
+    // and shift every later line of the file out of its place.
+    for (char& c : line)
+      if (c == '\r' || c == '\n') c = ' ';
+    out.write(line.data(), static_cast<std::streamsize>(line.size()));
+    out.put('\n');
+  }
+  out.close();
+  if (!out) {
+    error = std::generic_category().message(errno ? errno : EIO);
+    return false;
+  }
+  return true;
+}

@@ -1,0 +1,35 @@
+#pragma once
+// Saving a specimen data file so that its previous version is kept. Every specimen writer
+// (CIT, 2G, APP, JRA) goes through saveSpecimenFile:
+//   1. a working copy left by an earlier save (the file's name + "copy") goes to the trash, or
+//      is deleted when there is no trash;
+//   2. the data file is copied to the working copy, and the writer writes the new version into
+//      the working copy;
+//   3. when the file's "-old" version exists the data file is deleted (the "-old" file keeps the
+//      version from before the first save), otherwise the data file becomes the "-old" file;
+//   4. the working copy takes the data file's name.
+// The new content takes the data file's name only once it has been written completely. All
+// file operations go through the FileOps port.
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+// Writes the new version into the given working copy; false with the reason in error.
+using WorkingCopyWriter =
+    std::function<bool(const std::filesystem::path& workingCopy, std::string& error)>;
+
+// The names beside a data file.
+std::filesystem::path workingCopyOf(const std::filesystem::path& dataFile);
+std::filesystem::path oldVersionOf(const std::filesystem::path& dataFile);
+
+// Saves as above. False, with a readable reason in error, when a step fails; no exception
+// passes to the caller. A failure before step 3 leaves the data file as it was.
+bool saveSpecimenFile(const std::filesystem::path& dataFile, const WorkingCopyWriter& write,
+                      std::string& error);
+
+// Replaces the file's content with the lines, each ended by "\n"; a line ending inside a line
+// is written as a blank. False with the reason in error when the file cannot be written.
+bool writeTextLines(const std::filesystem::path& file, const std::vector<std::string>& lines,
+                    std::string& error);

@@ -1,0 +1,157 @@
+#include "core/demagStep.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+TEST(DemagStep, NewStepIsEmpty) {
+  demagStep s;
+  EXPECT_TRUE(s.id.empty());
+  EXPECT_TRUE(s.text.empty());
+  EXPECT_EQ(s.On, 0);
+  EXPECT_EQ(s.moment, 0.0);
+  for (double c : {s.coreNorth(), s.coreEast(), s.coreDown(), s.GeoNorth(), s.GeoEast(),
+                   s.geoDown(), s.strNorth(), s.strEast(), s.strDown()})
+    EXPECT_EQ(c, 0.0);
+}
+
+TEST(DemagStep, ComponentsAreNorthEastDownOfEachFrame) {
+  demagStep s;
+  s.moment = 2;
+  s.coreDec = 90;
+  s.coreInc = 0;
+  EXPECT_NEAR(s.coreNorth(), 0.0, 1e-7);
+  EXPECT_NEAR(s.coreEast(), 2.0, 1e-12);
+  EXPECT_NEAR(s.coreDown(), 0.0, 1e-12);
+  s.coreInc = 90;
+  EXPECT_NEAR(s.coreDown(), 2.0, 1e-12);
+  EXPECT_NEAR(s.coreNorth(), 0.0, 1e-7);
+  EXPECT_NEAR(s.coreEast(), 0.0, 1e-7);
+
+  // Each frame reads its own pair of angles.
+  s.geoDec = 180;
+  s.geoInc = 0;
+  s.strDec = 0;
+  s.strInc = -30;
+  EXPECT_NEAR(s.GeoNorth(), -2.0, 1e-7);
+  EXPECT_NEAR(s.GeoEast(), 0.0, 1e-7);
+  EXPECT_NEAR(s.geoDown(), 0.0, 1e-12);
+  EXPECT_NEAR(s.strNorth(), 2.0 * std::cos(30 * 0.01745329242), 1e-12);
+  EXPECT_NEAR(s.strEast(), 0.0, 1e-12);
+  EXPECT_NEAR(s.strDown(), -1.0, 1e-7);
+}
+
+TEST(DemagStep, CopyTakesTheMeasurementButNotThe2GFields) {
+  demagStep src;
+  src.id = "AF 10";
+  src.geoDec = 1;
+  src.geoInc = 2;
+  src.strDec = 3;
+  src.strInc = 4;
+  src.coreDec = 5;
+  src.coreInc = 6;
+  src.moment = 7;
+  src.errs = 8;
+  src.On = 2;
+  src.text = "line";
+  src.stdErrX = 9;
+  src.stdErrY = 10;
+  src.stdErrZ = 11;
+  src.J = 12;
+  src.DATmomentX = 13;
+  src.signalnoise = 14;
+  src.time = "2013-02-26 09:13:30";
+
+  demagStep dst;
+  dst.J = -1;
+  dst.DATmomentX = -2;
+  dst.signalnoise = -3;
+  dst.time = "kept";
+  dst.copy(&src);
+  EXPECT_EQ(dst.id, "AF 10");
+  EXPECT_EQ(dst.geoDec, 1);
+  EXPECT_EQ(dst.geoInc, 2);
+  EXPECT_EQ(dst.strDec, 3);
+  EXPECT_EQ(dst.strInc, 4);
+  EXPECT_EQ(dst.coreDec, 5);
+  EXPECT_EQ(dst.coreInc, 6);
+  EXPECT_EQ(dst.moment, 7);
+  EXPECT_EQ(dst.errs, 8);
+  EXPECT_EQ(dst.On, 2);
+  EXPECT_EQ(dst.text, "line");
+  EXPECT_EQ(dst.stdErrX, 9);
+  EXPECT_EQ(dst.stdErrY, 10);
+  EXPECT_EQ(dst.stdErrZ, 11);
+  EXPECT_EQ(dst.J, -1);
+  EXPECT_EQ(dst.DATmomentX, -2);
+  EXPECT_EQ(dst.signalnoise, -3);
+  EXPECT_EQ(dst.time, "kept");
+
+  dst.copy(nullptr);
+  EXPECT_EQ(dst.id, "AF 10");
+  EXPECT_EQ(dst.moment, 7);
+}
+
+TEST(DemagStep, TypeAndLevelOfIdentifiers) {
+  struct Case {
+    const char* id;
+    const char* type;
+    double level;
+  } cases[] = {
+      {"NRM", "NRM", 0},      {"NRM   ", "NRM", 0},  {"ORIGIN", "ORIGIN", 0},
+      {"AF 10", "AF", 10},    {"TT250", "TT", 250},  {"AF12.5", "AF", 12.5},
+      {"AF-5", "AF-", 5},     {"AF X 20", "AF", 20}, {"250C", "C", 250},
+      {"250", "", 250},       {"250C ", "", 250},    {" 250C", "C", 250},
+      {"A", "A", 0},          {"", "", 0},           {"AF    ", "AF", 0},
+      {"TT 100", "TT", 100},  {"AF520 ", "AF", 520}, {"0.0mT", "mT", 0},
+      {"12.5mT", "mT", 12.5}, {"   ", "", 0},
+  };
+  for (const auto& c : cases) {
+    demagStep s;
+    s.id = c.id;
+    EXPECT_EQ(s.DemagType(), c.type) << '"' << c.id << '"';
+    EXPECT_DOUBLE_EQ(s.DemagLevel(), c.level) << '"' << c.id << '"';
+  }
+}
+
+TEST(DemagStep, Geo2coreWithoutDipIsTheGeographicDirection) {
+  demagStep s;
+  s.geoDec = 123.4;
+  s.geoInc = -56.7;
+  myVector v = s.geo2core(40, 0);
+  EXPECT_NEAR(v.declination(), 123.4, 1e-5);
+  EXPECT_NEAR(v.inclination(), -56.7, 1e-5);
+  EXPECT_NEAR(v.length(), 1.0, 1e-12);
+}
+
+TEST(DemagStep, Geo2coreRestoresATilt) {
+  // The down-dip line of a level bed goes down by the dip when the tilt is restored.
+  demagStep s;
+  s.geoDec = 90;
+  s.geoInc = 0;
+  myVector v = s.geo2core(0, 30);
+  EXPECT_NEAR(v.declination(), 90, 1e-4);
+  EXPECT_NEAR(v.inclination(), 30, 1e-4);
+}
+
+TEST(DemagStep, ExportLineWritesStepFieldsInOrder) {
+  demagStep s;
+  s.id = "AF 10";
+  s.geoDec = 12.5;
+  s.geoInc = -3;
+  s.moment = 2;
+  s.coreDec = 90;
+  s.coreInc = 0;
+  s.errs = 1.5;
+  EXPECT_EQ(s.exportLine({"geoInc", "GEODEC", "fullname", "id", "DemagType", "demaglevel"}, ","),
+            "-3,12.5,AF 10,AF,10,");
+  EXPECT_EQ(s.exportLine({"moment", "errs", "unknown"}, "\t"), "2\t1.5\t");
+  EXPECT_EQ(s.exportLine({"coreEast"}, ";"), "2;");
+  EXPECT_EQ(s.exportLine({}, ","), "");
+  EXPECT_EQ(s.exportLine({"geoDec", "geoDec"}, ","), "12.5,12.5,");
+}
+
+}  // namespace

@@ -1,0 +1,25 @@
+#pragma once
+// A Prompter for tests: records the messages it is shown and answers nothing else.
+
+#include "core/Prompter.h"
+
+#include <string>
+#include <vector>
+
+class PrompterFake : public Prompter {
+ public:
+  PrompterFake() { setPrompter(this); }
+  ~PrompterFake() override { setPrompter(nullptr); }
+  PrompterFake(const PrompterFake&) = delete;
+  PrompterFake& operator=(const PrompterFake&) = delete;
+
+  std::vector<std::string> messages;
+
+  void message(const std::string& text) override { messages.push_back(text); }
+  void beep() override {}
+  Answer ask(const std::string&, const std::string&, const std::string&,
+             const std::string&) override {
+    return Answer::Cancel;
+  }
+  Bedding askBedding(const std::string&, const std::string&) override { return {}; }
+};

@@ -1,0 +1,179 @@
+#include "formats/SpecimenSave.h"
+
+#include "formats/FileOpsFake.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+using testsupport::readFile;
+using testsupport::TempDir;
+using testsupport::writeFile;
+
+namespace {
+
+WorkingCopyWriter writes(const std::string& content) {
+  return [content](const fs::path& working, std::string& error) {
+    return writeTextLines(working, {content}, error);
+  };
+}
+
+class SpecimenSave : public ::testing::Test {
+ protected:
+  TempDir dir;
+  fs::path data = dir / "S1";
+  std::string error;
+};
+
+TEST_F(SpecimenSave, NamesBesideTheDataFile) {
+  EXPECT_EQ(workingCopyOf(data), dir / "S1copy");
+  EXPECT_EQ(oldVersionOf(data), dir / "S1-old");
+}
+
+TEST_F(SpecimenSave, FirstSaveKeepsThePreviousVersionAsOld) {
+  FileOpsFake ops;
+  writeFile(data, "v0\n");
+  ASSERT_TRUE(saveSpecimenFile(data, writes("v1"), error)) << error;
+  EXPECT_EQ(readFile(data), "v1\n");
+  EXPECT_EQ(readFile(dir / "S1-old"), "v0\n");
+  EXPECT_FALSE(fs::exists(dir / "S1copy"));
+  EXPECT_EQ(ops.calls,
+            (std::vector<std::string>{"copy S1 S1copy", "rename S1 S1-old", "rename S1copy S1"}));
+}
+
+TEST_F(SpecimenSave, LaterSavesLeaveTheOldVersionAlone) {
+  FileOpsFake ops;
+  writeFile(data, "v0\n");
+  ASSERT_TRUE(saveSpecimenFile(data, writes("v1"), error)) << error;
+  ops.calls.clear();
+  ASSERT_TRUE(saveSpecimenFile(data, writes("v2"), error)) << error;
+  EXPECT_EQ(readFile(data), "v2\n");
+  EXPECT_EQ(readFile(dir / "S1-old"), "v0\n");
+  EXPECT_EQ(ops.calls,
+            (std::vector<std::string>{"copy S1 S1copy", "remove S1", "rename S1copy S1"}));
+}
+
+TEST_F(SpecimenSave, TheWorkingCopyStartsAsACopyOfTheDataFile) {
+  FileOpsFake ops;
+  writeFile(data, "v0\n");
+  std::string seen;
+  ASSERT_TRUE(saveSpecimenFile(
+      data,
+      [&](const fs::path& working, std::string&) {
+        seen = readFile(working);
+        return true;
+      },
+      error));
+  EXPECT_EQ(seen, "v0\n");
+}
+
+TEST_F(SpecimenSave, StaleWorkingCopyGoesToTheTrash) {
+  FileOpsFake ops(dir / "Trash");
+  writeFile(data, "v0\n");
+  writeFile(dir / "S1copy", "stale\n");
+  ASSERT_TRUE(saveSpecimenFile(data, writes("v1"), error)) << error;
+  EXPECT_EQ(ops.calls.front(), "trash S1copy");
+  EXPECT_EQ(readFile(dir / "Trash" / "S1copy"), "stale\n");
+  EXPECT_EQ(readFile(data), "v1\n");
+}
+
+TEST_F(SpecimenSave, WithoutATrashOnlyTheStaleWorkingCopyIsDeleted) {
+  FileOpsFake ops;
+  writeFile(data, "v0\n");
+  writeFile(dir / "S1copy", "stale\n");
+  writeFile(dir / "S1-old", "first\n");
+  ASSERT_TRUE(saveSpecimenFile(data, writes("v1"), error)) << error;
+  EXPECT_EQ(ops.calls, (std::vector<std::string>{"trash S1copy", "remove S1copy", "copy S1 S1copy",
+                                                 "remove S1", "rename S1copy S1"}));
+  EXPECT_EQ(readFile(dir / "S1-old"), "first\n");
+  EXPECT_EQ(readFile(data), "v1\n");
+}
+
+TEST_F(SpecimenSave, FailuresBeforeTheSwapLeaveTheDataFileAsItWas) {
+  struct Case {
+    const char* failing;
+    const char* reason;
+  } cases[] = {{"copy", "disk full"}, {"rename", "permission denied"}};
+  for (const auto& c : cases) {
+    TempDir d;
+    fs::path file = d / "S1";
+    writeFile(file, "v0\n");
+    FileOpsFake ops;
+    ops.failing.insert(c.failing);
+    if (std::string(c.failing) == "rename") ops.failRenameTo = "S1-old";
+    EXPECT_FALSE(saveSpecimenFile(file, writes("v1"), error)) << c.failing;
+    EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    EXPECT_EQ(readFile(file), "v0\n") << c.failing;
+    EXPECT_FALSE(fs::exists(d / "S1-old")) << c.failing;
+  }
+}
+
+TEST_F(SpecimenSave, AFailingWriterIsReportedAndNothingIsSwapped) {
+  FileOpsFake ops;
+  writeFile(data, "v0\n");
+  EXPECT_FALSE(saveSpecimenFile(
+      data,
+      [](const fs::path&, std::string& e) {
+        e = "no space";
+        return false;
+      },
+      error));
+  EXPECT_NE(error.find("no space"), std::string::npos);
+  EXPECT_EQ(readFile(data), "v0\n");
+  EXPECT_FALSE(fs::exists(dir / "S1-old"));
+
+  // An exception in the writer becomes the error text.
+  EXPECT_FALSE(saveSpecimenFile(
+      data, [](const fs::path&, std::string&) -> bool { throw std::runtime_error("boom"); },
+      error));
+  EXPECT_NE(error.find("boom"), std::string::npos);
+  EXPECT_EQ(readFile(data), "v0\n");
+}
+
+TEST_F(SpecimenSave, AFailedFinalRenameSaysWhereTheNewVersionIs) {
+  FileOpsFake ops;
+  writeFile(data, "v0\n");
+  ops.failing.insert("rename");
+  ops.failRenameTo = "S1";
+  EXPECT_FALSE(saveSpecimenFile(data, writes("v1"), error));
+  EXPECT_NE(error.find("S1copy"), std::string::npos) << error;
+  EXPECT_EQ(readFile(dir / "S1copy"), "v1\n");
+  EXPECT_EQ(readFile(dir / "S1-old"), "v0\n");
+}
+
+TEST_F(SpecimenSave, AStaleWorkingCopyThatCannotGoIsAFailure) {
+  FileOpsFake ops;
+  writeFile(data, "v0\n");
+  writeFile(dir / "S1copy", "stale\n");
+  ops.failing.insert("remove");
+  EXPECT_FALSE(saveSpecimenFile(data, writes("v1"), error));
+  EXPECT_NE(error.find("file is locked"), std::string::npos);
+  EXPECT_EQ(readFile(data), "v0\n");
+}
+
+TEST_F(SpecimenSave, ANewFileHasNoPreviousVersion) {
+  FileOpsFake ops;
+  ASSERT_TRUE(saveSpecimenFile(data, writes("v1"), error)) << error;
+  EXPECT_EQ(readFile(data), "v1\n");
+  EXPECT_FALSE(fs::exists(dir / "S1-old"));
+}
+
+TEST_F(SpecimenSave, NoFileName) {
+  EXPECT_FALSE(saveSpecimenFile(fs::path(), writes("v1"), error));
+  EXPECT_FALSE(error.empty());
+}
+
+TEST(WriteTextLines, EndsEveryLineWithALineFeedAndReportsFailure) {
+  TempDir dir;
+  std::string error;
+  ASSERT_TRUE(writeTextLines(dir / "f", {"a", "", "b\xB0", "c\rd\r\ne"}, error));
+  EXPECT_EQ(readFile(dir / "f"), "a\n\nb\xB0\nc d  e\n");
+  EXPECT_FALSE(writeTextLines(dir / "missing" / "f", {"a"}, error));
+  EXPECT_FALSE(error.empty());
+}
+
+}  // namespace
