@@ -106,9 +106,10 @@ void frameRect(QPainter& p, std::int64_t x, std::int64_t y, std::int64_t w, std:
 
 void fillOval(QPainter& p, std::int64_t x, std::int64_t y, std::int64_t w, std::int64_t h) {
   if (w <= 0 || h <= 0) return;
+  const QColor colour = foreColor(p);
   p.save();
   p.setPen(Qt::NoPen);
-  p.setBrush(foreColor(p));
+  p.setBrush(colour);
   p.drawEllipse(QRectF(double(x), double(y), double(w), double(h)));
   p.restore();
 }

@@ -52,7 +52,8 @@ void drawFigure(QPainter& g, const QPolygonF& figure, double scale, double borde
   g.save();
   g.setBrush(foreColor(g));
   QPen border(outline);
-  border.setWidthF(borderWidth * scale);
+  // Below a pixel the border is drawn one device pixel wide rather than not at all.
+  border.setWidthF(borderWidth * scale >= 1 ? borderWidth * scale : 0);
   g.setPen(border);
   g.drawPolygon(shape);
   g.restore();
