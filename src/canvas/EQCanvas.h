@@ -14,6 +14,9 @@
 // drawn) through the base's `on` handlers; Resize (after the frame and scale are recomputed)
 // and DrawExtra (on every picture and printed page, after the plot) through `eqOn`. A subclass
 // may override the protected functions instead.
+//
+// Opening (when first shown, or Event_Open) sets the settings below to their defaults: an owner
+// sets its own in its Open handler or after the canvas has opened.
 
 #include "canvas/EQFrame.h"
 #include "canvas/ScrollableCanvas.h"

@@ -14,7 +14,8 @@ bool EditNumberField::Event_KeyDown(const QString& key) {
 
 void EditNumberField::keyPressEvent(QKeyEvent* event) {
   if (Event_KeyDown(event->text())) {
-    event->accept();  // refused: nothing is typed
+    // Refused: nothing is typed, and the dialog still sees the key (Escape cancels it).
+    event->ignore();
     return;
   }
   QLineEdit::keyPressEvent(event);

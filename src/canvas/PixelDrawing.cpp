@@ -1,6 +1,7 @@
 #include "canvas/PixelDrawing.h"
 
 #include "canvas/TextMetrics.h"
+#include "core/Angles.h"
 
 #include <QFontDatabase>
 #include <QPaintDevice>
@@ -73,6 +74,18 @@ bool clipLine(const Bounds& b, double& x1, double& y1, double& x2, double& y2) {
   return true;
 }
 
+// Qt's rasteriser draws ovals up to some ten thousand pixels across; a zoomed net is far
+// larger. Such ovals are filled row by row and outlined as a fine polygon, both only where
+// they meet the device.
+constexpr double kQtOvalLimit = 16384;
+
+bool ovalFitsQt(const QPainter& p, std::int64_t x, std::int64_t y, std::int64_t w, std::int64_t h) {
+  const Bounds b = boundsOf(p);
+  return double(w) <= kQtOvalLimit && double(h) <= kQtOvalLimit &&
+         double(x) >= b.left - kQtOvalLimit && double(y) >= b.top - kQtOvalLimit &&
+         double(x + w) <= b.right + kQtOvalLimit && double(y + h) <= b.bottom + kQtOvalLimit;
+}
+
 QPen pixelPen(const QColor& c) {
   QPen pen(c);
   pen.setWidth(0);  // cosmetic: one device pixel
@@ -107,6 +120,21 @@ void frameRect(QPainter& p, std::int64_t x, std::int64_t y, std::int64_t w, std:
 void fillOval(QPainter& p, std::int64_t x, std::int64_t y, std::int64_t w, std::int64_t h) {
   if (w <= 0 || h <= 0) return;
   const QColor colour = foreColor(p);
+  if (!ovalFitsQt(p, x, y, w, h)) {
+    const Bounds b = boundsOf(p);
+    const double a = double(w) / 2, bb = double(h) / 2;
+    const double cx = double(x) + a, cy = double(y) + bb;
+    const double first = std::max(double(y), b.top), last = std::min(double(y + h), b.bottom);
+    for (double row = first; row < last; row += 1) {
+      const double t = (row + 0.5 - cy) / bb;
+      if (std::fabs(t) > 1) continue;
+      const double half = a * std::sqrt(1 - t * t);
+      const double x0 = std::max(std::ceil(cx - half - 0.5), b.left);
+      const double x1 = std::min(std::floor(cx + half - 0.5), b.right);
+      if (x1 >= x0) p.fillRect(QRect(int(x0), int(row), int(x1 - x0) + 1, 1), colour);
+    }
+    return;
+  }
   p.save();
   p.setPen(Qt::NoPen);
   p.setBrush(colour);
@@ -118,6 +146,22 @@ void frameOval(QPainter& p, std::int64_t x, std::int64_t y, std::int64_t w, std:
   if (w <= 0 || h <= 0) return;
   if (w <= 2 || h <= 2) {
     frameRect(p, x, y, w, h);
+    return;
+  }
+  if (!ovalFitsQt(p, x, y, w, h)) {
+    const double a = double(w - 1) / 2, b = double(h - 1) / 2;
+    const double cx = double(x) + a, cy = double(y) + b;
+    // Enough sides that no side strays a quarter pixel from the curve.
+    const int sides = int(std::clamp(3.2 * std::sqrt(2 * std::max(a, b)), 64.0, 40000.0));
+    std::int64_t px = std::llround(cx + a), py = std::llround(cy);
+    for (int i = 1; i <= sides; ++i) {
+      const double t = Utilities::kTwoPi * i / sides;
+      const std::int64_t nx = std::llround(cx + a * std::cos(t));
+      const std::int64_t ny = std::llround(cy + b * std::sin(t));
+      drawLine(p, px, py, nx, ny);
+      px = nx;
+      py = ny;
+    }
     return;
   }
   p.save();
@@ -183,6 +227,9 @@ double textWidth(const QPainter& p, const QString& text) {
 
 void drawString(QPainter& p, const QString& text, double x, double y, double wrapWidth) {
   if (text.isEmpty()) return;
+  // Text placed far off the device (a zoomed plot) is not drawn at all.
+  const Bounds b = boundsOf(p);
+  if (!(x > b.left - 1e5 && x < b.right + 1e5 && y > b.top - 1e5 && y < b.bottom + 1e5)) return;
   if (wrapWidth <= 0 || textWidth(p, text) <= wrapWidth) {
     p.drawText(QPointF(x, y), text);
     return;

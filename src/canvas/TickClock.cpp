@@ -3,12 +3,11 @@
 #include <QElapsedTimer>
 
 long long TickClock::Ticks() {
-  static QElapsedTimer timer = [] {
-    QElapsedTimer t;
-    t.start();
-    return t;
-  }();
-  return timer.elapsed() * 60 / 1000;
+  // Counted from the monotonic clock's origin (the system's start), not from the first use,
+  // so that the first release of a run is never taken for the second click of a pair.
+  QElapsedTimer now;
+  now.start();
+  return now.msecsSinceReference() * 60 / 1000;
 }
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // The tick counter of the plots and small controls, in ticks of 1/60 s, as a port: the plain
-// clock counts from its first use; tests install one they set by hand, so that double clicks
-// can be driven without waiting.
+// clock counts since the system started; tests install one they set by hand, so that double
+// clicks can be driven without waiting.
 
 class TickClock {
  public:

@@ -403,6 +403,26 @@ TEST_F(EQCanvasTest, PrintsThroughThePrintPort) {
   EXPECT_DOUBLE_EQ(canvas.scale, 175);
 }
 
+TEST_F(EQCanvasTest, RimOfTheNetStaysDrawnWhenZoomedFar) {
+  canvas.DataChanged();
+  // Three tenfold zooms onto the east end of the primitive circle: a net 350000 pixels across.
+  for (int i = 0; i < 3; ++i) {
+    clock.now += 100;
+    const int x = int(canvas.XS(1)), y = int(canvas.YS(0));
+    canvas.Event_MouseDown(x - 20, y - 20, Qt::AltModifier);
+    canvas.Event_MouseDrag(x + 20, y + 20);
+    canvas.Event_MouseUp(x + 20, y + 20);
+  }
+  ASSERT_DOUBLE_EQ(canvas.scale, 175000);
+  const QImage img = render();
+  const int rimX = int(canvas.XS(1)), rowY = int(canvas.YS(0)) + 60;
+  ASSERT_GT(rimX, 20);
+  ASSERT_LT(rimX, 380);
+  EXPECT_TRUE(colourNear(img, rimX - 1, rowY, kTick, 1));
+  EXPECT_TRUE(hasColourAt(img, rimX - 20, rowY, kCirc));
+  EXPECT_TRUE(hasColourAt(img, rimX + 20, rowY, kBack));
+}
+
 class DragCountingCanvas : public EQCanvas {
  public:
   int drags = 0;
@@ -468,6 +488,20 @@ TEST_F(EQCanvasTest, DrawingEndsForEveryInput) {
     canvas.DrawPlot(g);
   }
   g.end();
+  // Zoomed in as far as the canvas goes, the net still paints (its rim far outside).
+  addPoint(30, 45, 1);
+  canvas.PlotPlanesStyle = 3;
+  addPoint(10, 10, 1, 0, -1);
+  for (int i = 0; i < 6; ++i) {
+    clock.now += 100;
+    canvas.Event_MouseDown(190, 199, Qt::AltModifier);
+    canvas.Event_MouseDrag(196, 205);
+    canvas.Event_MouseUp(196, 205);
+  }
+  EXPECT_GT(canvas.scWidth, 1000000);
+  EXPECT_LE(canvas.scWidth, ScrollGeometry::kMaxVirtualSize);
+  EXPECT_FALSE(render().isNull());
+  EXPECT_FALSE(canvas.MakePicture().isNull());
   // A canvas too small for the margins of its net paints and copies.
   canvas.resize(30, 30);
   canvas.unzoomed = true;
@@ -478,6 +512,7 @@ TEST_F(EQCanvasTest, DrawingEndsForEveryInput) {
   canvas.scWidth = 0;
   canvas.scHeight = 0;
   canvas.unzoomed = false;
+  clock.now += 100;
   canvas.Event_MouseDown(0, 0, Qt::AltModifier);
   canvas.Event_MouseDrag(20, 20);
   canvas.Event_MouseUp(20, 20);

@@ -197,6 +197,13 @@ TEST_F(CanvasWithBars, UnzoomedCanvasFollowsItsSizeAtTheNextPaint) {
   EXPECT_EQ(canvas.virtualArea(), (VirtualArea{0, 0, 300, 200}));
 }
 
+TEST(TickClock, PlainClockCountsFromTheSystemsStart) {
+  // Not from its first use: a first release must not pair with an earlier one at tick 0.
+  const long long first = theTickClock().Ticks();
+  EXPECT_GT(first, 60);
+  EXPECT_GE(theTickClock().Ticks(), first);
+}
+
 TEST(CanvasScrollBar, LinkedCanvasesFollowAZoomAlongTheBarsAxis) {
   ManualClock clock;
   CanvasScrollBar bar(Qt::Horizontal);

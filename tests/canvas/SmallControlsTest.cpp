@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyleHints>
 #include <QTest>
@@ -124,6 +125,25 @@ TEST(EditNumberField, KeysItTakesAndRefuses) {
   EXPECT_EQ(field.text(), "12.-3.");  // the field does not judge the result
   QTest::keyClick(&field, Qt::Key_Backspace);
   EXPECT_EQ(field.text(), "12.-3");
+}
+
+// A window that records the keys its fields pass on.
+class KeyRecorder : public QWidget {
+ public:
+  std::vector<int> keys;
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override { keys.push_back(e->key()); }
+};
+
+TEST(EditNumberField, RefusedKeysStillReachTheDialog) {
+  KeyRecorder dialog;
+  auto* field = new EditNumberField(&dialog);
+  QTest::keyClick(field, Qt::Key_Escape);
+  QTest::keyClick(field, Qt::Key_E);
+  QTest::keyClick(field, Qt::Key_5);
+  EXPECT_EQ(field->text(), "5");
+  EXPECT_EQ(dialog.keys, (std::vector<int>{Qt::Key_Escape, Qt::Key_E}));
 }
 
 TEST(SelectableText, PressesToggleTheSelectionAndItsFill) {
