@@ -223,14 +223,23 @@ TEST_F(MeanTextForm, UnsetLineEndingStillSeparatesTheLines) {
 // ---- reading back ----
 
 TEST_F(MeanTextForm, RoundTripFieldForField) {
-  const meanDirection m = sampleMean();
-  const meanDirection r = readBack(m);
-  expectSameCarriedFields(r, m);
-  EXPECT_EQ(r.type, "Fisher Hemisphere");
-  // Not carried: a new record's values.
-  EXPECT_EQ(r.geostdev, 0);
-  EXPECT_FALSE(r.GeoEigen.has_value());
-  EXPECT_TRUE(r.fishPlaneFitPoints.empty());
+  meanDirection missing = sampleMean();
+  missing.sourceType.clear();
+  missing.latitude = -999;
+  missing.longitude = -999;
+  missing.Geo_a95 = -999;
+  missing.Str_a95_2 = -999;
+  missing.userComment.clear();
+  for (const meanDirection& m : {sampleMean(), missing}) {
+    const meanDirection r = readBack(m);
+    expectSameCarriedFields(r, m);
+    EXPECT_EQ(r.type, "Fisher Hemisphere");
+    // Not carried: a new record's values.
+    EXPECT_EQ(r.geostdev, 0);
+    EXPECT_EQ(r.VGP_A95, 0);
+    EXPECT_FALSE(r.GeoEigen.has_value());
+    EXPECT_TRUE(r.fishPlaneFitPoints.empty());
+  }
 }
 
 TEST_F(MeanTextForm, NamesOfStatisticsReadBack) {
@@ -286,6 +295,12 @@ TEST_F(MeanTextForm, OnlyTheFirstThreeLinesAreRead) {
   meanDirection r;
   EXPECT_TRUE(loadTextLine(r, textLines(m) + "\rsymbol and colours\rmore"));
   EXPECT_EQ(r.userComment, m.userComment);
+}
+
+TEST_F(MeanTextForm, OtherLineEndingsMakeOneLine) {
+  const auto l = lines(sampleMean());
+  meanDirection r;
+  EXPECT_FALSE(loadTextLine(r, l[0] + "\n" + l[1] + "\n" + l[2]));
 }
 
 TEST_F(MeanTextForm, LettersAreReadWithoutRegardToCase) {
