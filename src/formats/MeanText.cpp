@@ -219,14 +219,14 @@ std::string textLines(const meanDirection& mean) {
 
 bool loadTextLine(meanDirection& mean, std::string_view text) {
   const std::string eol = lineBreak();
-  std::string_view piece[3];
+  std::string_view part[3];
   for (int k = 0; k < 3; ++k) {
     const std::size_t end = text.find(eol);
-    piece[k] = text.substr(0, end);
+    part[k] = text.substr(0, end);
     if (end == std::string_view::npos) break;
     text.remove_prefix(end + eol.size());
   }
-  return loadTextLines(mean, piece[0], piece[1], piece[2]);
+  return loadTextLines(mean, part[0], part[1], part[2]);
 }
 
 bool loadTextLines(meanDirection& mean, std::string_view line1, std::string_view line2,

@@ -34,7 +34,7 @@ std::array<std::string, 3> lines(const meanDirection& mean);
 // set), with none after the third.
 std::string textLines(const meanDirection& mean);
 
-// Reads a text form cut at the shared end-of-line string: its first three pieces (missing
+// Reads a text form cut at the shared end-of-line string: its first three parts (missing
 // ones empty, later ones ignored) go to loadTextLines.
 bool loadTextLine(meanDirection& mean, std::string_view text);
 

@@ -13,7 +13,7 @@ using MeanStats::fishAlpha95;
 using MeanStats::fisher;
 using MeanStats::fisherHemi;
 using MeanStats::FishKappa;
-using testsupport::FitSpec;
+using testsupport::FitValues;
 using testsupport::makeList;
 using testsupport::sameInBothFrames;
 

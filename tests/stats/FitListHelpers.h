@@ -8,13 +8,13 @@
 
 namespace testsupport {
 
-struct FitSpec {
+struct FitValues {
   double geoDec, geoInc, strDec, strInc;
   long long On = 2;
   const char* type = "L";
 };
 
-inline LSQStep makeFit(const FitSpec& s) {
+inline LSQStep makeFit(const FitValues& s) {
   LSQStep f;
   f.geoDec = s.geoDec;
   f.geoInc = s.geoInc;
@@ -25,9 +25,9 @@ inline LSQStep makeFit(const FitSpec& s) {
   return f;
 }
 
-inline FitList makeList(std::initializer_list<FitSpec> specs) {
+inline FitList makeList(std::initializer_list<FitValues> values) {
   FitList list;
-  for (const FitSpec& s : specs) list.append(makeFit(s));
+  for (const FitValues& s : values) list.append(makeFit(s));
   return list;
 }
 
