@@ -1,4 +1,5 @@
 #include "canvas/ScrollGeometry.h"
+#include "core/TextCompare.h"
 
 #include "canvas/PixelArithmetic.h"
 
@@ -71,22 +72,10 @@ BarSettings verticalBar(const VirtualArea& area, std::int64_t H, double pageFrac
   return s;
 }
 
-namespace {
-bool equalsIgnoringCase(const std::string& a, const char* b) {
-  std::size_t i = 0;
-  for (; i < a.size() && b[i] != '\0'; ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  }
-  return i == a.size() && b[i] == '\0';
-}
-}  // namespace
-
 bool zoomKeyHeld(const std::string& zoomKey, bool shift, bool option, bool command) {
-  if (equalsIgnoringCase(zoomKey, "Shift")) return shift;
-  if (equalsIgnoringCase(zoomKey, "Option")) return option;
-  if (equalsIgnoringCase(zoomKey, "Command")) return command;
+  if (Utilities::sameText(zoomKey, "Shift")) return shift;
+  if (Utilities::sameText(zoomKey, "Option")) return option;
+  if (Utilities::sameText(zoomKey, "Command")) return command;
   return false;
 }
 
