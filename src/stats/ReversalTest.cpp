@@ -1,15 +1,17 @@
 #include "stats/ReversalTest.h"
 
 #include "core/Angles.h"
+#include "core/FitList.h"
 #include "core/Globals.h"
 #include "core/NumberText.h"
 #include "core/Prompter.h"
+#include "core/TextCompare.h"
 #include "core/myVector.h"
 #include "stats/CriticalAngle.h"
 #include "stats/DistributionTests.h"
+#include "stats/FisherMean.h"
 #include "stats/ReversalReport.h"
 
-#include <cctype>
 #include <cmath>
 
 using NumberText::format;
@@ -34,13 +36,88 @@ double length(double x, double y, double z) {
 }  // namespace
 
 std::string titleWithoutLSQ(const std::string& listTitle) {
-  for (std::size_t i = 0; i + 4 <= listTitle.size(); ++i) {
-    if (listTitle[i] == '.' && std::toupper(static_cast<unsigned char>(listTitle[i + 1])) == 'L' &&
-        std::toupper(static_cast<unsigned char>(listTitle[i + 2])) == 'S' &&
-        std::toupper(static_cast<unsigned char>(listTitle[i + 3])) == 'Q')
+  for (std::size_t i = 0; i + 4 <= listTitle.size(); ++i)
+    if (Utilities::sameText(std::string_view(listTitle).substr(i, 4), ".LSQ"))
       return listTitle.substr(0, i) + listTitle.substr(i + 4);
-  }
   return listTitle;
+}
+
+bool ReversalTest::reversetest(const FitList& list, int planesRow, const std::string& listTitle,
+                               ReversalReport& report, RandomSource& random) {
+  MyMean = meanDirection();
+  bool formed = false;
+  switch (planesRow) {
+    case PlotPoles:
+      formed = MeanStats::fisherHemi(MyMean, list);
+      lines = true;
+      break;
+    case LowerPlanes:
+    case UpperPlanes:
+    case WholePlane:
+      formed = combinedMean(list, false);
+      planes = true;
+      break;
+    case PlotArc:
+      formed = combinedMean(list, true);
+      arc = true;
+      break;
+    default:
+      break;
+  }
+  if (!formed) {
+    thePrompter().message("Oops.  Couldn't get a Fisher Hemisphere mean to start from.");
+    return false;
+  }
+  const std::string site = titleWithoutLSQ(listTitle);
+
+  myVector reference;
+  reference.load(MyMean.GeoDeclination, MyMean.GeoInclination);
+  reversalmeans(reference, list, false, random);
+  report.setFont("Helvetica");
+  report.setSize(14);
+  report.setUnderline(true);
+  report.insert(" Geographic Coordinates - Site" + site + eof_all);
+  report.setUnderline(false);
+  drawtext(report);
+
+  reference.load(MyMean.StrDeclination, MyMean.StrInclination);
+  reversalmeans(reference, list, true, random);
+  report.setFont("Helvetica");
+  report.setSize(14);
+  report.insert(eof_all);
+  report.setUnderline(true);
+  report.insert(" Tilt-Corrected Coordinates - Site" + site + eof_all);
+  report.setUnderline(false);
+  drawtext(report);
+  return true;
+}
+
+bool ReversalTest::combinedMean(const FitList& list, bool arcs) {
+  (void)list;
+  (void)arcs;
+  return false;  // the combined mean is not in this build yet
+}
+
+void ReversalTest::reversalmeans(const myVector& reference, const FitList& list, bool tiltCorrected,
+                                 RandomSource& random) {
+  clearSums();
+  auto direction = [tiltCorrected](const LSQStep& fit) {
+    myVector u;
+    if (tiltCorrected)
+      u.load(fit.strDec, fit.strInc);
+    else
+      u.load(fit.geoDec, fit.geoInc);
+    return u;
+  };
+  // Only selected line fits count here; planes enter through the mean's plane points.
+  for (long long k = 1; k <= list.numLSQ(); ++k) {
+    const LSQStep& fit = list.fit(k);
+    if (fit.On == 2 && Utilities::sameText(fit.FitType, "L"))
+      addDirection(reference, direction(fit), false);
+  }
+  for (const LSQStep& point : MyMean.fishPlaneFitPoints)
+    addDirection(reference, direction(point), true);
+  testGroups(random);
 }
 
 void ReversalTest::clearSums() {

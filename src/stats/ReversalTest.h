@@ -10,9 +10,11 @@
 // results, which the report reads. Messages go through the prompter port; the simulation
 // draws from the random source it is given. Everything runs to its end synchronously.
 
+#include "stats/meanDirection.h"
 
 #include <string>
 
+class FitList;
 class RandomSource;
 class ReversalReport;
 class myVector;
@@ -22,6 +24,8 @@ class ReversalTest {
   // The rows of the fit plot's planes pop-up, which choose the reference mean.
   enum PlanesRow { PlotPoles = 0, LowerPlanes = 1, UpperPlanes = 2, WholePlane = 3, PlotArc = 4 };
 
+  // The reference mean of the run, formed once; its plane points join both passes.
+  meanDirection MyMean;
 
   // Which reference mean was formed: a Fisher mean folded into one hemisphere, or a combined
   // mean of lines and planes, or of lines and arcs. At most one is set in a run.
@@ -53,10 +57,21 @@ class ReversalTest {
   double prob1 = 0.0;
   double prob2 = 0.0;
 
-  // The whole test: the reference mean chosen by the planes row, then the geographic and the
-  // tilt-corrected pass, each with its heading (the site title after " ... - Site") and its
-  // report. Returns false when no reference mean could be formed (after its message; nothing
-  // is written), true after a complete run.
+  // The whole test on the selected fits of a list. The planes row chooses the reference mean:
+  // the folded Fisher mean of the fits ("Plot Poles"), or the combined mean of lines and
+  // planes (the three plane rows) or of lines and arcs ("Plot Arc"). Then come the geographic
+  // and the tilt-corrected pass, each with its underlined heading, which names the site by the
+  // list's title less its first ".LSQ", and its report. Run texts are UTF-8, and so is the
+  // title. Returns false, after its message and with nothing written, when no reference mean
+  // could be formed; true after a complete run.
+  bool reversetest(const FitList& list, int planesRow, const std::string& listTitle,
+                   ReversalReport& report, RandomSource& random);
+
+  // One pass: splits the selected line fits and the reference mean's plane points, in the
+  // chosen frame, into the two groups about the reference direction (a unit vector) and runs
+  // the pass's tests into the results above. Shows its messages through the prompter.
+  void reversalmeans(const myVector& reference, const FitList& list, bool tiltCorrected,
+                     RandomSource& random);
 
   // Appends one pass's report from the latest pass's results.
   void drawtext(ReversalReport& report) const;
@@ -72,6 +87,8 @@ class ReversalTest {
   void clearSums();
 
  private:
+  // The combined mean of lines with planes, or with arcs, folded into one hemisphere.
+  bool combinedMean(const FitList& list, bool arcs);
   void simulate(RandomSource& random);
   void analyticSmallGroups();
   void analytic(double c);
