@@ -1,4 +1,5 @@
 #include "core/Sample.h"
+#include "core/TextCompare.h"
 
 #include "core/NumberText.h"
 #include "core/TiltAndPoles.h"
@@ -7,15 +8,6 @@
 #include <cctype>
 
 namespace {
-
-bool sameName(const std::string& a, const char* b) {
-  size_t i = 0;
-  for (; i < a.size() && b[i] != '\0'; ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  return i == a.size() && b[i] == '\0';
-}
 
 // Every occurrence of `what` replaced by `by`; an empty `what` replaces nothing.
 std::string replaceAll(std::string s, const std::string& what, const std::string& by) {
@@ -203,32 +195,32 @@ std::vector<std::string> Sample::exportLines(const std::vector<std::string>& nam
   bool stepField = false;
   for (const std::string& name : names) {
     std::string value;
-    if (sameName(name, "bedDip")) {
+    if (Utilities::sameText(name, "bedDip")) {
       value = NumberText::str(bedDip);
-    } else if (sameName(name, "bedStr")) {
+    } else if (Utilities::sameText(name, "bedStr")) {
       value = NumberText::str(bedStr + site.magdec);
-    } else if (sameName(name, "comment")) {
+    } else if (Utilities::sameText(name, "comment")) {
       value =
           delimiter == " " ? replaceAll(comment, " ", "_") : replaceAll(comment, delimiter, " ");
-    } else if (sameName(name, "plateDip")) {
+    } else if (Utilities::sameText(name, "plateDip")) {
       value = NumberText::str(plateDip);
-    } else if (sameName(name, "plateStr")) {
+    } else if (Utilities::sameText(name, "plateStr")) {
       value = NumberText::str(static_cast<double>(plateStr) + site.magdec);
-    } else if (sameName(name, "stratLevel")) {
+    } else if (Utilities::sameText(name, "stratLevel")) {
       value = NumberText::str(stratLevel);
-    } else if (sameName(name, "volume")) {
+    } else if (Utilities::sameText(name, "volume")) {
       value = NumberText::str(volume);
-    } else if (sameName(name, "numSteps")) {
+    } else if (Utilities::sameText(name, "numSteps")) {
       value = NumberText::str(numSteps);
-    } else if (sameName(name, "LocalityName")) {
+    } else if (Utilities::sameText(name, "LocalityName")) {
       value = site.LocalityName;
-    } else if (sameName(name, "latitude")) {
+    } else if (Utilities::sameText(name, "latitude")) {
       value = NumberText::str(site.latitude);
-    } else if (sameName(name, "longitude")) {
+    } else if (Utilities::sameText(name, "longitude")) {
       value = NumberText::str(site.longitude);
-    } else if (sameName(name, "magdec")) {
+    } else if (Utilities::sameText(name, "magdec")) {
       value = NumberText::str(site.magdec);
-    } else if (sameName(name, "fullname")) {
+    } else if (Utilities::sameText(name, "fullname")) {
       value = replaceAll(fullname, delimiter, "_");
     } else {
       stepField = true;

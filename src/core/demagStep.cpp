@@ -1,4 +1,5 @@
 #include "core/demagStep.h"
+#include "core/TextCompare.h"
 
 #include "core/Angles.h"
 #include "core/FixedColumns.h"
@@ -41,15 +42,6 @@ std::string withoutTrailingType(const std::string& id) {
   size_t end = id.size();
   while (end > 0 && isTypeChar(id[end - 1])) --end;
   return id.substr(0, end);
-}
-
-bool sameName(const std::string& a, const char* b) {
-  size_t i = 0;
-  for (; i < a.size() && b[i] != '\0'; ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  return i == a.size() && b[i] == '\0';
 }
 
 // A direction in the step line: one decimal, right-aligned in six columns.
@@ -137,45 +129,45 @@ std::string demagStep::exportLine(const std::vector<std::string>& names,
   std::string line;
   for (const std::string& name : names) {
     std::string value;
-    if (sameName(name, "coreDec"))
+    if (Utilities::sameText(name, "coreDec"))
       value = NumberText::str(coreDec);
-    else if (sameName(name, "coreInc"))
+    else if (Utilities::sameText(name, "coreInc"))
       value = NumberText::str(coreInc);
-    else if (sameName(name, "coreNorth"))
+    else if (Utilities::sameText(name, "coreNorth"))
       value = NumberText::str(coreNorth());
-    else if (sameName(name, "coreEast"))
+    else if (Utilities::sameText(name, "coreEast"))
       value = NumberText::str(coreEast());
-    else if (sameName(name, "coreDown"))
+    else if (Utilities::sameText(name, "coreDown"))
       value = NumberText::str(coreDown());
-    else if (sameName(name, "errs"))
+    else if (Utilities::sameText(name, "errs"))
       value = NumberText::str(errs);
-    else if (sameName(name, "geoDec"))
+    else if (Utilities::sameText(name, "geoDec"))
       value = NumberText::str(geoDec);
-    else if (sameName(name, "geoInc"))
+    else if (Utilities::sameText(name, "geoInc"))
       value = NumberText::str(geoInc);
-    else if (sameName(name, "geoNorth"))
+    else if (Utilities::sameText(name, "geoNorth"))
       value = NumberText::str(GeoNorth());
-    else if (sameName(name, "geoEast"))
+    else if (Utilities::sameText(name, "geoEast"))
       value = NumberText::str(GeoEast());
-    else if (sameName(name, "geoDown"))
+    else if (Utilities::sameText(name, "geoDown"))
       value = NumberText::str(geoDown());
-    else if (sameName(name, "id"))
+    else if (Utilities::sameText(name, "id"))
       value = id;
-    else if (sameName(name, "moment"))
+    else if (Utilities::sameText(name, "moment"))
       value = NumberText::str(moment);
-    else if (sameName(name, "strDec"))
+    else if (Utilities::sameText(name, "strDec"))
       value = NumberText::str(strDec);
-    else if (sameName(name, "strInc"))
+    else if (Utilities::sameText(name, "strInc"))
       value = NumberText::str(strInc);
-    else if (sameName(name, "strNorth"))
+    else if (Utilities::sameText(name, "strNorth"))
       value = NumberText::str(strNorth());
-    else if (sameName(name, "strEast"))
+    else if (Utilities::sameText(name, "strEast"))
       value = NumberText::str(strEast());
-    else if (sameName(name, "strDown"))
+    else if (Utilities::sameText(name, "strDown"))
       value = NumberText::str(strDown());
-    else if (sameName(name, "DemagLevel"))
+    else if (Utilities::sameText(name, "DemagLevel"))
       value = NumberText::str(DemagLevel());
-    else if (sameName(name, "DemagType"))
+    else if (Utilities::sameText(name, "DemagType"))
       value = DemagType();
     else
       continue;

@@ -8,6 +8,7 @@
 #include "core/NumberText.h"
 #include "core/Prompter.h"
 #include "core/Sample.h"
+#include "core/TextCompare.h"
 #include "core/TextInputStream.h"
 #include "core/TextLines.h"
 #include "formats/LabFileText.h"
@@ -32,8 +33,8 @@ std::string trimRightWhite(std::string_view text) {
 // with blanks removed, ignoring case. A name of nothing but blanks is no specimen's.
 bool carriesKey(const std::string& line, const std::string& compactName) {
   if (compactName.empty()) return false;
-  return LabFileText::sameIgnoringCase(Utilities::compactSpaces(trimRightWhite(mid(line, 1, 13))),
-                                       compactName);
+  return Utilities::sameText(Utilities::compactSpaces(trimRightWhite(mid(line, 1, 13))),
+                             compactName);
 }
 
 double field(const std::string& line, long long first, long long width) {
@@ -161,8 +162,7 @@ bool Sample::SaveAPP(const fs::path& file, std::string& error) const {
     const demagStep* step = nullptr;
     for (long long n = 1; n <= last && !step; ++n) {
       if (used[static_cast<size_t>(n)] || !measure[static_cast<size_t>(n)]) continue;
-      if (!LabFileText::sameIgnoringCase(LabFileText::trim(measure[static_cast<size_t>(n)]->id),
-                                         id))
+      if (!Utilities::sameText(LabFileText::trim(measure[static_cast<size_t>(n)]->id), id))
         continue;
       used[static_cast<size_t>(n)] = true;
       step = measure[static_cast<size_t>(n)].get();

@@ -1,4 +1,5 @@
 #include "formats/BeddingCompanion.h"
+#include "core/TextCompare.h"
 
 #include "core/TextInputStream.h"
 #include "formats/LabFileText.h"
@@ -58,7 +59,7 @@ std::optional<Entry> matchLine(std::string_view line, std::string_view name) {
   size_t start = 0;
   while (start < line.size() && isWhite(line[start])) ++start;
   if (line.size() - start < wanted.size() ||
-      !LabFileText::sameIgnoringCase(line.substr(start, wanted.size()), wanted))
+      !Utilities::sameText(line.substr(start, wanted.size()), wanted))
     return std::nullopt;
   const std::string_view rest = line.substr(start + wanted.size());
   if (!rest.empty() && !isWhite(rest[0])) return std::nullopt;  // a longer name

@@ -6,6 +6,7 @@
 #include "core/NumberText.h"
 #include "core/Prompter.h"
 #include "core/Sample.h"
+#include "core/TextCompare.h"
 #include "core/TextInputStream.h"
 #include "core/TextLines.h"
 #include "formats/SpecimenSave.h"
@@ -32,15 +33,6 @@ bool blankAt(const std::string& line, long long column) {
 
 bool allBlank(const std::string& line, long long first, long long width) {
   return mid(line, first, width) == std::string(static_cast<size_t>(width), ' ');
-}
-
-bool sameIgnoringCase(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  return true;
 }
 
 // A moment written with a three-digit exponent ("5.92e-007"): it takes one column more than
@@ -94,7 +86,7 @@ bool Sample::load(const fs::path& file, std::string* error) {
     std::string orientation = Utilities::InputTextDataLine(&stream);
 
     std::string name = mid(header, 1, 14);
-    fullname = sameIgnoringCase(name, fileName) ? name : fileName;
+    fullname = Utilities::sameText(name, fileName) ? name : fileName;
     comment = header.size() > 14 ? FixedColumns::from(header, 14) : std::string(14, ' ');
     Orientation o = readOrientation(orientation);
     stratLevel = static_cast<float>(o.level);

@@ -8,6 +8,7 @@
 #include "core/NumberText.h"
 #include "core/Prompter.h"
 #include "core/Sample.h"
+#include "core/TextCompare.h"
 #include "core/TextInputStream.h"
 #include "core/TextLines.h"
 #include "formats/LabFileText.h"
@@ -40,8 +41,7 @@ std::string lastChars(const std::string& line, size_t count) {
 
 // The specimen's name fills the header's last 22 columns. An empty name is no specimen's.
 bool isHeaderOf(const std::string& line, const std::string& name) {
-  return !name.empty() &&
-         LabFileText::sameIgnoringCase(LabFileText::trimRight(lastChars(line, 22)), name);
+  return !name.empty() && Utilities::sameText(LabFileText::trimRight(lastChars(line, 22)), name);
 }
 
 std::string keyOf(const std::string& line) {
@@ -78,8 +78,7 @@ bool Sample::loadGIL(const fs::path& file, const std::string& name, std::string*
       const std::string key = keyOf(line);
 
       for (line = Utilities::InputTextDataLine(&stream);
-           !line.empty() && line.size() != kHeaderLength &&
-           LabFileText::sameIgnoringCase(keyOf(line), key);
+           !line.empty() && line.size() != kHeaderLength && Utilities::sameText(keyOf(line), key);
            line = Utilities::InputTextDataLine(&stream)) {
         auto step = std::make_shared<demagStep>();
         step->time = lastChars(line, 8);

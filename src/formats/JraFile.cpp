@@ -10,6 +10,7 @@
 #include "core/NumberText.h"
 #include "core/Prompter.h"
 #include "core/Sample.h"
+#include "core/TextCompare.h"
 #include "core/TextInputStream.h"
 #include "core/TextLines.h"
 #include "formats/BeddingCompanion.h"
@@ -33,8 +34,7 @@ constexpr double kRadToDeg = 57.2957798521195;
 // Columns 1-10 without trailing blanks equal the name as given, ignoring case. An empty name
 // is no specimen's.
 bool isSpecimenLine(const std::string& line, const std::string& name) {
-  return !name.empty() &&
-         LabFileText::sameIgnoringCase(LabFileText::trimRight(mid(line, 1, 10)), name);
+  return !name.empty() && Utilities::sameText(LabFileText::trimRight(mid(line, 1, 10)), name);
 }
 
 // The number at the start of the window, blanks kept (a blank ends the number).

@@ -1,4 +1,5 @@
 #include "formats/LabFileText.h"
+#include "core/TextCompare.h"
 
 #include "core/NumberText.h"
 #include "core/TextInputStream.h"
@@ -24,15 +25,6 @@ std::string trim(std::string_view text) {
   size_t start = text.find_first_not_of(' ');
   if (start == std::string_view::npos) return {};
   return trimRight(text.substr(start));
-}
-
-bool sameIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  return true;
 }
 
 void patchColumns(std::string& line, long long first, long long width, std::string_view text) {

@@ -19,9 +19,6 @@ std::vector<std::string> readRawLines(const std::filesystem::path& file);
 std::string trimRight(std::string_view text);
 std::string trim(std::string_view text);
 
-// Equal when compared without regard to case (one byte is one character).
-bool sameIgnoringCase(std::string_view a, std::string_view b);
-
 // Replaces columns first .. first + width - 1 (counted from 1) with the text. A line that ends
 // before the field is first filled with blanks up to it; a text wider than the field
 // lengthens the line.

@@ -1,4 +1,5 @@
 #include "core/NumberText.h"
+#include "core/TextCompare.h"
 #include "formats/LabFileText.h"
 #include "support/TestSupport.h"
 
@@ -96,8 +97,8 @@ TEST(LabFileText, TrimAndCompare) {
   EXPECT_EQ(LabFileText::trimRight("  ab  "), "  ab");
   EXPECT_EQ(LabFileText::trim("  a b  "), "a b");
   EXPECT_EQ(LabFileText::trim("    "), "");
-  EXPECT_TRUE(LabFileText::sameIgnoringCase("Ab 1", "aB 1"));
-  EXPECT_FALSE(LabFileText::sameIgnoringCase("Ab 1", "Ab 12"));
+  EXPECT_TRUE(Utilities::sameText("Ab 1", "aB 1"));
+  EXPECT_FALSE(Utilities::sameText("Ab 1", "Ab 12"));
 }
 
 }  // namespace
