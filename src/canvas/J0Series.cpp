@@ -1,6 +1,7 @@
 #include "canvas/J0Series.h"
 
 #include "core/NumberText.h"
+#include "core/TextCompare.h"
 #include "stats/EigenResult.h"
 
 #include <algorithm>
@@ -24,10 +25,6 @@ double rowProjection(const myVector& v, const EigenResult* m, int k) {
   if (m == nullptr) return 0.0;
   const auto& row = m->emat[static_cast<std::size_t>(k)];
   return row[1] * v.x + row[2] * v.y + row[3] * v.z;
-}
-
-unsigned char fold(unsigned char c) {
-  return (c >= 'a' && c <= 'z') ? static_cast<unsigned char>(c - 'a' + 'A') : c;
 }
 
 }  // namespace
@@ -55,11 +52,7 @@ std::optional<double> seriesValue(const myVector& v, std::int64_t componentNumbe
 }
 
 bool sameType(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (fold(static_cast<unsigned char>(a[i])) != fold(static_cast<unsigned char>(b[i])))
-      return false;
-  return true;
+  return Utilities::sameText(a, b);
 }
 
 void compute(const Steps& steps, std::int64_t componentNumber, const EigenResult* compMat,

@@ -7,25 +7,10 @@ namespace PlotFrame {
 
 namespace {
 
-// Far beyond any canvas, exact in a double and safe to add to.
-constexpr std::int64_t kPixelLimit = std::int64_t{1} << 52;
-
 // More ticks than any device has pixels; a run never goes further.
 constexpr std::int64_t kMaxTicks = std::int64_t{1} << 20;
 
 }  // namespace
-
-std::int64_t truncPixel(double v) {
-  if (std::isnan(v)) return 0;
-  if (v >= static_cast<double>(kPixelLimit)) return kPixelLimit;
-  if (v <= -static_cast<double>(kPixelLimit)) return -kPixelLimit;
-  return static_cast<std::int64_t>(v);
-}
-
-std::int64_t roundPixel(double v) {
-  if (std::isnan(v)) return 0;
-  return truncPixel(std::round(v));
-}
 
 std::int64_t Mapping::XS(double x) const {
   return roundPixel((x - x_Min) * scale_x + static_cast<double>(frame.x_bottom));
@@ -97,6 +82,23 @@ std::vector<std::int64_t> ticksUpTo(double origin, double step, double limit, do
 std::vector<std::int64_t> ticksDownTo(double origin, double step, double limit, double clipLo,
                                       double clipHi) {
   return tickRun(origin, step, limit, clipLo, clipHi, -1);
+}
+
+std::vector<Segment> joinVisible(const std::vector<Pixel>& pixels,
+                                 const std::vector<std::int64_t>& pt_vis, const PixelFrame& frame) {
+  std::vector<Segment> out;
+  std::size_t size = std::min(pixels.size(), pt_vis.size());
+  std::size_t k = 1;
+  while (k < size && pt_vis[k] == 0) ++k;
+  if (k >= size) return out;
+  Pixel p = pixels[k];
+  for (std::size_t j = k + 1; j < size; ++j) {
+    if (pt_vis[j] == 0) continue;
+    Pixel q = pixels[j];
+    if (frame.contains(p.x, p.y) && frame.contains(q.x, q.y)) out.push_back({q.x, q.y, p.x, p.y});
+    p = q;
+  }
+  return out;
 }
 
 }  // namespace PlotFrame

@@ -3,10 +3,15 @@
 // onto which the data ranges are mapped, the value-to-pixel mappings, the decade search of the
 // tick spacing and the runs of tick positions. Plain arithmetic; the canvases draw.
 
+#include "canvas/PixelArithmetic.h"
+
 #include <cstdint>
 #include <vector>
 
 namespace PlotFrame {
+
+using PixelArithmetic::roundPixel;
+using PixelArithmetic::truncPixel;
 
 // Edges of the pixel frame in canvas pixels; y_bottom is the larger row.
 struct PixelFrame {
@@ -44,11 +49,6 @@ struct Mapping {
   std::int64_t YS(double y) const;
 };
 
-// The nearest pixel, saturating; NaN gives 0.
-std::int64_t roundPixel(double v);
-// Truncation toward zero, saturating; NaN gives 0.
-std::int64_t truncPixel(double v);
-
 // Tick spacing: one tick interval of sk pixels stands for 10^Power data units.
 struct TickSpacing {
   std::int64_t Power = 0;
@@ -78,5 +78,24 @@ std::vector<std::int64_t> ticksUpTo(double origin, double step, double limit, do
 // clipLo .. clipHi.
 std::vector<std::int64_t> ticksDownTo(double origin, double step, double limit, double clipLo,
                                       double clipHi);
+
+struct Pixel {
+  std::int64_t x = 0;
+  std::int64_t y = 0;
+  bool operator==(const Pixel&) const = default;
+};
+
+// A line from (x1, y1) to (x2, y2).
+struct Segment {
+  std::int64_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  bool operator==(const Segment&) const = default;
+};
+
+// The lines joining the visible points in index order (pixels[i] is point i, element 0
+// unused): from each visible point to the previous visible one, kept only when both lie in the
+// frame. A point outside the frame still ends the line before it and starts the next one, so
+// no line touches it; hidden points are passed over.
+std::vector<Segment> joinVisible(const std::vector<Pixel>& pixels,
+                                 const std::vector<std::int64_t>& pt_vis, const PixelFrame& frame);
 
 }  // namespace PlotFrame

@@ -102,10 +102,7 @@ struct Band {
 std::vector<Band> bandColumn(const Points& p, const IntArray& yOrder, const PlotFrame::Mapping& m,
                              double barSplit, bool& anyBarPoint);
 
-struct Segment {
-  std::int64_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  bool operator==(const Segment&) const = default;
-};
+using PlotFrame::Segment;
 
 // The polyline through the visible points in level order, a segment drawn only when both of
 // its ends lie in the frame. anyVisible tells whether there was a visible point at all.

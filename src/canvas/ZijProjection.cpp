@@ -29,7 +29,7 @@ void project(std::int64_t form, const std::vector<double>& X, const std::vector<
   if (form != kOrthoEW && form != kOrthoNS && form != kHyper) return;
   std::size_t size = std::min({X.size(), Y.size(), Z.size()});
   if (size < 1) return;
-  for (auto* a : {&out.xd, &out.yd, &out.xi, &out.yi})
+  for (auto* a : {&out.xd_Data, &out.yd_Data, &out.xi_Data, &out.yi_Data})
     if (a->size() < size) a->resize(size, 0.0);
   double eMin = 0.0;
   double eMax = 0.0;
@@ -37,22 +37,22 @@ void project(std::int64_t form, const std::vector<double>& X, const std::vector<
     double x = X[i], y = Y[i], z = Z[i];
     switch (form) {
       case kOrthoEW:
-        out.xd[i] = x;
-        out.yd[i] = -y;
-        out.xi[i] = x;
-        out.yi[i] = -z;
+        out.xd_Data[i] = x;
+        out.yd_Data[i] = -y;
+        out.xi_Data[i] = x;
+        out.yi_Data[i] = -z;
         break;
       case kOrthoNS:
-        out.xd[i] = y;
-        out.yd[i] = x;
-        out.xi[i] = y;
-        out.yi[i] = -z;
+        out.xd_Data[i] = y;
+        out.yd_Data[i] = x;
+        out.xi_Data[i] = y;
+        out.yi_Data[i] = -z;
         break;
       default:
-        out.xd[i] = y;
-        out.yd[i] = x;
-        out.xi[i] = std::sqrt(x * x + y * y);
-        out.yi[i] = -z;
+        out.xd_Data[i] = y;
+        out.yd_Data[i] = x;
+        out.xi_Data[i] = std::sqrt(x * x + y * y);
+        out.yi_Data[i] = -z;
         eMin = std::min(eMin, y);
         eMax = std::max(eMax, y);
         break;
@@ -60,18 +60,19 @@ void project(std::int64_t form, const std::vector<double>& X, const std::vector<
   }
   // The horizontal length goes on the side the east components reach furthest.
   if (form == kHyper && std::fabs(eMin) > eMax)
-    for (std::size_t i = 1; i < size; ++i) out.xi[i] = -out.xi[i];
+    for (std::size_t i = 1; i < size; ++i) out.xi_Data[i] = -out.xi_Data[i];
 }
 
 Bounds bounds(const Points& p, const std::vector<std::int64_t>& pt_vis) {
   Bounds b;
-  std::size_t size = std::min({p.xd.size(), p.yd.size(), p.xi.size(), p.yi.size(), pt_vis.size()});
+  std::size_t size = std::min(
+      {p.xd_Data.size(), p.yd_Data.size(), p.xi_Data.size(), p.yi_Data.size(), pt_vis.size()});
   for (std::size_t i = 1; i < size; ++i) {
     if (pt_vis[i] == 0) continue;
-    b.x_Min = std::min({b.x_Min, p.xi[i], p.xd[i]});
-    b.x_Max = std::max({b.x_Max, p.xi[i], p.xd[i]});
-    b.y_Min = std::min({b.y_Min, p.yi[i], p.yd[i]});
-    b.y_Max = std::max({b.y_Max, p.yi[i], p.yd[i]});
+    b.x_Min = std::min({b.x_Min, p.xi_Data[i], p.xd_Data[i]});
+    b.x_Max = std::max({b.x_Max, p.xi_Data[i], p.xd_Data[i]});
+    b.y_Min = std::min({b.y_Min, p.yi_Data[i], p.yd_Data[i]});
+    b.y_Max = std::max({b.y_Max, p.yi_Data[i], p.yd_Data[i]});
   }
   b.boundsSet = !(b.x_Max == b.x_Min && b.y_Max == b.y_Min);
   return b;
@@ -132,23 +133,6 @@ PixelFrame pageFrame(double pageWidth, double pageHeight, double a) {
   f.y_bottom = truncPixel(pageHeight - 4.0 * a - 25.0);
   f.x_top = truncPixel(pageWidth - 35.0);
   return f;
-}
-
-std::vector<Segment> joinVisible(const std::vector<Pixel>& pixels,
-                                 const std::vector<std::int64_t>& pt_vis, const PixelFrame& frame) {
-  std::vector<Segment> out;
-  std::size_t size = std::min(pixels.size(), pt_vis.size());
-  std::size_t k = 1;
-  while (k < size && pt_vis[k] == 0) ++k;
-  if (k >= size) return out;
-  Pixel p = pixels[k];
-  for (std::size_t j = k + 1; j < size; ++j) {
-    if (pt_vis[j] == 0) continue;
-    Pixel q = pixels[j];
-    if (frame.contains(p.x, p.y) && frame.contains(q.x, q.y)) out.push_back({q.x, q.y, p.x, p.y});
-    p = q;
-  }
-  return out;
 }
 
 bool LabelChooser::next(std::int64_t state) {

@@ -2,7 +2,7 @@
 // The orthogonal vector projection of a specimen's steps: the three forms that turn north, east
 // and down components into a declination point and an inclination point per step, the data
 // ranges of the visible steps, the one scale shared by both axes with its tick spacing, the
-// pixel frames of the screen and of a page, and which lines and labels the drawing shows.
+// pixel frames of the screen and of a page, and which points the drawing labels.
 // Plain arithmetic; ZijCanvas draws.
 
 #include "canvas/PlotFrame.h"
@@ -29,7 +29,10 @@ AxisLabels axisLabels(std::int64_t form);
 
 // Plot coordinates of every step, element 0 unused.
 struct Points {
-  std::vector<double> xd, yd, xi, yi;
+  std::vector<double> xd_Data{0.0};
+  std::vector<double> yd_Data{0.0};
+  std::vector<double> xi_Data{0.0};
+  std::vector<double> yi_Data{0.0};
 };
 
 // The coordinates of steps 1..N (N the upper bound of X, limited to what Y and Z hold) in the
@@ -79,26 +82,6 @@ PlotFrame::PixelFrame screenFrame(std::int64_t scLeft, std::int64_t scTop, std::
 
 // The frame on a printed page of the given size; a is the page's text ascent.
 PlotFrame::PixelFrame pageFrame(double pageWidth, double pageHeight, double a);
-
-// A line between two pixels.
-struct Segment {
-  std::int64_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  bool operator==(const Segment&) const = default;
-};
-
-struct Pixel {
-  std::int64_t x = 0;
-  std::int64_t y = 0;
-  bool operator==(const Pixel&) const = default;
-};
-
-// The lines joining the visible steps in index order (pixels[i] is step i, element 0 unused):
-// from each visible step to the previous visible one, drawn only when both lie in the frame.
-// A step outside the frame still ends the line before it and starts the next one, so no line
-// touches it.
-std::vector<Segment> joinVisible(const std::vector<Pixel>& pixels,
-                                 const std::vector<std::int64_t>& pt_vis,
-                                 const PlotFrame::PixelFrame& frame);
 
 // Which drawn points carry a label. One counter runs over the declination points and then the
 // inclination points, advancing only for points that are drawn.

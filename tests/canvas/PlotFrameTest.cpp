@@ -124,4 +124,19 @@ TEST(PlotFrameFrame, ScrollingThereAndBackRestoresTheEdges) {
   EXPECT_FALSE(f.contains(100, 281));
 }
 
+TEST(PlotFrameLines, JoinVisibleNeighboursInsideTheFrame) {
+  PixelFrame f{0, 100, 100, 0};
+  std::vector<Pixel> px{{0, 0}, {10, 10}, {20, 20}, {30, 30}, {40, 40}, {50, 50}};
+  auto segs = joinVisible(px, {0, 1, 1, 0, 2, 1}, f);
+  EXPECT_EQ(segs, (std::vector<Segment>{{20, 20, 10, 10}, {40, 40, 20, 20}, {50, 50, 40, 40}}));
+
+  // Step 3 outside the frame: both of its segments go, the others stay.
+  px[3] = {300, 30};
+  segs = joinVisible(px, {0, 1, 1, 1, 1, 1}, f);
+  EXPECT_EQ(segs, (std::vector<Segment>{{20, 20, 10, 10}, {50, 50, 40, 40}}));
+
+  EXPECT_TRUE(joinVisible(px, {0, 0, 0, 0, 0, 0}, f).empty());
+  EXPECT_TRUE(joinVisible({}, {}, f).empty());
+}
+
 }  // namespace
