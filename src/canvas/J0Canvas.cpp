@@ -1,6 +1,7 @@
 #include "canvas/J0Canvas.h"
 
 #include "canvas/PixelDrawing.h"
+#include "canvas/TextMetrics.h"
 #include "core/Globals.h"
 
 #include <QPainter>
@@ -32,6 +33,9 @@ void J0Canvas::Open() {
   componentNumber = 0;
   component = myVector();
   component.load(1.0, 0.0, 0.0);
+  // The ascent the first paint will measure, so that a frame laid out before that paint
+  // already leaves room above it for the axis name.
+  GraphicsTextAscent = theTextMetrics().ascent(font());
   ScrollableCanvas::Open();
 }
 
@@ -155,7 +159,7 @@ void J0Canvas::DrawPlot(QPainter& g) {
   }
 
   setForeColor(g, ColorTicks);
-  if (Box) frameRect(g, x_bottom, y_top, x_top - x_bottom + 1, y_bottom - y_top + 1);
+  if (Box) frameRect(g, x_bottom, y_top, x_top - x_bottom, y_bottom - y_top);
 
   Plot_Data(g);
 

@@ -157,7 +157,7 @@ void StratCanvas::DrawPlot(QPainter& g) {
        StratGeometry::levelTicks(m, r, Power, 0.0, clipTop, clipBottom))
     drawLine(g, a - t, tick.row, a, tick.row);
 
-  if (Box) frameRect(g, x_bottom, y_top, x_top - x_bottom + 1, y_bottom - y_top + 1);
+  if (Box) frameRect(g, x_bottom, y_top, x_top - x_bottom, y_bottom - y_top);
 
   Plot_Data(g);
 

@@ -2,6 +2,7 @@
 
 #include "canvas/PixelDrawing.h"
 #include "canvas/PlotSymbols.h"
+#include "canvas/TextMetrics.h"
 
 #include <QPainter>
 
@@ -36,6 +37,9 @@ void ZijCanvas::Open() {
   X_Label.clear();
   Y_Label.clear();
   zijform = ZijProjection::kOrthoEW;
+  // The ascent the first paint will measure, so that a frame laid out before that paint
+  // already leaves room above it for the axis name.
+  GraphicsTextAscent = theTextMetrics().ascent(font());
   ScrollableCanvas::Open();
   // Set after the owner's Open: the owner sets its own sizes later, from the preferences.
   symbolSize = 3;
@@ -168,7 +172,7 @@ void ZijCanvas::DrawPlot(QPainter& g) {
        PlotFrame::ticksDownTo(double(x0), sk, double(x_bottom), clipLeft, clipRight))
     drawLine(g, x, ty, x, ty + 6);
 
-  if (Box) frameRect(g, x_bottom, y_top, x_top - x_bottom + 1, y_bottom - y_top + 1);
+  if (Box) frameRect(g, x_bottom, y_top, x_top - x_bottom, y_bottom - y_top);
 
   Plot_Data(g);
 
