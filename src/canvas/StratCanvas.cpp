@@ -212,8 +212,8 @@ void StratCanvas::Plot_Data(QPainter& g) {
     const auto segments = StratGeometry::polyline(*this, yOrder, m, any);
     if (!any) return;
     setForeColor(g, ColorLine);
-    PlotPaint::setPenWidth(g,
-                           std::max<std::int64_t>(1, std::int64_t(std::ceil(60.0 / double(dpi)))));
+    // One pixel from 60 dpi up; a resolution of 0 or below (not a real target) counts as one.
+    PlotPaint::setPenWidth(g, dpi > 0 ? truncPixel(std::ceil(60.0 / double(dpi))) : 1);
     for (const StratGeometry::Segment& s : segments) drawLine(g, s.x1, s.y1, s.x2, s.y2);
   }
 

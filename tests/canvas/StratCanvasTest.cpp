@@ -240,6 +240,14 @@ TEST_F(StratCanvasTest, ACanvasTooSmallForItsMarginsStillPaints) {
     EXPECT_FALSE(render().isNull());
     EXPECT_FALSE(canvas.MakePicture().isNull());
   }
+  // Resolutions that no target has end as well.
+  canvas.resize(300, 450);
+  canvas.DataChanged();
+  QImage page(200, 300, QImage::Format_ARGB32);
+  QPainter g(&page);
+  for (std::int64_t resolution : {0, -72, 1})
+    EXPECT_TRUE(canvas.PrintPicture(g, 0, 200, resolution)) << resolution;
+  EXPECT_EQ(canvas.dpi, 72);
 }
 
 TEST_F(StratCanvasTest, PaintGoesThroughAPictureThatTheOwnerDrawsOnToo) {
