@@ -1,13 +1,34 @@
 // Vellacor: analysis of palaeomagnetic demagnetisation data.
+#include "app/App.h"
+#include "app/QtFileOps.h"
+#include "app/QtPrompter.h"
+
 #include <QApplication>
-#include <QWidget>
+#include <QStringList>
+#include <QTimer>
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  QApplication qtApp(argc, argv);
   QApplication::setApplicationName("Vellacor");
-  QWidget window;
-  window.setWindowTitle("Vellacor");
-  window.resize(480, 320);
-  window.show();
-  return app.exec();
+  // The application ends with File > Quit, not when its last window closes: windows hide.
+  QApplication::setQuitOnLastWindowClosed(false);
+
+  QtPrompter prompter;
+  setPrompter(&prompter);
+  QtFileOps fileOps;
+  setFileOps(&fileOps);
+
+  App app;
+  app.EarlyStartup();
+
+  // Files named on the command line are the desktop's open-document requests.
+  const QStringList files = QApplication::arguments().mid(1);
+  QTimer::singleShot(0, &app, [&app, files] {
+    app.Event_Open();
+    for (const QString& file : files) app.Event_OpenDocument(file);
+  });
+  int code = qtApp.exec();
+  setPrompter(nullptr);
+  setFileOps(nullptr);
+  return code;
 }

@@ -1,0 +1,49 @@
+#include "app/QtPrompter.h"
+
+#include "app/AlertDialog.h"
+#include "app/ModalRun.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+QString text(const std::string& latin1) {
+  QString s = QString::fromLatin1(latin1.data(), static_cast<qsizetype>(latin1.size()));
+  s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return s;
+}
+
+}  // namespace
+
+void QtPrompter::message(const std::string& message) {
+  QMessageBox box(QMessageBox::NoIcon, QString(), text(message), QMessageBox::Ok);
+  box.setTextFormat(Qt::PlainText);
+  Modal::run(box);
+}
+
+void QtPrompter::beep() {
+  QApplication::beep();
+}
+
+Prompter::Answer QtPrompter::ask(const std::string& question, const std::string& okCaption,
+                                 const std::string& cancelCaption, const std::string& noCaption) {
+  AlertDialog dialog;
+  dialog.setMessage(text(question));
+  dialog.OKButton()->setText(text(okCaption));
+  dialog.PushButton1()->setText(text(cancelCaption));
+  if (!noCaption.empty()) {
+    dialog.PushButton2()->setText(text(noCaption));
+    dialog.PushButton2()->show();
+  }
+  Modal::run(dialog);
+  Answer answer = dialog.hitOK ? Answer::OK : dialog.hitNoButton ? Answer::No : Answer::Cancel;
+  dialog.close();
+  return answer;
+}
+
+Prompter::Bedding QtPrompter::askBedding(const std::string&, const std::string&) {
+  return {};
+}

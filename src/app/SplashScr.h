@@ -1,0 +1,28 @@
+#pragma once
+// The splash window: the product's name, version, credits, links and citation in a plain box
+// centred on the screen. It hides itself once, 1.5 s after it was created, and stays among the
+// open windows (hidden, titled "Splash") for the rest of the run.
+
+#include <QTimer>
+#include <QWidget>
+
+class SplashScr : public QWidget {
+  Q_OBJECT
+
+ public:
+  // The shared splash window, created (and shown) when none exists.
+  static SplashScr* shared();
+
+  explicit SplashScr(QWidget* parent = nullptr);
+  ~SplashScr() override;
+
+  QTimer* Timer1() const { return timer_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void Timer1_Action();
+
+  QTimer* timer_;
+};

@@ -1,0 +1,91 @@
+#pragma once
+// The base of the system's document windows (site, specimen, plot, fit, means and statistics
+// windows). It carries the shared menu bar, keeps the window's logical title apart from the
+// shown one (which adds the modified mark), holds the menu handlers that the window binds by
+// item name, and offers the hooks through which the shell asks a window what it is, which
+// items it enables and whether it closes.
+//
+// A subclass binds its handlers in its constructor:
+//   AddMenuHandler("FileQuit", [this] { hide(); return false; });
+//   AddMenuHandler("symbolmenu", [this](int index) { return changeSymbol(index); });
+// and overrides the hooks it answers. The window is registered with the window registry from
+// construction until it is closed, and is deleted when closed.
+
+#include "app/MenuHandlers.h"
+
+#include <QMainWindow>
+#include <QString>
+
+// The window classes that the shell tells apart (the window finders, the menu routing).
+enum class WindowKind {
+  Other,
+  Site,
+  SampleList,
+  SampleEQPlot,
+  SampleZijPlot,
+  JJ0,
+  SiteEQArea,
+  LSQList,
+  LSQEQPlot,
+  LSQStrat,
+  CurrentFit,
+  MeansList,
+  RevTest,
+};
+
+class VellWindow : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit VellWindow(QWidget* parent = nullptr);
+  ~VellWindow() override;
+
+  // The logical title, by which the finders and the other windows know the window; the
+  // shown title adds "*" while the window is modified.
+  QString title() const { return title_; }
+  void setTitle(const QString& title);
+  bool isModified() const { return modified_; }
+  void setModified(bool modified);
+
+  // Binds a handler under a menu item's name, matched without regard to letter case.
+  void AddMenuHandler(const QString& name, MenuHandlers::Handler handler);
+  // Binds a handler under the name of an item array; it receives the chosen member's index.
+  void AddMenuHandler(const QString& name, MenuHandlers::IndexedHandler handler);
+  const MenuHandlers& menuHandlers() const { return handlers_; }
+
+  // ---- Hooks that the windows override ----
+
+  // The class of the window, for the finders and the routing.
+  virtual WindowKind windowKind() const { return WindowKind::Other; }
+  // Site window: its locality name (also its title) and its site type code.
+  virtual QString localityName() const { return {}; }
+  virtual long long siteType() const { return 0; }
+  // Fit list: the name (without folder) of its .LSQ file.
+  virtual QString lsqFileName() const { return {}; }
+  // Sample list window: the name (without folder) of its specimen file; empty while it has
+  // none.
+  virtual QString sampleFileName() const { return {}; }
+
+  // Runs in every enabling pass while the window is in front, after the items were reset and
+  // before the application enables its own: enable the items the window answers (through
+  // MenuItems), set captions and check marks.
+  virtual void Event_EnableMenuItems() {}
+
+  // Asked when the window is to close; appQuitting is true during File > Quit. Return true to
+  // keep the window open, for example after asking about unsaved changes or after hiding the
+  // window instead of closing it.
+  virtual bool Event_CancelClose(bool appQuitting) {
+    (void)appQuitting;
+    return false;
+  }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void updateShownTitle();
+
+  QString title_;
+  bool modified_ = false;
+  MenuHandlers handlers_;
+};

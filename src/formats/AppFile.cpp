@@ -1,0 +1,183 @@
+// The APP file: all the specimens of a site in one text file. A site line, then for each
+// specimen a header line (name, level, core-plate and bedding orientation, volume) followed by
+// its step lines (identifier, geographic and tilt-corrected directions, moment), in fixed
+// columns. Columns 1-13 of every line name the specimen it belongs to.
+
+#include "core/Angles.h"
+#include "core/FixedColumns.h"
+#include "core/NumberText.h"
+#include "core/Prompter.h"
+#include "core/Sample.h"
+#include "core/TextInputStream.h"
+#include "core/TextLines.h"
+#include "formats/LabFileText.h"
+#include "formats/SpecimenSave.h"
+
+#include <exception>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using FixedColumns::mid;
+
+std::string trimRightWhite(std::string_view text) {
+  size_t end = text.size();
+  while (end > 0 && (text[end - 1] == ' ' || text[end - 1] == '\t')) --end;
+  return std::string(text.substr(0, end));
+}
+
+// A line carries the key of a specimen when its name columns, blanks removed, equal the name
+// with blanks removed, ignoring case. A name of nothing but blanks is no specimen's.
+bool carriesKey(const std::string& line, const std::string& compactName) {
+  if (compactName.empty()) return false;
+  return LabFileText::sameIgnoringCase(Utilities::compactSpaces(trimRightWhite(mid(line, 1, 13))),
+                                       compactName);
+}
+
+double field(const std::string& line, long long first, long long width) {
+  return NumberText::val(Utilities::compactSpaces(mid(line, first, width)));
+}
+
+std::string headerField(double value) {
+  return Utilities::makeSpaces(LabFileText::fitDecimals(value, 5), 5, true);
+}
+
+std::string stepField(double value) {
+  return Utilities::makeSpaces(LabFileText::fitDecimals(value, 6), 6, true);
+}
+
+bool existingFile(const fs::path& file) {
+  std::error_code ec;
+  return !file.empty() && fs::exists(file, ec) && !fs::is_directory(file, ec);
+}
+
+}  // namespace
+
+bool Sample::loadAPP(const fs::path& file, const std::string& name, std::string* error) {
+  if (error) error->clear();
+  if (!existingFile(file)) return false;
+  const std::string wanted = Utilities::compactSpaces(name);
+
+  long long n = 0;
+  try {
+    TextInputStream stream = TextInputStream::openFile(file);
+    std::string line = Utilities::InputTextDataLine(&stream);
+    while (!line.empty() && !carriesKey(line, wanted)) line = Utilities::InputTextDataLine(&stream);
+
+    if (!line.empty()) {
+      fullname = trimRightWhite(mid(line, 1, 13));
+      comment = line.size() > 14 ? FixedColumns::from(line, 14) : std::string(14, ' ');
+      stratLevel = static_cast<float>(field(line, 15, 7));
+      plateDip = static_cast<float>(90 - field(line, 23, 5));
+      plateStr = static_cast<float>(field(line, 29, 5) + 90);
+      if (plateStr > 360) plateStr = static_cast<float>(static_cast<double>(plateStr) - 360);
+      bedDip = field(line, 35, 5);
+      bedStr = field(line, 41, 5) - 90;
+      if (bedStr < 0 && bedDip != 0) bedStr += 360;
+      volume = static_cast<float>(field(line, 46, 3));
+      measure.assign(1, nullptr);
+      numSteps = 0;
+
+      // The specimen's steps are the lines that follow with the same key; the first line of
+      // another key (or of blanks) ends them.
+      for (line = Utilities::InputTextDataLine(&stream); !line.empty() && carriesKey(line, wanted);
+           line = Utilities::InputTextDataLine(&stream)) {
+        auto step = std::make_shared<demagStep>();
+        step->id = mid(line, 15, 6);
+        step->geoDec = field(line, 21, 6);
+        step->geoInc = field(line, 27, 6);
+        step->strDec = field(line, 33, 6);
+        step->strInc = field(line, 39, 6);
+        step->moment = field(line, 46, 8);
+        myVector core = core2geo(step->geoDec, step->geoInc, static_cast<double>(plateStr),
+                                 static_cast<double>(plateDip), magdec, true);
+        step->coreDec = Utilities::decRound(core.declination());
+        step->coreInc = Utilities::decRound(core.inclination());
+        step->rebuildText();
+        step->On = 1;
+        measure.push_back(std::move(step));
+        ++n;
+      }
+    }
+  } catch (const std::exception& e) {
+    if (error) *error = e.what();
+    return false;
+  }
+
+  if (n == 0) {
+    thePrompter().message("No data for sample " + name);
+    return false;
+  }
+  numSteps = n + 1;
+  measure.push_back(addOrigin());
+  return true;
+}
+
+bool Sample::SaveAPP(const fs::path& file, std::string& error) const {
+  error.clear();
+  if (!existingFile(file)) return false;
+
+  std::vector<std::string> lines;
+  try {
+    lines = LabFileText::readRawLines(file);
+  } catch (const std::exception& e) {
+    error = e.what();
+    return false;
+  }
+
+  const std::string wanted = Utilities::compactSpaces(fullname);
+  size_t i = 0;
+  while (i < lines.size() && lines[i].empty()) ++i;
+  ++i;  // the site line is never the specimen's
+  while (i < lines.size() && !carriesKey(lines[i], wanted)) ++i;
+  if (i >= lines.size()) {
+    thePrompter().message("Could not save sample " + fullname + ": it is not in " +
+                          file.filename().string() + ".");
+    return false;
+  }
+
+  std::string& header = lines[i];
+  double strikeField = static_cast<double>(plateStr) - 90;
+  if (strikeField < 0) strikeField += 360;
+  double dipDirection = 90 + bedStr;
+  if (dipDirection > 360) dipDirection -= 360;
+  LabFileText::patchColumns(header, 29, 5, headerField(strikeField));
+  LabFileText::patchColumns(header, 23, 5, headerField(90 - static_cast<double>(plateDip)));
+  LabFileText::patchColumns(header, 35, 5, headerField(bedDip));
+  LabFileText::patchColumns(header, 41, 5, headerField(dipDirection));
+
+  // Each step line takes the first step not yet written that carries its identifier, so that
+  // steps cut or pasted in memory never put one step's directions beside another's identifier
+  // and moment; repeated identifiers (two NRM) pair up in order. Lines without a step stay as
+  // they are. The run is the one the reader reads: empty lines inside it do not end it.
+  const long long last = heldUpTo(numSteps - 1);
+  std::vector<bool> used(static_cast<size_t>(last + 1), false);
+  for (++i; i < lines.size() && (lines[i].empty() || carriesKey(lines[i], wanted)); ++i) {
+    std::string& line = lines[i];
+    if (line.empty()) continue;
+    const std::string id = LabFileText::trim(mid(line, 15, 6));
+    const demagStep* step = nullptr;
+    for (long long n = 1; n <= last && !step; ++n) {
+      if (used[static_cast<size_t>(n)] || !measure[static_cast<size_t>(n)]) continue;
+      if (!LabFileText::sameIgnoringCase(LabFileText::trim(measure[static_cast<size_t>(n)]->id),
+                                         id))
+        continue;
+      used[static_cast<size_t>(n)] = true;
+      step = measure[static_cast<size_t>(n)].get();
+    }
+    if (!step) continue;
+    LabFileText::patchColumns(line, 21, 6, stepField(step->geoDec));
+    LabFileText::patchColumns(line, 27, 6, stepField(step->geoInc));
+    LabFileText::patchColumns(line, 33, 6, stepField(step->strDec));
+    LabFileText::patchColumns(line, 39, 6, stepField(step->strInc));
+  }
+
+  return saveSpecimenFile(
+      file,
+      [&lines](const fs::path& workingCopy, std::string& reason) {
+        return writeTextLines(workingCopy, lines, reason);
+      },
+      error);
+}

@@ -1,0 +1,29 @@
+#include "formats/FieldNumberText.h"
+
+#include "core/NumberText.h"
+
+#include <cmath>
+
+namespace FieldNumberText {
+
+std::string fit(double value, const std::string& text, long long width) {
+  if (width <= 0 || static_cast<long long>(text.size()) <= width) return text;
+  if (text.find_first_of("eE") == std::string::npos || !std::isfinite(value)) return text;
+  // Mantissa with `decimals` places and an exponent with as few digits as it needs.
+  for (int decimals = 15; decimals >= 0; --decimals) {
+    std::string mask = "-#";
+    if (decimals > 0) mask += "." + std::string(static_cast<std::size_t>(decimals), '#');
+    mask += "e+";
+    std::string candidate = NumberText::format(value, mask);
+    if (static_cast<long long>(candidate.size()) <= width) return candidate;
+    // A positive exponent reads the same without its sign.
+    if (auto plus = candidate.find("e+"); plus != std::string::npos) candidate.erase(plus + 1, 1);
+    if (static_cast<long long>(candidate.size()) <= width) return candidate;
+  }
+  if (std::fabs(value) < 1.0) return "0";
+  if (value < 0)
+    return width > 1 ? "-" + std::string(static_cast<std::size_t>(width - 1), '9') : "0";
+  return std::string(static_cast<std::size_t>(width), '9');
+}
+
+}  // namespace FieldNumberText

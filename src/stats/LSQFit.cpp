@@ -1,0 +1,244 @@
+#include "stats/LSQFit.h"
+
+#include "core/Angles.h"
+#include "core/Sample.h"
+#include "core/demagStep.h"
+#include "stats/Eigen.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <vector>
+
+namespace Utilities {
+
+namespace {
+
+using Vec3 = std::array<double, 3>;  // north, east, down
+
+enum class Frame { Geographic, TiltCorrected };
+
+Vec3 components(const demagStep& s, Frame frame) {
+  if (frame == Frame::Geographic) return {s.GeoNorth(), s.GeoEast(), s.geoDown()};
+  return {s.strNorth(), s.strEast(), s.strDown()};
+}
+
+double dot(const Vec3& a, const Vec3& b) {
+  return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+}
+
+bool isType(const std::string& type, char upper) {
+  return type.size() == 1 && std::toupper(static_cast<unsigned char>(type[0])) == upper;
+}
+
+bool finite(const EigenResult& m) {
+  for (int i = 1; i <= 3; ++i) {
+    if (!std::isfinite(m.eval[i])) return false;
+    for (int j = 1; j <= 3; ++j)
+      if (!std::isfinite(m.emat[i][j])) return false;
+  }
+  return true;
+}
+
+// The points of one fit and how they are weighed; the steps belong to the specimen.
+struct Points {
+  std::vector<const demagStep*> steps;
+  std::vector<double> weights;  // empty when unweighted
+  double scale = 0.0;           // the largest squared moment
+  bool circle = false;
+  bool anchor = false;
+};
+
+// The upper triangle of the scatter matrix of the points in one frame; none when a value is
+// not finite (a zero moment in a circle fit, an overflow).
+std::optional<EigenResult> scatterMatrix(const Points& p, Frame frame) {
+  const size_t n = p.steps.size();
+  std::vector<Vec3> v(n);
+  for (size_t i = 0; i < n; ++i) v[i] = components(*p.steps[i], frame);
+
+  EigenResult t;
+  auto add = [&t](const Vec3& x, double weight) {
+    for (int r = 0; r < 3; ++r)
+      for (int c = r; c < 3; ++c) t.emat[r + 1][c + 1] += weight * x[r] * x[c];
+  };
+
+  if (p.circle) {
+    // Directions alone: every point as its unit vector, weighted by its error angle.
+    for (size_t i = 0; i < n; ++i) {
+      const demagStep& s = *p.steps[i];
+      double d = s.moment * s.moment;
+      if (!p.weights.empty()) d *= s.errs * s.errs;
+      add(v[i], 1.0 / d);
+    }
+  } else {
+    for (auto& x : v)
+      for (double& c : x) c /= p.scale;
+    Vec3 centre{0.0, 0.0, 0.0};
+    if (!p.anchor) {
+      double total = 0.0;
+      for (size_t i = 0; i < n; ++i) {
+        const double w = p.weights.empty() ? 1.0 : p.weights[i];
+        for (int c = 0; c < 3; ++c) centre[c] += w * v[i][c];
+        total += w;
+      }
+      if (p.weights.empty()) total = static_cast<double>(n);
+      for (double& c : centre) c /= total;
+    }
+    for (size_t i = 0; i < n; ++i) {
+      const double w = p.weights.empty() ? 1.0 : p.weights[i] * p.weights[i];
+      add({v[i][0] - centre[0], v[i][1] - centre[1], v[i][2] - centre[2]}, w);
+    }
+  }
+
+  for (int r = 1; r <= 3; ++r)
+    for (int c = r; c <= 3; ++c)
+      if (!std::isfinite(t.emat[r][c])) return std::nullopt;
+  return t;
+}
+
+// True when every point has the same components in the frame: no line runs through them.
+bool allCoincide(const Points& p, Frame frame) {
+  const Vec3 first = components(*p.steps.front(), frame);
+  return std::all_of(p.steps.begin(), p.steps.end(),
+                     [&](const demagStep* s) { return components(*s, frame) == first; });
+}
+
+struct FrameFit {
+  Vec3 direction{};  // line direction or pole
+  double mad = 0.0;
+  double lambda2 = 0.0;
+};
+
+double degrees(double radians) {
+  return radians / kDegToRad;
+}
+
+std::optional<FrameFit> fitFrame(const Points& p, Frame frame, bool line) {
+  const std::optional<EigenResult> t = scatterMatrix(p, frame);
+  if (!t) return std::nullopt;
+  const EigenResult e = Eigen(*t);
+  if (!finite(e)) return std::nullopt;
+  const double l1 = e.eval[1];
+  const double l2 = e.eval[2];
+  const double l3 = e.eval[3];
+
+  FrameFit f;
+  f.lambda2 = l2;
+  if (line) {
+    // Points that coincide define no line, however rounding leaves the centred matrix.
+    if (l1 == 0.0 || (!p.anchor && allCoincide(p, frame))) return std::nullopt;
+    const Vec3 e1{e.emat[1][1], e.emat[1][2], e.emat[1][3]};
+    // The line points from the last point towards the first, or away from the origin
+    // towards the first point when anchored (unscaled components).
+    const Vec3 first = components(*p.steps.front(), frame);
+    Vec3 span = first;
+    if (!p.anchor) {
+      const Vec3 last = components(*p.steps.back(), frame);
+      span = {first[0] - last[0], first[1] - last[1], first[2] - last[2]};
+    }
+    const double sign = dot(span, e1) > 0.0 ? 1.0 : -1.0;
+    f.direction = {sign * e1[0], sign * e1[1], sign * e1[2]};
+    f.mad = degrees(std::atan(std::sqrt(std::fabs((l2 + l3) / l1))));
+  } else {
+    // The pole keeps the sign the decomposition gives it.
+    f.direction = {e.emat[3][1], e.emat[3][2], e.emat[3][3]};
+    // Only needed when the plane is defined in this frame (see the choice in the caller).
+    if (l2 != 0.0) f.mad = degrees(std::atan(std::sqrt(std::fabs(l3 / l1 + l3 / l2))));
+  }
+  return f;
+}
+
+}  // namespace
+
+std::optional<LSQStep> calculateLSQfit(const Sample& sample, const std::string& fitType,
+                                       bool inclOrigin, bool anchor, bool weighted) {
+  const Sample::Selection selection = sample.selection();
+  const long long originIndex = sample.numSteps;
+  const demagStep* origin = nullptr;
+  if (originIndex >= 1 && originIndex < static_cast<long long>(sample.measure.size()))
+    origin = sample.measure[static_cast<size_t>(originIndex)].get();
+  const bool originSelected = origin && origin->On == 2;
+
+  const size_t k = selection.steps.size();
+  if (k == 0 || (k == 1 && (inclOrigin || originSelected))) return std::nullopt;
+
+  Points p;
+  p.circle = isType(fitType, 'C');
+  p.anchor = anchor;
+  for (long long j : selection.steps)
+    p.steps.push_back(sample.measure[static_cast<size_t>(j)].get());
+  std::string code = selection.code;
+  // A specimen record without its origin step still has the origin to add: a zero point.
+  static const demagStep zeroStep;
+  if (inclOrigin && !originSelected && !anchor) {
+    p.steps.push_back(origin ? origin : &zeroStep);
+    code += Sample::stepLetter(originIndex);  // a letter of its own, never joined to a run
+  } else if (anchor && originSelected) {
+    p.steps.pop_back();  // the origin is the last selected step; its letter stays in the code
+  }
+  const size_t n = p.steps.size();
+
+  // One point without an error angle (the origin has none) makes the whole fit unweighted.
+  const bool useWeights = weighted && std::all_of(p.steps.begin(), p.steps.end(),
+                                                  [](const demagStep* s) { return s->errs > 0.0; });
+  if (useWeights) {
+    for (const demagStep* s : p.steps) {
+      double w;
+      if (s->stdErrX > 0.0 && s->stdErrY > 0.0 && s->stdErrZ > 0.0)
+        w = 1.0 /
+            std::sqrt(s->stdErrX * s->stdErrX + s->stdErrY * s->stdErrY + s->stdErrZ * s->stdErrZ);
+      else
+        w = 1.0 / (s->moment * s->errs * kDegToRad);
+      // A zero moment would weigh its point infinitely.
+      if (!std::isfinite(w)) return std::nullopt;
+      p.weights.push_back(w);
+    }
+  }
+
+  for (const demagStep* s : p.steps) p.scale = std::max(p.scale, s->moment * s->moment);
+  if (!p.circle && !(p.scale > 0.0 && std::isfinite(p.scale))) return std::nullopt;
+
+  const bool line = isType(fitType, 'L');
+  const std::optional<FrameFit> geo = fitFrame(p, Frame::Geographic, line);
+  if (!geo) return std::nullopt;
+  const std::optional<FrameFit> str = fitFrame(p, Frame::TiltCorrected, line);
+  if (!str) return std::nullopt;
+
+  LSQStep fit;
+  fit.sample = sample.fullname;
+  fit.FitType = fitType;
+  fit.FitID = "   ";
+  fit.Steps = code;
+  fit.numSteps = static_cast<long long>(n);
+  if (line) {
+    fit.MAD = std::max(geo->mad, str->mad);
+  } else if (str->lambda2 == 0.0 && geo->lambda2 == 0.0) {
+    fit.MAD = 90.0;  // points on one line leave the plane undefined
+  } else if (str->lambda2 == 0.0) {
+    fit.MAD = geo->mad;
+  } else if (geo->lambda2 == 0.0) {
+    fit.MAD = str->mad;
+  } else {
+    fit.MAD = std::max(geo->mad, str->mad);
+  }
+  const Vec3& g = geo->direction;
+  const Vec3& s = str->direction;
+  fit.geoDec = xy2dec(g[0], g[1]);
+  fit.geoInc = xyz2incl(g[0], g[1], -g[2]);
+  fit.strDec = xy2dec(s[0], s[1]);
+  fit.strInc = xyz2incl(s[0], s[1], -s[2]);
+  fit.On = 2;
+  for (double v : {fit.MAD, fit.geoDec, fit.geoInc, fit.strDec, fit.strInc})
+    if (!std::isfinite(v)) return std::nullopt;
+  fit.rebuildText();
+  fit.stratLevel = sample.stratLevel;
+  return fit;
+}
+
+std::optional<LSQStep> calculateLSQfit(const Sample& sample, const std::string& fitType,
+                                       bool inclOrigin, bool anchor) {
+  return calculateLSQfit(sample, fitType, inclOrigin, anchor, false);
+}
+
+}  // namespace Utilities

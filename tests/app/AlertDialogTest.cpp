@@ -1,0 +1,162 @@
+#include "ShellTestSupport.h"
+
+#include "app/AlertDialog.h"
+#include "app/QtPrompter.h"
+
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+using namespace shelltest;
+
+namespace {
+
+class AlertDialogTest : public ShellTest {};
+
+TEST_F(AlertDialogTest, StartsWithItsLayoutDefaults) {
+  AlertDialog dialog;
+  EXPECT_EQ(dialog.windowTitle(), "Message");
+  EXPECT_EQ(dialog.size(), QSize(424, 115));
+  EXPECT_EQ(dialog.OKButton()->text(), "OK");
+  EXPECT_EQ(dialog.PushButton1()->text(), "Cancel");
+  EXPECT_EQ(dialog.PushButton2()->text(), "No");
+  EXPECT_TRUE(dialog.OKButton()->isDefault());
+  EXPECT_TRUE(dialog.PushButton2()->isHidden());
+  EXPECT_FALSE(dialog.hitOK);
+  EXPECT_FALSE(dialog.hitNoButton);
+  EXPECT_TRUE(dialog.MessageText()->wordWrap());
+  // The buttons on one line: third at the left, cancel in the middle, default at the right.
+  EXPECT_LT(dialog.PushButton2()->x(), dialog.PushButton1()->x());
+  EXPECT_LT(dialog.PushButton1()->x(), dialog.OKButton()->x());
+}
+
+struct ButtonCase {
+  const char* what;
+  int button;  // 0 OK, 1 cancel, 2 third
+  bool hitOK;
+  bool hitNoButton;
+};
+
+class AlertAnswers : public AlertDialogTest, public ::testing::WithParamInterface<ButtonCase> {};
+
+TEST_P(AlertAnswers, EachButtonGivesItsAnswerAndHides) {
+  AlertDialog dialog;
+  dialog.PushButton2()->show();
+  dialog.show();
+  QPushButton* buttons[] = {dialog.OKButton(), dialog.PushButton1(), dialog.PushButton2()};
+  QTest::mouseClick(buttons[GetParam().button], Qt::LeftButton);
+  EXPECT_EQ(dialog.hitOK, GetParam().hitOK) << GetParam().what;
+  EXPECT_EQ(dialog.hitNoButton, GetParam().hitNoButton) << GetParam().what;
+  EXPECT_FALSE(dialog.isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, AlertAnswers,
+                         ::testing::Values(ButtonCase{"default", 0, true, false},
+                                           ButtonCase{"cancel", 1, false, false},
+                                           ButtonCase{"third", 2, false, true}));
+
+TEST_F(AlertDialogTest, ReturnIsTheDefaultAndEscapeTheCancelWhateverTheCaptions) {
+  AlertDialog dialog;
+  dialog.OKButton()->setText("Save");
+  dialog.PushButton1()->setText("Discard");
+  dialog.show();
+  dialog.PushButton1()->setFocus();
+  QTest::keyClick(&dialog, Qt::Key_Return);
+  EXPECT_TRUE(dialog.hitOK);
+  EXPECT_FALSE(dialog.isVisible());
+
+  AlertDialog other;
+  other.show();
+  QTest::keyClick(&other, Qt::Key_Escape);
+  EXPECT_FALSE(other.hitOK);
+  EXPECT_FALSE(other.hitNoButton);
+  EXPECT_FALSE(other.isVisible());
+}
+
+TEST_F(AlertDialogTest, LinesOfTheMessageShowAsLines) {
+  AlertDialog dialog;
+  dialog.setMessage("first\rsecond\r\nthird\nfourth");
+  EXPECT_EQ(dialog.MessageText()->text(), "first\nsecond\nthird\nfourth");
+}
+
+TEST_F(AlertDialogTest, TheSharedDialogIsNewAfterItWasClosed) {
+  AlertDialog* first = AlertDialog::shared();
+  EXPECT_EQ(AlertDialog::shared(), first);
+  first->OKButton()->setText("Append");
+  first->PushButton2()->show();
+  first->close();
+  AlertDialog* second = AlertDialog::shared();
+  EXPECT_NE(second, first);
+  EXPECT_EQ(second->OKButton()->text(), "OK");
+  EXPECT_TRUE(second->PushButton2()->isHidden());
+  second->close();
+}
+
+TEST_F(AlertDialogTest, DoAlertAsksWithOKAndCancel) {
+  QStringList seen;
+  modal.set([&](QDialog& d) {
+    auto& dialog = static_cast<AlertDialog&>(d);
+    seen.append(dialog.MessageText()->text() + "|" + dialog.OKButton()->text() + "|" +
+                dialog.PushButton1()->text() + "|" +
+                (dialog.PushButton2()->isHidden() ? "two" : "three"));
+    QTest::mouseClick(seen.size() == 1 ? dialog.OKButton() : dialog.PushButton1(), Qt::LeftButton);
+    return dialog.result();
+  });
+  EXPECT_TRUE(app->do_alert("OK to use 'S.SAM' as .SAM?"));
+  // Another caller re-captions the shared dialog and closes it: the next question is plain.
+  AlertDialog* shared = AlertDialog::shared();
+  shared->OKButton()->setText("Load");
+  shared->PushButton1()->setText("Leave Out");
+  shared->PushButton2()->show();
+  shared->close();
+  EXPECT_FALSE(app->do_alert("again?"));
+  EXPECT_EQ(seen,
+            (QStringList{"OK to use 'S.SAM' as .SAM?|OK|Cancel|two", "again?|OK|Cancel|two"}));
+  EXPECT_TRUE(app->AllWindowNames().isEmpty());
+}
+
+TEST_F(AlertDialogTest, PrompterAsksThroughTheDialog) {
+  QtPrompter qtPrompter;
+  QStringList captions;
+  int press = 0;
+  modal.set([&](QDialog& d) {
+    auto& dialog = static_cast<AlertDialog&>(d);
+    captions.append(dialog.OKButton()->text() + "/" + dialog.PushButton1()->text() + "/" +
+                    (dialog.PushButton2()->isHidden() ? "-" : dialog.PushButton2()->text()));
+    QPushButton* buttons[] = {dialog.OKButton(), dialog.PushButton1(), dialog.PushButton2()};
+    QTest::mouseClick(buttons[press], Qt::LeftButton);
+    return dialog.result();
+  });
+  using A = Prompter::Answer;
+  press = 0;
+  EXPECT_EQ(qtPrompter.ask("Save changes?", "Save", "Cancel", "No"), A::OK);
+  press = 1;
+  EXPECT_EQ(qtPrompter.ask("Save changes?", "Save", "Cancel", "No"), A::Cancel);
+  press = 2;
+  EXPECT_EQ(qtPrompter.ask("Save changes?", "Save", "Cancel", "No"), A::No);
+  press = 1;
+  EXPECT_EQ(qtPrompter.ask("Cut steps?", "Cut", "Cancel", ""), A::Cancel);
+  EXPECT_EQ(captions,
+            (QStringList{"Save/Cancel/No", "Save/Cancel/No", "Save/Cancel/No", "Cut/Cancel/-"}));
+  // A dialog ended without a button is the cancel answer.
+  modal.set([](QDialog&) { return int(QDialog::Rejected); });
+  EXPECT_EQ(qtPrompter.ask("?", "OK", "Cancel", "No"), A::Cancel);
+}
+
+TEST_F(AlertDialogTest, PrompterMessageIsAPlainMessageBox) {
+  QtPrompter qtPrompter;
+  QString text;
+  modal.set([&](QDialog& d) {
+    auto* box = qobject_cast<QMessageBox*>(&d);
+    if (box) text = box->text();
+    return int(QDialog::Accepted);
+  });
+  qtPrompter.message(
+      "File \xC5"
+      "1 cannot be found\rsecond line");
+  EXPECT_EQ(text, QString::fromUtf8("File \u00C51 cannot be found\nsecond line"));
+  EXPECT_EQ(qtPrompter.askBedding("A1", "/x/y.JRA").ok, false);
+}
+
+}  // namespace

@@ -1,0 +1,123 @@
+#pragma once
+// Helpers of the shell's tests: an App made for one test, a fake system window, a scripted
+// prompter and modal runs answered without an event loop.
+
+#include "app/App.h"
+#include "app/ModalRun.h"
+#include "app/VellWindow.h"
+#include "app/WindowRegistry.h"
+#include "core/Prompter.h"
+#include "core/VellPrefs.h"
+#include "support/TestSupport.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QPointer>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+// Readable Qt strings in test failures.
+inline void PrintTo(const QString& text, std::ostream* os) {
+  *os << '"' << text.toStdString() << '"';
+}
+
+namespace shelltest {
+
+// Closes every system window and deletes what closing left for later, so that each test
+// starts with an empty window list.
+inline void closeAllWindows() {
+  QList<QPointer<QWidget>> windows;
+  for (QWidget* w : WindowRegistry::instance().windows()) windows.append(w);
+  for (const QPointer<QWidget>& w : windows)
+    if (w) w->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  // Windows that refused to close, or that closing only hides, go as well.
+  for (const QPointer<QWidget>& w : windows) delete w.data();
+}
+
+class RecordingPrompter : public Prompter {
+ public:
+  std::vector<std::string> messages;
+  void message(const std::string& text) override { messages.push_back(text); }
+  void beep() override {}
+  Answer ask(const std::string&, const std::string&, const std::string&,
+             const std::string&) override {
+    return Answer::Cancel;
+  }
+  Bedding askBedding(const std::string&, const std::string&) override { return {}; }
+};
+
+// Installs a modal runner for the test's lifetime; by default any modal run is a failure of
+// the test (answered as rejected).
+class ScopedModalRunner {
+ public:
+  explicit ScopedModalRunner(Modal::Runner runner = {}) {
+    if (!runner)
+      runner = [](QDialog& dialog) {
+        ADD_FAILURE() << "unexpected modal dialog: " << dialog.windowTitle().toStdString();
+        return int(QDialog::Rejected);
+      };
+    Modal::setRunner(std::move(runner));
+  }
+  ~ScopedModalRunner() { Modal::setRunner({}); }
+  void set(Modal::Runner runner) { Modal::setRunner(std::move(runner)); }
+};
+
+// A system window whose kind, names, handlers and hooks a test chooses.
+class FakeWindow : public VellWindow {
+ public:
+  explicit FakeWindow(WindowKind kind = WindowKind::Other, QString name = {})
+      : kind_(kind), name_(std::move(name)) {
+    setTitle(name_);
+  }
+  WindowKind windowKind() const override { return kind_; }
+  QString localityName() const override { return kind_ == WindowKind::Site ? name_ : QString(); }
+  QString lsqFileName() const override { return kind_ == WindowKind::LSQList ? name_ : QString(); }
+  QString sampleFileName() const override {
+    return kind_ == WindowKind::SampleList ? name_ : QString();
+  }
+  void Event_EnableMenuItems() override {
+    if (onEnable) onEnable();
+  }
+  bool Event_CancelClose(bool appQuitting) override {
+    quittingSeen = appQuitting;
+    return keepOpen;
+  }
+
+  std::function<void()> onEnable;
+  bool keepOpen = false;
+  bool quittingSeen = false;
+
+ private:
+  WindowKind kind_;
+  QString name_;
+};
+
+// An App for one test, its preferences folder a fresh temporary folder.
+class ShellTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    closeAllWindows();
+    Utilities::globalPrefs.reset();
+    setPrompter(&prompter);
+    app = makeApp();
+    app->setPreferencesFolder(prefsDir.path());
+  }
+  void TearDown() override {
+    closeAllWindows();
+    app.reset();
+    setPrompter(nullptr);
+    Utilities::globalPrefs.reset();
+  }
+  virtual std::unique_ptr<App> makeApp() { return std::make_unique<App>(); }
+
+  RecordingPrompter prompter;
+  ScopedModalRunner modal;
+  testsupport::TempDir prefsDir;
+  std::unique_ptr<App> app;
+};
+
+}  // namespace shelltest

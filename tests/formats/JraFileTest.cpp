@@ -1,0 +1,653 @@
+#include "core/Angles.h"
+#include "core/FixedColumns.h"
+#include "core/NumberText.h"
+#include "core/Sample.h"
+#include "formats/BeddingCompanion.h"
+#include "formats/FileOpsFake.h"
+#include "formats/HostileText.h"
+#include "formats/PrompterFake.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+using FixedColumns::leftAlign;
+using FixedColumns::mid;
+using FixedColumns::rightAlign;
+using testsupport::readFile;
+using testsupport::TempDir;
+using testsupport::writeFile;
+
+namespace {
+
+// A line as the laboratory writes it: name 1-10, identifier 11-18, components 19-24, 25-30,
+// 31-36, exponent 37-40, core azimuth 41-45, core dip 46-48, bedding dip direction 49-52,
+// bedding dip 53-57, every number right-aligned in its field.
+std::string line(const std::string& name, const std::string& id, const std::string& x,
+                 const std::string& y, const std::string& z, const std::string& exponent,
+                 const std::string& azimuth, const std::string& dip,
+                 const std::string& dipDirection, const std::string& bedDip) {
+  return leftAlign(name, 10) + leftAlign(id, 8) + rightAlign(x, 6) + rightAlign(y, 6) +
+         rightAlign(z, 6) + rightAlign(exponent, 4) + rightAlign(azimuth, 5) + rightAlign(dip, 3) +
+         rightAlign(dipDirection, 4) + rightAlign(bedDip, 5);
+}
+
+// A line of a specimen whose core frame is the geographic frame (core azimuth 180, dip 0).
+std::string level(const std::string& name, const std::string& id, const std::string& x,
+                  const std::string& y, const std::string& z,
+                  const std::string& dipDirection = "110", const std::string& bedDip = "20") {
+  return line(name, id, x, y, z, "0", "180", "0", dipDirection, bedDip);
+}
+
+std::string joinLines(const std::vector<std::string>& lines, const char* ending = "\n") {
+  std::string out;
+  for (const auto& l : lines) out += l + ending;
+  return out;
+}
+
+std::vector<std::string> splitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  for (size_t at = 0; at < text.size();) {
+    size_t end = text.find('\n', at);
+    if (end == std::string::npos) end = text.size();
+    lines.push_back(text.substr(at, end - at));
+    at = end + 1;
+  }
+  return lines;
+}
+
+// Answers the bedding questions from a script and records who asked.
+class BeddingPrompter : public PrompterFake {
+ public:
+  std::deque<Bedding> answers;
+  std::vector<std::string> askedNames;
+  std::vector<std::string> askedSources;
+
+  Bedding askBedding(const std::string& name, const std::string& source) override {
+    askedNames.push_back(name);
+    askedSources.push_back(source);
+    if (answers.empty()) return {};
+    Bedding b = answers.front();
+    answers.pop_front();
+    return b;
+  }
+};
+
+Prompter::Bedding answer(bool ok, bool save, const char* strike, const char* dip) {
+  Prompter::Bedding b;
+  b.ok = ok;
+  b.save = save;
+  b.strike = strike;
+  b.dip = dip;
+  return b;
+}
+
+class JraFile : public ::testing::Test {
+ protected:
+  void write(const std::vector<std::string>& lines, const char* ending = "\n") {
+    writeFile(file, joinLines(lines, ending));
+  }
+  TempDir dir;
+  fs::path file = dir / "SITE.JRA";
+  fs::path companion = dir / "SITE.JRAstrike";
+  BeddingPrompter prompter;
+  FileOpsFake ops;
+  std::string error;
+};
+
+TEST_F(JraFile, CompanionIsNamedAfterTheWholeFileName) {
+  EXPECT_EQ(BeddingCompanion::companionOf(fs::path("/a/b/SITE.JRA")),
+            fs::path("/a/b/SITE.JRAstrike"));
+  EXPECT_EQ(BeddingCompanion::companionOf(fs::path("x")), fs::path("xstrike"));
+}
+
+TEST(BeddingCompanionLine, FindsTheSpecimenByItsWholeName) {
+  struct Case {
+    const char* line;
+    const char* name;
+    bool found;
+    const char* strike;
+    const char* dip;
+  } cases[] = {
+      {"AB 1  45  30", "AB 1", true, "45", "30"},
+      {"ab 1  45  30", " AB 1 ", true, "45", "30"},
+      {"  AB 1  45  30", "AB 1", true, "45", "30"},
+      {"AB 1    30", "AB 1", true, "", "30"},  // nothing typed as the strike
+      {"AB 1  45  ", "AB 1", true, "45", ""},
+      {"AB 1   45   30", "AB 1", true, " 45", " 30"},
+      {"AB 1\t45\t30", "AB 1", true, "45", "30"},
+      {"AB 1 45 30", "AB 1", true, "45", "30"},
+      {"A  B  45  30", "A  B", true, "45", "30"},
+      {"A  B  45  30", "A", false, "", ""},  // the line of a longer name
+      {"AB 12  45  30", "AB 1", false, "", ""},
+      {"AB 1  45  30", "AB 12", false, "", ""},
+      {"AB 1  45  30", "", false, "", ""},
+      {"", "AB 1", false, "", ""},
+  };
+  for (const auto& c : cases) {
+    auto entry = BeddingCompanion::matchLine(c.line, c.name);
+    ASSERT_EQ(entry.has_value(), c.found) << c.line << " / " << c.name;
+    if (!entry) continue;
+    EXPECT_EQ(entry->strike, c.strike) << c.line;
+    EXPECT_EQ(entry->dip, c.dip) << c.line;
+  }
+}
+
+TEST_F(JraFile, InterleavedLinesAreReadInFileOrder) {
+  const std::string last = line("AB 1", "TT 300", "1", "0", "0", "0", "90", "40", "10", "5");
+  write({
+      line("CD2", "NRM", "1", "2", "3", "0", "100", "10", "100", "10"),
+      line("AB 1", "NRM", "1", "0", "0", "-3", "135", "60", "135", "20"),
+      line("CD2", "TT 100", "1", "2", "3", "0", "100", "10", "100", "10"),
+      line("AB 1", "TT 100", "0", "1", "0", "-3", "45", "10", "45", "30"),
+      line("AB 12", "TT 100", "0", "0", "1", "0", "45", "10", "45", "30"),
+  });
+  writeFile(file, readFile(file) + last);  // the last line has no ending
+  Sample s;
+  ASSERT_TRUE(s.loadMultiJRA(file, "ab 1", &error)) << error;
+  EXPECT_TRUE(prompter.messages.empty());
+  EXPECT_TRUE(prompter.askedNames.empty());
+  EXPECT_EQ(s.fullname, "ab 1");  // as passed in
+  // The orientation comes from the specimen's first line.
+  EXPECT_EQ(s.plateStr, 45.0f);
+  EXPECT_EQ(s.plateDip, 60.0f);
+  EXPECT_EQ(s.bedStr, 45.0);
+  EXPECT_EQ(s.bedDip, 20.0);
+  EXPECT_EQ(s.volume, 11.0f);
+  ASSERT_EQ(s.numSteps, 4);
+  ASSERT_EQ(s.measure.size(), 5u);
+  EXPECT_EQ(s.measure[0], nullptr);
+  EXPECT_EQ(s.measure[1]->id, "NRM");
+  EXPECT_EQ(s.measure[2]->id, "TT100");
+  EXPECT_EQ(s.measure[3]->id, "TT300");
+  EXPECT_EQ(s.measure[4]->id, "ORIGIN");
+  EXPECT_DOUBLE_EQ(s.measure[1]->moment, 11 * 1e-3 / 1000);
+  EXPECT_NEAR(s.measure[2]->coreDec, 90, 1e-6);
+  EXPECT_DOUBLE_EQ(s.measure[3]->moment, 0.011);
+  for (long long n = 1; n <= 3; ++n) {
+    const demagStep& st = *s.measure[static_cast<size_t>(n)];
+    EXPECT_EQ(st.On, 1);
+    EXPECT_FALSE(st.text.empty());
+    EXPECT_DOUBLE_EQ(st.geoDec, Utilities::decRound(st.geoDec));
+    // The geographic direction turned back into the core frame is the core direction.
+    myVector back = s.core2geo(st.geoDec, st.geoInc, true);
+    myVector core;
+    core.load(st.coreDec, st.coreInc);
+    EXPECT_GT(back.dot(core), std::cos(0.1 * Utilities::kDegToRad)) << n;
+  }
+  EXPECT_TRUE(fs::exists(dir / "scratch"));
+  EXPECT_EQ(readFile(dir / "scratch"), readFile(file));
+}
+
+TEST_F(JraFile, ComponentsGiveCoreDirectionAndMoment) {
+  struct Case {
+    const char *x, *y, *z, *exponent;
+    double dec, inc, moment;
+  } cases[] = {
+      {"1", "0", "0", "0", 0, 0, 0.011},
+      {"-1", "0", "0", "0", 180, 0, 0.011},
+      {"0", "-1", "0", "0", 270, 0, 0.011},
+      {"1", "-1", "0", "0", 315, 0, 0.011 * std::sqrt(2.0)},
+      {"-1", "1", "0", "0", 135, 0, 0.011 * std::sqrt(2.0)},
+      {"-1", "-1", "0", "0", 225, 0, 0.011 * std::sqrt(2.0)},
+      {"0", "1", "0", "0", 90, 0, 0.011},
+      {"1", "0", "1", "0", 0, 45, 0.011 * std::sqrt(2.0)},
+      {"1", "0", "-1", "0", 0, -45, 0.011 * std::sqrt(2.0)},
+      {"2.5", "0", "0", "-3", 0, 0, 11 * 2.5e-3 / 1000},
+      {"3", "0", "0", "2", 0, 0, 11 * 300.0 / 1000},
+      // No horizontal component: declination 0. No component at all, or components beyond
+      // the range of numbers: no direction and no moment.
+      {"0", "0", "2", "0", 0, 90, 0.022},
+      {"0", "0", "-2", "0", 0, -90, 0.022},
+      {"0", "0", "0", "0", 0, 0, 0},
+      {"", "", "", "", 0, 0, 0},
+      {"1", "1", "1", "999", 0, 0, 0},
+  };
+  for (const auto& c : cases) {
+    write({level("S1", "NRM", c.x, c.y, c.z).replace(36, 4, rightAlign(c.exponent, 4))});
+    Sample s;
+    ASSERT_TRUE(s.loadMultiJRA(file, "S1")) << c.x << " " << c.y << " " << c.z;
+    const demagStep& st = *s.measure[1];
+    EXPECT_NEAR(st.coreDec, c.dec, 1e-6) << c.x << " " << c.y << " " << c.z << " " << c.exponent;
+    EXPECT_NEAR(st.coreInc, c.inc, 1e-6) << c.x << " " << c.y << " " << c.z << " " << c.exponent;
+    EXPECT_NEAR(st.moment, c.moment, c.moment * 1e-12) << c.x << " " << c.y << " " << c.z;
+  }
+}
+
+// Core azimuth 180 and dip 0 make the core frame geographic; the directions use the system's
+// own conversion factor 180 / 3.141592635 and are rounded to one decimal in the geographic frame.
+TEST_F(JraFile, GeographicDirectionFromTheCorePlate) {
+  write({level("S1", "NRM", "0", "0.866", "0.5"),
+         line("S1", "TT 100", "0", "1", "0", "0", "", "", "", "")});
+  Sample s;
+  ASSERT_TRUE(s.loadMultiJRA(file, "S1"));
+  EXPECT_EQ(s.plateStr, 90.0f);
+  EXPECT_DOUBLE_EQ(s.measure[1]->geoDec, 90.0);
+  EXPECT_DOUBLE_EQ(s.measure[1]->geoInc, 30.0);
+  EXPECT_NEAR(s.measure[1]->coreInc, 30.000728, 1e-6);  // unrounded
+  EXPECT_DOUBLE_EQ(s.measure[2]->geoDec, 90.0);        // the later line's orientation is not read
+
+  Sample turned;
+  turned.magdec = 10;  // the site's declination turns the geographic frame
+  ASSERT_TRUE(turned.loadMultiJRA(file, "S1"));
+  EXPECT_DOUBLE_EQ(turned.measure[1]->geoDec, 100.0);
+}
+
+TEST_F(JraFile, IdentifierLosesItsBlanks) {
+  std::string l = level("S1", "AF 20", "1", "0", "0");
+  ASSERT_EQ(l[18], ' ');  // column 19 is blank
+  write({l, level("S1", " T 1 0 0", "1", "0", "0")});
+  Sample s;
+  ASSERT_TRUE(s.loadMultiJRA(file, "S1"));
+  EXPECT_EQ(s.measure[1]->id, "AF20");
+  EXPECT_EQ(s.measure[2]->id, "T100");
+}
+
+TEST_F(JraFile, PlateAndBeddingFields) {
+  struct Case {
+    const char *azimuth, *dip, *dipDirection, *bedDip;
+    float plateStr, plateDip;
+    double bedStr, bedDip_;
+  } cases[] = {
+      {"45", "10", "135", "20", 315, 10, 45, 20}, {"135", "10", "45", "20", 45, 10, 315, 20},
+      {"500", "10", "90", "20", 410, 10, 0, 20},  // no reduction above 360
+      {"", "", "", "30", 270, 0, 0, 30},          // blank fields
+      {"90", "90", "360", "45", 0, 90, 270, 45},
+  };
+  for (const auto& c : cases) {
+    write({line("S1", "NRM", "1", "0", "0", "0", c.azimuth, c.dip, c.dipDirection, c.bedDip)});
+    Sample s;
+    ASSERT_TRUE(s.loadMultiJRA(file, "S1")) << c.azimuth;
+    EXPECT_EQ(s.plateStr, c.plateStr) << c.azimuth;
+    EXPECT_EQ(s.plateDip, c.plateDip) << c.dip;
+    EXPECT_EQ(s.bedStr, c.bedStr) << c.dipDirection;
+    EXPECT_EQ(s.bedDip, c.bedDip_) << c.bedDip;
+  }
+  EXPECT_TRUE(prompter.askedNames.empty());
+}
+
+// A bed striking 0 (a dip direction field of 90) with a real dip is tilt-corrected: a direction
+// down the dip at the dip's angle comes out horizontal.
+TEST_F(JraFile, ABedStrikingNorthIsTiltCorrected) {
+  write({level("S1", "NRM", "0", "0.866", "0.5", "90", "30")});
+  Sample s;
+  ASSERT_TRUE(s.loadMultiJRA(file, "S1"));
+  EXPECT_EQ(s.bedStr, 0.0);
+  EXPECT_EQ(s.bedDip, 30.0);
+  EXPECT_TRUE(prompter.askedNames.empty());
+  EXPECT_NEAR(s.measure[1]->strDec, 90.0, 0.05);
+  EXPECT_NEAR(s.measure[1]->strInc, 0.0, 0.05);
+
+  // A bed striking 20 tilts the same direction to just off the horizontal; its dip direction
+  // is 110, and the direction's inclination in the bed's frame follows by hand.
+  write({level("S1", "NRM", "0", "0.866", "0.5", "110", "30")});
+  Sample t;
+  ASSERT_TRUE(t.loadMultiJRA(file, "S1"));
+  EXPECT_EQ(t.bedStr, 20.0);
+  const double dipAngle = 30 * Utilities::kDegToRad;
+  // Unit vector of (90, 30) and the bed's pole (down-dip normal): inclination after untilting
+  // is asin of the component along the bed's upward normal, taken negative toward down.
+  const double d = 90 * Utilities::kDegToRad, i = 30 * Utilities::kDegToRad;
+  const double az = 110 * Utilities::kDegToRad;
+  const double pole[3] = {-std::sin(dipAngle) * std::cos(az), -std::sin(dipAngle) * std::sin(az),
+                          std::cos(dipAngle)};
+  const double v[3] = {std::cos(i) * std::cos(d), std::cos(i) * std::sin(d), std::sin(i)};
+  const double expectedInc =
+      std::asin(pole[0] * v[0] + pole[1] * v[1] + pole[2] * v[2]) / Utilities::kDegToRad;
+  EXPECT_NEAR(t.measure[1]->strInc, expectedInc, 0.1);
+}
+
+TEST_F(JraFile, BeddingFromTheCompanionFile) {
+  struct Case {
+    const char* what;
+    std::string companionText;
+    double bedStr, bedDip;
+  } cases[] = {
+      {"its line", "CD2  10  10\nAB 1  45  30\n", 45, 30},
+      {"the first of two", "ab 1  45  30\r\nAB 1  50  35\r\n", 45, 30},
+      {"the last line without ending", "CD2  10  10\n  ab 1   45  30", 45, 30},
+      {"typed with blanks and decimals", "AB 1   45.5    30 \n", 45.5, 30},
+      {"written by hand with tabs", "AB 1\t45\t30\n", 45, 30},
+  };
+  for (const auto& c : cases) {
+    write({level("AB 1", "NRM", "1", "0", "0", "0", "0"),
+           level("AB 12", "NRM", "1", "0", "0", "0", "0")});
+    writeFile(companion, c.companionText);
+    Sample s;
+    ASSERT_TRUE(s.loadMultiJRA(file, "AB 1")) << c.what;
+    EXPECT_EQ(s.bedStr, c.bedStr) << c.what;
+    EXPECT_EQ(s.bedDip, c.bedDip) << c.what;
+    EXPECT_NE(s.measure[1]->strDec, 0.0) << c.what;
+  }
+  EXPECT_TRUE(prompter.askedNames.empty());
+}
+
+TEST_F(JraFile, BeddingQuestionAnswers) {
+  // The file carries no bedding for AB 1, and its companion only other specimens'.
+  write({level("AB 1", "NRM", "1", "0", "0", "90", "0"),
+         level("AB 1", "TT 100", "0", "1", "0", "90", "0"),
+         level("CD2", "NRM", "1", "0", "0", "90", "0")});
+  writeFile(companion, "CD2  10  10\n");
+
+  // Cancel: no bedding, no tilt-corrected directions.
+  prompter.answers.push_back(answer(false, false, "45", "30"));
+  Sample cancelled;
+  ASSERT_TRUE(cancelled.loadMultiJRA(file, "AB 1"));
+  ASSERT_EQ(prompter.askedNames.size(), 1u);  // asked once per read, not once per line
+  EXPECT_EQ(prompter.askedNames[0], "AB 1");
+  EXPECT_EQ(prompter.askedSources[0], file.string());
+  EXPECT_EQ(cancelled.bedStr, 0.0);
+  EXPECT_EQ(cancelled.bedDip, 0.0);
+  for (long long n = 1; n <= 2; ++n) {
+    EXPECT_EQ(cancelled.measure[static_cast<size_t>(n)]->strDec, 0.0);
+    EXPECT_EQ(cancelled.measure[static_cast<size_t>(n)]->strInc, 0.0);
+  }
+
+  // OK: used for this read only.
+  prompter.answers.push_back(answer(true, false, "45", "30"));
+  Sample accepted;
+  ASSERT_TRUE(accepted.loadMultiJRA(file, "AB 1"));
+  EXPECT_EQ(accepted.bedStr, 45.0);
+  EXPECT_EQ(accepted.bedDip, 30.0);
+  EXPECT_NE(accepted.measure[1]->strInc, 0.0);
+  EXPECT_EQ(readFile(companion), "CD2  10  10\n");
+
+  Sample again;
+  ASSERT_TRUE(again.loadMultiJRA(file, "AB 1"));  // asked again; answers nothing this time
+  EXPECT_EQ(prompter.askedNames.size(), 3u);
+  EXPECT_EQ(again.bedStr, 0.0);
+
+  // Save: appended, and the next read finds it without asking.
+  prompter.answers.push_back(answer(true, true, "45", "30"));
+  Sample saved;
+  ASSERT_TRUE(saved.loadMultiJRA(file, "AB 1"));
+  EXPECT_EQ(saved.bedStr, 45.0);
+  EXPECT_EQ(saved.bedDip, 30.0);
+  EXPECT_EQ(readFile(companion), "CD2  10  10\nAB 1  45  30\n");
+  Sample next;
+  ASSERT_TRUE(next.loadMultiJRA(file, "ab 1"));
+  EXPECT_EQ(prompter.askedNames.size(), 4u);
+  EXPECT_EQ(next.bedStr, 45.0);
+  EXPECT_EQ(next.bedDip, 30.0);
+  EXPECT_EQ(next.measure[2]->strDec, accepted.measure[2]->strDec);
+  EXPECT_TRUE(prompter.messages.empty());
+}
+
+TEST_F(JraFile, SavedAnswersReadBackWhateverWasTyped) {
+  struct Case {
+    const char* name;
+    const char *strike, *dip;
+    double bedStr, bedDip;
+  } cases[] = {
+      {"AB 1", "45", "30", 45, 30},   {"A  B", "45", "30", 45, 30},  // a name with a double blank
+      {"AB 1", "", "30", 0, 30},  // nothing typed in the strike field
+      {"AB 1", " 45", "30 ", 45, 30}, {"AB 1", "12.5", "", 12.5, 0},
+  };
+  for (const auto& c : cases) {
+    fs::remove(companion);
+    write({level(c.name, "NRM", "1", "0", "0", "90", "0")});
+    prompter.answers.push_back(answer(true, true, c.strike, c.dip));
+    Sample s;
+    ASSERT_TRUE(s.loadMultiJRA(file, c.name));
+    const size_t asked = prompter.askedNames.size();
+    Sample r;
+    ASSERT_TRUE(r.loadMultiJRA(file, c.name));
+    EXPECT_EQ(prompter.askedNames.size(), asked) << c.name << "|" << c.strike << "|" << c.dip;
+    EXPECT_EQ(r.bedStr, c.bedStr) << c.name << "|" << c.strike << "|" << c.dip;
+    EXPECT_EQ(r.bedDip, c.bedDip) << c.name << "|" << c.strike << "|" << c.dip;
+  }
+}
+
+TEST_F(JraFile, SaveStartsANewLineAfterALastLineWithoutEnding) {
+  write({level("AB 1", "NRM", "1", "0", "0", "90", "0")});
+  writeFile(companion, "CD2  10  10");
+  prompter.answers.push_back(answer(true, true, "45", "30"));
+  Sample s;
+  ASSERT_TRUE(s.loadMultiJRA(file, "AB 1"));
+  EXPECT_EQ(readFile(companion), "CD2  10  10\nAB 1  45  30\n");
+}
+
+TEST_F(JraFile, AFailedSaveOfTheBeddingIsReported) {
+  write({level("AB 1", "NRM", "1", "0", "0", "90", "0")});
+  fs::create_directory(companion);  // cannot be opened for appending
+  prompter.answers.push_back(answer(true, true, "45", "30"));
+  Sample s;
+  ASSERT_TRUE(s.loadMultiJRA(file, "AB 1"));
+  ASSERT_EQ(prompter.messages.size(), 1u);
+  EXPECT_NE(prompter.messages[0].find("SITE.JRAstrike"), std::string::npos);
+  EXPECT_EQ(s.bedStr, 0.0);
+  EXPECT_EQ(s.bedDip, 0.0);
+}
+
+TEST_F(JraFile, NoLineOfTheSpecimen) {
+  write({level("AB 1", "NRM", "1", "0", "0"), level("AB 12", "NRM", "1", "0", "0")});
+  for (const char* name : {"AB", "AB 1 ", "AB 12345678", ""}) {
+    prompter.messages.clear();
+    Sample s;
+    EXPECT_FALSE(s.loadMultiJRA(file, name)) << name;
+    ASSERT_EQ(prompter.messages.size(), 1u) << name;
+    EXPECT_EQ(prompter.messages[0], std::string("No data for sample ") + name);
+    EXPECT_EQ(s.fullname, name);
+    EXPECT_EQ(s.numSteps, 0);
+  }
+  EXPECT_TRUE(fs::exists(dir / "scratch"));  // made all the same
+  EXPECT_TRUE(prompter.askedNames.empty());
+}
+
+TEST_F(JraFile, MissingFileIsFalseAndSilent) {
+  Sample s;
+  s.fullname = "before";
+  EXPECT_FALSE(s.loadMultiJRA(dir / "none.JRA", "S1", &error));
+  EXPECT_FALSE(s.loadMultiJRA(fs::path(), "S1", &error));
+  EXPECT_TRUE(error.empty());
+  EXPECT_EQ(s.fullname, "before");
+  EXPECT_TRUE(prompter.messages.empty());
+  EXPECT_FALSE(fs::exists(dir / "scratch"));
+}
+
+TEST_F(JraFile, AFileNamedScratchIsNeverReplaced) {
+  write({level("S1", "NRM", "1", "0", "0")});
+  writeFile(dir / "scratch", "my own notes");
+  Sample s;
+  ASSERT_TRUE(s.loadMultiJRA(file, "S1"));
+  EXPECT_EQ(readFile(dir / "scratch"), "my own notes");
+}
+
+TEST_F(JraFile, HostileInputNeverCrashesOrHangs) {
+  const std::string valid =
+      joinLines({level("AB 1", "NRM", "1", "2", "3"), level("CD 2", "NRM", "1", "2", "3"),
+                 level("AB 1", "AF 10", "1.5", "-2", "3.25")});
+  for (const auto& h : hostile::variants(valid, "AB 1")) {
+    writeFile(file, h.bytes);
+    Sample s;
+    if (s.loadMultiJRA(file, "AB 1", &error)) {
+      EXPECT_EQ(s.measure.size(), static_cast<size_t>(s.numSteps) + 1) << h.what;
+      for (long long n = 1; n < s.numSteps; ++n) {
+        EXPECT_TRUE(std::isfinite(s.measure[static_cast<size_t>(n)]->coreDec)) << h.what;
+        EXPECT_TRUE(std::isfinite(s.measure[static_cast<size_t>(n)]->moment)) << h.what;
+      }
+    }
+    Sample t;
+    t.fullname = "AB 1";
+    t.SaveJRA(file, error);
+  }
+}
+
+// ---- writing the orientation back ----
+
+std::vector<std::string> twelveLineSite() {
+  std::vector<std::string> lines;
+  for (int k = 0; k < 12; ++k) {
+    lines.push_back(line("AB 1", "TT " + std::to_string(100 * k), "1", std::to_string(k), "2", "-4",
+                         "123", "40", "200", "15"));
+    if (k % 4 == 0) lines.push_back(line("CD2", "NRM", "1", "1", "1", "0", "10", "10", "10", "10"));
+  }
+  lines.insert(lines.begin(), line("AB 12", "NRM", "1", "1", "1", "0", "10", "10", "10", "10"));
+  return lines;
+}
+
+TEST_F(JraFile, ChangedOrientationReadsBackAndOnlyTheFirstLineChanges) {
+  const std::vector<std::string> was = twelveLineSite();
+  write(was, "\r\n");
+  Sample s;
+  ASSERT_TRUE(s.loadMultiJRA(file, "AB 1"));
+  ASSERT_EQ(s.numSteps, 13);
+  s.plateStr = 300;
+  s.plateDip = 45;
+  s.bedStr = 120;
+  s.bedDip = 25;
+  ASSERT_TRUE(s.SaveJRA(file, error)) << error;
+
+  const std::vector<std::string> now = splitLines(readFile(file));
+  ASSERT_EQ(now.size(), was.size());
+  for (size_t i = 0; i < was.size(); ++i) {
+    if (i == 1) continue;
+    EXPECT_EQ(now[i], was[i]) << i;
+  }
+  EXPECT_EQ(mid(now[1], 1, 40), mid(was[1], 1, 40));
+  EXPECT_EQ(FixedColumns::from(now[1], 41), "30   45 210 25   ");
+
+  Sample r;
+  ASSERT_TRUE(r.loadMultiJRA(file, "AB 1"));
+  EXPECT_EQ(r.plateStr, 300.0f);
+  EXPECT_EQ(r.plateDip, 45.0f);
+  EXPECT_EQ(r.bedStr, 120.0);
+  EXPECT_EQ(r.bedDip, 25.0);
+  EXPECT_EQ(r.numSteps, 13);
+}
+
+TEST_F(JraFile, OrientationWindowsAsWritten) {
+  struct Case {
+    float plateStr, plateDip;
+    double bedStr, bedDip;
+    const char* columns41to57;
+    // what the reader takes back
+    float plateStrBack, plateDipBack;
+    double bedStrBack, bedDipBack;
+  } cases[] = {
+      {300, 10, 30, 20, "30   10 120 20   ", 300, 10, 30, 20},
+      {270, 10, 270, 20, "360  10 360 20   ", 270, 10, 270, 20},  // 360, not 0
+      {0, 90, 45, 5, "90   90 135 5    ", 0, 90, 45, 5},
+      // Values too long for the columns their reader takes are written in whole degrees; the
+      // bedding dip has five columns of its own.
+      {33.45f, 45.5f, 120.5, 30.25, "123  46 211 30.25", 33, 46, 121, 30.25},
+      {33.5f, 5.25f, 0.5, 7.125, "123.55  91  7.125", 33.5f, 5, 1, 7.125},
+  };
+  for (const auto& c : cases) {
+    write(twelveLineSite());
+    fs::remove(dir / "SITE.JRA-old");
+    Sample s;
+    ASSERT_TRUE(s.loadMultiJRA(file, "AB 1"));
+    s.plateStr = c.plateStr;
+    s.plateDip = c.plateDip;
+    s.bedStr = c.bedStr;
+    s.bedDip = c.bedDip;
+    ASSERT_TRUE(s.SaveJRA(file, error)) << error;
+    EXPECT_EQ(FixedColumns::from(splitLines(readFile(file))[1], 41), c.columns41to57) << c.plateDip;
+    Sample r;
+    ASSERT_TRUE(r.loadMultiJRA(file, "AB 1"));
+    EXPECT_FLOAT_EQ(r.plateStr, c.plateStrBack) << c.plateStr;
+    EXPECT_FLOAT_EQ(r.plateDip, c.plateDipBack) << c.plateDip;
+    EXPECT_DOUBLE_EQ(r.bedStr, c.bedStrBack) << c.bedStr;
+    EXPECT_DOUBLE_EQ(r.bedDip, c.bedDipBack) << c.bedDip;
+  }
+}
+
+TEST_F(JraFile, NoBeddingIsWrittenAsNinetyAndZero) {
+  write(twelveLineSite());
+  Sample s;
+  ASSERT_TRUE(s.loadMultiJRA(file, "AB 1"));
+  s.bedStr = 0;
+  s.bedDip = 0;
+  ASSERT_TRUE(s.SaveJRA(file, error));
+  EXPECT_EQ(mid(splitLines(readFile(file))[1], 49, 9), "90  0    ");
+  Sample r;
+  ASSERT_TRUE(r.loadMultiJRA(file, "AB 1"));
+  EXPECT_EQ(prompter.askedNames.size(), 1u);  // the reader turns to the companion file
+}
+
+TEST_F(JraFile, WhoseLinesAreWritten) {
+  struct Case {
+    std::string name;
+    std::string fileName;
+    bool found;
+  } cases[] = {
+      {"ABCDEFGHIJ", "ABCDEFGHIJ", true},  // ten characters
+      {"abcdefghij", "ABCDEFGHIJ", true},
+      {"AB1", "AB12", false},  // a longer name is another specimen
+      {"AB1", " AB1", false},
+  };
+  for (const auto& c : cases) {
+    prompter.messages.clear();
+    write({line(c.fileName, "NRM", "1", "0", "0", "0", "10", "10", "100", "10")});
+    fs::remove(dir / "SITE.JRA-old");
+    const std::string before = readFile(file);
+    Sample s;
+    s.fullname = c.name;
+    s.plateStr = 1;
+    s.bedDip = 1;
+    EXPECT_EQ(s.SaveJRA(file, error), c.found) << c.name;
+    EXPECT_EQ(readFile(file) != before, c.found) << c.name;
+    EXPECT_EQ(prompter.messages.size(), c.found ? 0u : 1u) << c.name;
+  }
+}
+
+TEST_F(JraFile, AShortFirstLineIsFilledUpToTheWindows) {
+  const std::string shortLine = level("S1", "NRM", "1", "0", "0").substr(0, 40);
+  write({shortLine});
+  Sample s;
+  ASSERT_TRUE(s.loadMultiJRA(file, "S1"));
+  s.plateStr = 10;
+  s.plateDip = 20;
+  s.bedStr = 30;
+  s.bedDip = 40;
+  ASSERT_TRUE(s.SaveJRA(file, error));
+  EXPECT_EQ(readFile(file), shortLine + "100  20 120 40   \n");
+  Sample r;
+  ASSERT_TRUE(r.loadMultiJRA(file, "S1"));
+  EXPECT_EQ(r.plateStr, 10.0f);
+  EXPECT_EQ(r.plateDip, 20.0f);
+  EXPECT_EQ(r.bedStr, 30.0);
+  EXPECT_EQ(r.bedDip, 40.0);
+}
+
+TEST_F(JraFile, AMissingSpecimenLeavesTheFilesUntouched) {
+  write(twelveLineSite(), "\r");
+  const std::string before = readFile(file);
+  Sample s;
+  s.fullname = "ZZ 9";
+  EXPECT_FALSE(s.SaveJRA(file, error));
+  EXPECT_TRUE(error.empty());
+  ASSERT_EQ(prompter.messages.size(), 1u);
+  EXPECT_NE(prompter.messages[0].find("ZZ 9"), std::string::npos);
+  EXPECT_EQ(readFile(file), before);
+  EXPECT_FALSE(fs::exists(dir / "SITE.JRA-old"));
+  EXPECT_FALSE(fs::exists(dir / "SITE.JRAcopy"));
+  EXPECT_TRUE(ops.calls.empty());
+
+  prompter.messages.clear();
+  EXPECT_FALSE(s.SaveJRA(dir / "none.JRA", error));  // no file: silent
+  EXPECT_TRUE(prompter.messages.empty());
+}
+
+TEST_F(JraFile, TheOldFileKeepsTheVersionBeforeTheFirstSave) {
+  write(twelveLineSite());
+  const std::string original = readFile(file);
+  Sample s;
+  ASSERT_TRUE(s.loadMultiJRA(file, "AB 1"));
+  s.bedDip = 21;
+  ASSERT_TRUE(s.SaveJRA(file, error));
+  s.bedDip = 22;
+  ASSERT_TRUE(s.SaveJRA(file, error));
+  EXPECT_EQ(readFile(dir / "SITE.JRA-old"), original);
+  Sample r;
+  ASSERT_TRUE(r.loadMultiJRA(file, "AB 1"));
+  EXPECT_EQ(r.bedDip, 22.0);
+}
+
+}  // namespace
