@@ -1,6 +1,10 @@
 #include "stats/NonParametric.h"
 
 #include "core/Angles.h"
+#include "core/FitList.h"
+#include "stats/Eigen.h"
+#include "stats/Ellipse.h"
+#include "stats/OrientationTensor.h"
 
 #include <algorithm>
 #include <cmath>
@@ -76,6 +80,21 @@ void addMoment(MomentSums& sums, const EigenResult& frame, double declination, d
   sums.n += weight;
 }
 
+MomentSums momentSums(const FitList& fits, long long kind, const EigenResult& frame,
+                      MeanFrame which) {
+  MomentSums sums;
+  for (long long i = 1; i <= fits.numLSQ(); ++i) {
+    const LSQStep& fit = fits.fit(i);
+    if (fit.On != 2) continue;
+    const int weight = kind == kEigenLinesPlanes && !isPlaneFit(fit.FitType) ? 2 : 1;
+    if (which == MeanFrame::Geographic)
+      addMoment(sums, frame, fit.geoDec, fit.geoInc, weight);
+    else
+      addMoment(sums, frame, fit.strDec, fit.strInc, weight);
+  }
+  return sums;
+}
+
 PrincipalTerms principalTerms(double h11, double h22, double h12) {
   const PrincipalTerms diagonal{0.0, h11, h22};
   if (h12 == 0.0) return diagonal;
@@ -125,6 +144,55 @@ ConeHalfAngles confidenceCone(const MomentSums& sums, const std::array<double, 4
   if (cone.theta2 > cone.theta1) std::swap(cone.theta1, cone.theta2);
   if (!std::isfinite(cone.theta1) || !std::isfinite(cone.theta2)) return kNoCone;
   return cone;
+}
+
+namespace {
+
+// One frame of the non-parametric mean, from its mean axis to its recorded fields.
+void nonParametricFrame(meanDirection& mean, const FitList& fits, MeanFrame which,
+                        const myVector& resultant, long long kind, int meanRow) {
+  const bool geo = which == MeanFrame::Geographic;
+  EigenResult& e = geo ? *mean.GeoEigen : *mean.StrEigen;
+  const double a1 = e.emat[meanRow][1], a2 = e.emat[meanRow][2], a3 = e.emat[meanRow][3];
+  double dec = Utilities::xy2dec(a1, a2);
+  double inc = Utilities::xyz2incl(a1, a2, -a3);
+
+  const std::array<double, 4> tau = frameOrientation(kind, meanRow, e, resultant, dec, inc);
+  const MomentSums sums = momentSums(fits, kind, e, which);
+  const ConeHalfAngles cone = confidenceCone(sums, tau);
+
+  // A line mean goes back to the solver's row order, principal axis first.
+  if (kind == kEigenLines)
+    for (int h = 1; h <= 3; ++h) std::swap(e.emat[1][h], e.emat[3][h]);
+
+  (geo ? mean.GeoDeclination : mean.StrDeclination) = Utilities::azimuth(dec);
+  (geo ? mean.GeoInclination : mean.StrInclination) = inc;
+  const EllipseValues ellipse = a95Calc(mean.type, cone.theta1, cone.theta2, e, kind);
+  (geo ? mean.Geo_a95 : mean.Str_a95) = ellipse.gtheta2;
+  (geo ? mean.Geo_a95_2 : mean.Str_a95_2) = ellipse.gtheta3;
+  (geo ? mean.Geo_a95_azimuth : mean.Str_a95_azimuth) = ellipse.gaz;
+  (geo ? mean.geo_R : mean.str_R) = std::fmax(std::fmax(e.eval[1], e.eval[2]), e.eval[3]);
+}
+
+}  // namespace
+
+bool watstat(meanDirection& mean, const FitList& fits, long long kind) {
+  if (kind != kEigenLines && kind != kEigenPlanes && kind != kEigenLinesPlanes &&
+      kind != kEigenBest)
+    return false;  // no other kind is ever asked for
+  const FitTensors t = gatherFits(fits, kind, 2);
+  mean.nUsed = t.nUsed;
+  if (t.nUsed == 0 || !isFinite(t)) {
+    writeEmptyEigenResult(mean);
+    return false;
+  }
+  mean.GeoEigen = Utilities::Eigen(t.geoTensor);
+  mean.StrEigen = Utilities::Eigen(t.strTensor);
+  kind = nameEigenMean(mean, "Non-Parametric", kind);
+  const int meanRow = kind == kEigenLines ? 1 : 3;
+  nonParametricFrame(mean, fits, MeanFrame::Geographic, t.geoResultant, kind, meanRow);
+  nonParametricFrame(mean, fits, MeanFrame::TiltCorrected, t.strResultant, kind, meanRow);
+  return true;
 }
 
 }  // namespace MeanStats

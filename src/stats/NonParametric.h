@@ -7,10 +7,26 @@
 
 #include "core/myVector.h"
 #include "stats/EigenResult.h"
+#include "stats/meanDirection.h"
 
 #include <array>
 
+class FitList;
+
 namespace MeanStats {
+
+// The non-parametric mean of the selected fits (state 2) of the list, in both frames, of the
+// kind asked for: 0 lines, 1 planes by their poles, 2 lines with planes (a line counts 2 in
+// nUsed), 4 the better of lines and planes; the mean axis and its turning are those of
+// bingstat. Writes nUsed, type ("Non-Parametric …"), GeoEigen and StrEigen (rows as the
+// frame orientation leaves them, for lines back in the solver's order), and per frame the
+// direction, the minor half-angle of the 95 % cone as a95 and the major one as a95_2, the
+// azimuth of eigenvector 2 about the mean, and the largest eigenvalue as R; the kappas are
+// not touched. Returns true. When the fits leave no spread about the mean (one or two fits,
+// coincident fits) both half-angles are 180 and everything else is as usual.
+// No selected fit (or a fit without a finite direction): false, directions and kappas 0 and
+// the four half-angles 180, nothing else written. Any other kind: false, nothing written.
+bool watstat(meanDirection& mean, const FitList& fits, long long kind);
 
 // Turns the frame toward the fits and brings the mean axis into row 3 of the decomposition:
 // - the mean axis (row meanRow) is reversed, with the working declination and inclination,

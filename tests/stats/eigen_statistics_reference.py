@@ -426,7 +426,7 @@ def fish_alpha95(n, r, kappa):
     return 90.0
 
 
-def fish_line_pl(fits, hemi, arcs):
+def fish_line_pl(fits, hemi, arcs, tol=1e-6):
     lines = [f for f in fits if f.on == 2 and f.type.upper() in ("L", "D")]
     planes = [f for f in fits if f.on == 2 and is_plane(f.type)]
     out = {"type": ("Fisher Hemisp. Line+" if hemi else "Fisher Line+") +
@@ -506,7 +506,7 @@ def fish_line_pl(fits, hemi, arcs):
             flag = ""
             if hemi and arcs:
                 if was_reversed(unit_dir(d, i), poles[j], lim[j][0] * D2R, lim[j][1] * D2R,
-                                sense[j]):
+                                sense[j], tol):
                     d, i, flag = wrap(d + 180, 360.0), -i, "R"
                 else:
                     flag = "N"
@@ -535,11 +535,39 @@ LINES = [Fit("L", 10, 40, 15, 32), Fit("L", 25, 50, 31, 44), Fit("L", 18, 38, 22
 # Poles of planes that share the direction near (40, 30) geographic, (48, 24) tilt-corrected.
 PLANES = [Fit("P", 130, 5, 138, 11), Fit("p", 310, 52, 322, 55), Fit("C", 186, 35, 195, 38),
           Fit("P", 100, -40, 105, -33), Fit("c", 252, 57, 262, 58)]
+# Poles of planes and arcs (geographic start, end; tilt-corrected start, end) that begin 20
+# degrees past the point of each circle nearest to the mean of the lines of the combined set.
+END_ARCS = [(290, 20, (66, 106, 59, 99)), (130, 10, (153, 193, 159, 199)),
+            (200, 30, (116, 156, 117, 157)), (250, -15, (150, 190, 154, 194)),
+            (330, 35, (52, 92, 39, 79)), (100, 40, (168, 208, 179, 219)),
+            (170, 5, (139, 179, 143, 183)), (60, -45, (88, 128, 86, 126))]
 MIXED = [Fit("L", 42, 28, 50, 22), Fit("L", 35, 35, 44, 30), Fit("L", 48, 24, 55, 17),
          PLANES[0], PLANES[1]]
 
 
+def cpp_rows():
+    """The eigenvector cases as rows of the C++ tables."""
+    sets = (("kLines", LINES), ("kPlanes", PLANES), ("kMixed", MIXED))
+    g = lambda x: "%.12g" % x
+    for label, stat, has_k in (("Bingham", bingstat, True), ("NonParametric", watstat, False)):
+        print("// %s" % label)
+        for kind in (0, 1, 2, 4):
+            for name, fits in sets:
+                r = stat(fits, kind)
+                frames = []
+                for fr in ("geo", "str"):
+                    d = r[fr]
+                    vals = [d["dec"], d["inc"]]
+                    vals += [d["k1"], d["k2"]] if has_k else [0.0, 0.0]
+                    vals += [d["a95"], d["a95_2"], d["gaz"], d["R"]]
+                    frames.append("{" + ", ".join(g(v) for v in vals) + "}")
+                print('    {%s, %d, "%s", %g,\n     %s,\n     %s},' %
+                      (name, kind, r["name"], r["n"], frames[0], frames[1]))
+
+
 def main():
+    if "--cpp" in sys.argv:
+        return cpp_rows()
     print("bingham(5,0,0)", bingham(5, 0, 0))
     print("bingham t2=.01 t3=.004", bingham(0.986, 0.01, 0.004))
     print("bingham grid (3,5)", bingham(0.84, 0.10, 0.06), IK1[3][5], IK2[3][5])
@@ -566,11 +594,23 @@ def main():
     # circle whose arc ends before it.
     comb = [Fit("L", 20, 45, 26, 38), Fit("L", 32, 52, 40, 47), Fit("L", 205, -41, 212, -35),
             Fit("P", 290, 20, 296, 26, limits=(-60, 80, -55, 85)),
-            Fit("C", 130, 10, 137, 16, limits=(100, 160, 105, 165)),
+            Fit("C", 130, 10, 137, 16, limits=(-70, -20, -65, -15)),
             Fit("L", 300, 10, 300, 10, on=1)]
     for hemi in (False, True):
         for arcs in (False, True):
             show("fishLinePl hemi=%s arcs=%s" % (hemi, arcs), fish_line_pl(comb, hemi, arcs))
+
+    # Planes only: the start comes from the Bingham mean of the planes.
+    for hemi in (False, True):
+        show("fishLinePl planes only hemi=%s" % hemi, fish_line_pl(PLANES, hemi, False))
+
+    # Arcs that end just short of the mean's nearest point: every point is held at its own
+    # arc's start. Without a tolerance about half of them would count as reversed.
+    ends = comb[:3] + [Fit("P", d, i, d + 6, i + 5, limits=lim) for d, i, lim in END_ARCS]
+    out = fish_line_pl(ends, True, True)
+    show("fishLinePl arc ends", out)
+    print("   flags without a tolerance:",
+          [p[0][3] + "-" + p[1][3] for p in fish_line_pl(ends, True, True, 0.0)["points"]])
 
 
 if __name__ == "__main__":
