@@ -1,0 +1,97 @@
+#include "canvas/ScrollGeometry.h"
+
+#include "canvas/PixelArithmetic.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+
+using PixelArithmetic::truncPixel;
+
+namespace ScrollGeometry {
+
+VirtualArea zoomArea(const VirtualArea& area, std::int64_t x0, std::int64_t y0, std::int64_t x,
+                     std::int64_t y, std::int64_t W, std::int64_t H, bool aspectFixed) {
+  const double dx = static_cast<double>(std::llabs(x - x0));
+  const double dy = static_cast<double>(std::llabs(y - y0));
+  const double dxs = std::max(dx, 1.0);
+  const double dys = std::max(dy, 1.0);
+  // A zero virtual size would make the factors undefined; it can only be a degenerate view.
+  const double oldWidth = static_cast<double>(std::max<std::int64_t>(area.scWidth, 1));
+  const double oldHeight = static_cast<double>(std::max<std::int64_t>(area.scHeight, 1));
+  const double w = static_cast<double>(W);
+  const double h = static_cast<double>(H);
+  const double left = static_cast<double>(area.scLeft - std::min(x, x0));
+  const double top = static_cast<double>(area.scTop - std::min(y, y0));
+
+  const std::int64_t newHeight = truncPixel(h / dys * oldHeight);
+  const std::int64_t newWidth = truncPixel(w / dxs * oldWidth);
+
+  VirtualArea out = area;
+  if (aspectFixed) {
+    const double fx = static_cast<double>(newWidth) / oldWidth;
+    const double fy = static_cast<double>(newHeight) / oldHeight;
+    double f;
+    if (fx > fy) {
+      f = fy;
+      out.scLeft = truncPixel(left * f - (dx * f - w) / 2);
+      out.scTop = truncPixel(top * f);
+    } else {
+      f = fx;
+      out.scLeft = truncPixel(left * f);
+      out.scTop = truncPixel(top * f - (dy * f - h) / 2);
+    }
+    out.scHeight = truncPixel(f * oldHeight);
+    out.scWidth = truncPixel(f * oldWidth);
+  } else {
+    out.scLeft = truncPixel(left * static_cast<double>(newWidth) / oldWidth);
+    out.scTop = truncPixel(top * static_cast<double>(newHeight) / oldHeight);
+    out.scHeight = newHeight;
+    out.scWidth = newWidth;
+  }
+  if (out.scWidth > kMaxVirtualSize || out.scHeight > kMaxVirtualSize) return area;
+  out.scWidth = std::max<std::int64_t>(out.scWidth, 1);
+  out.scHeight = std::max<std::int64_t>(out.scHeight, 1);
+  return out;
+}
+
+BarSettings horizontalBar(const VirtualArea& area, std::int64_t W, double pageFraction) {
+  BarSettings s;
+  s.maximum = W < area.scWidth ? area.scWidth - W : 0;
+  s.pageStep = truncPixel(static_cast<double>(W) * pageFraction);
+  s.value = std::max<std::int64_t>(-area.scLeft, 0);
+  return s;
+}
+
+BarSettings verticalBar(const VirtualArea& area, std::int64_t H, double pageFraction) {
+  BarSettings s;
+  s.maximum = -area.scTop + (H < area.scHeight ? area.scHeight - H : 0);
+  s.pageStep = truncPixel(static_cast<double>(H) * pageFraction);
+  s.value = std::max<std::int64_t>(-area.scTop, 0);
+  return s;
+}
+
+namespace {
+bool equalsIgnoringCase(const std::string& a, const char* b) {
+  std::size_t i = 0;
+  for (; i < a.size() && b[i] != '\0'; ++i) {
+    if (std::tolower(static_cast<unsigned char>(a[i])) !=
+        std::tolower(static_cast<unsigned char>(b[i])))
+      return false;
+  }
+  return i == a.size() && b[i] == '\0';
+}
+}  // namespace
+
+bool zoomKeyHeld(const std::string& zoomKey, bool shift, bool option, bool command) {
+  if (equalsIgnoringCase(zoomKey, "Shift")) return shift;
+  if (equalsIgnoringCase(zoomKey, "Option")) return option;
+  if (equalsIgnoringCase(zoomKey, "Command")) return command;
+  return false;
+}
+
+bool movedBeyondSlop(std::int64_t x0, std::int64_t y0, std::int64_t x, std::int64_t y) {
+  return std::llabs(x - x0) > 5 || std::llabs(y - y0) > 5;
+}
+
+}  // namespace ScrollGeometry

@@ -1,0 +1,269 @@
+#include "stats/FisherMean.h"
+
+#include "core/Angles.h"
+#include "core/FitList.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+using Utilities::kDegToRad;
+
+namespace {
+
+// The unit vectors of the selected fits in both frames, in list order.
+struct SelectedFits {
+  std::vector<myVector> geo;
+  std::vector<myVector> str;
+};
+
+myVector unitOf(double declination, double inclination) {
+  const double d = declination * kDegToRad;
+  const double i = inclination * kDegToRad;
+  return myVector{std::cos(i) * std::cos(d), std::cos(i) * std::sin(d), std::sin(i)};
+}
+
+SelectedFits selectedFits(const FitList& list) {
+  SelectedFits s;
+  for (long long k = 1; k <= list.numLSQ(); ++k) {
+    const LSQStep& f = list.fit(k);
+    if (f.On != 2) continue;
+    s.geo.push_back(unitOf(f.geoDec, f.geoInc));
+    s.str.push_back(unitOf(f.strDec, f.strInc));
+  }
+  return s;
+}
+
+myVector sum(const std::vector<myVector>& vectors) {
+  myVector s;
+  for (const myVector& v : vectors) {
+    s.x += v.x;
+    s.y += v.y;
+    s.z += v.z;
+  }
+  return s;
+}
+
+// The down component of the unit resultant; rounding can take it a hair past +-1 for a
+// vertical mean. A zero resultant has none: 0.
+double unitDown(const myVector& resultant, double R) {
+  if (R == 0.0) return 0.0;
+  return std::clamp(resultant.z / R, -1.0, 1.0);
+}
+
+// Inclination in radians from the down component of a unit vector.
+double inclinationAngle(double z) {
+  if (z >= 1.0) return Utilities::kHalfPi;
+  if (z <= -1.0) return -Utilities::kHalfPi;
+  return std::atan(z / std::sqrt(1.0 - z * z));
+}
+
+// Declination angle of a folding pass, radians from -pi/2 to 3 pi/2. A vertical resultant
+// has no declination: 0.
+double passDeclination(double x, double y) {
+  if (x == 0.0) return y > 0.0 ? Utilities::kHalfPi : (y < 0.0 ? -Utilities::kHalfPi : 0.0);
+  double d = std::atan(y / x);
+  if (x < 0.0) d += Utilities::kPi;
+  return d;
+}
+
+void setEmpty(meanDirection& mean) {
+  mean.GeoDeclination = 0.0;
+  mean.GeoInclination = 0.0;
+  mean.StrDeclination = 0.0;
+  mean.StrInclination = 0.0;
+  mean.geoKappaMin = mean.geoKappaMax = 0.0;
+  mean.strKappaMin = mean.strKappaMax = 0.0;
+  mean.Geo_a95 = mean.Geo_a95_2 = 180.0;
+  mean.Str_a95 = mean.Str_a95_2 = 180.0;
+}
+
+// Kappa and alpha95 of one frame, stored in both kappas and both alpha95s.
+void setPrecision(double n, double R, double& kappaMin, double& kappaMax, double& a95,
+                  double& a95_2) {
+  kappaMin = MeanStats::FishKappa(n, R);
+  kappaMax = kappaMin;
+  a95 = MeanStats::fishAlpha95(n, R, kappaMin);
+  a95_2 = a95;
+}
+
+}  // namespace
+
+namespace MeanStats {
+
+double FishKappa(double n, double R) {
+  if (!(n - R > 0.0)) return 1e30;
+  if (n > 15.0) return (n - 1.0) / (n - R);
+  const double f = 1.0 - 1.0 / n;
+  return f * f * n / (n - R);
+}
+
+double fishAlpha95(double n, double R, double kappa) {
+  // One vector or none, or a resultant of zero: no cone smaller than the hemisphere.
+  if (!(n > 1.0) || !(R > 0.0)) return 90.0;
+  const double c1 = 1.0 - ((n - R) / R) * (std::pow(20.0, 1.0 / (n - 1.0)) - 1.0);
+  double c;
+  if (kappa > 5.0) {
+    c = c1;
+  } else {
+    // The large-sample form needs a positive kappa; without one the cone is the widest.
+    if (!(kappa > 0.0)) return 90.0;
+    const double c2 = 1.0 + std::log(0.05) / (kappa * R);
+    c = n > 29.0 ? c2 : (c1 + c2) / 2.0;
+  }
+  if (std::isnan(c)) return 90.0;
+  // R a hair above N (identical directions) pushes the cosine past 1: the cone is a point.
+  if (c > 1.0) c = 1.0;
+  if (c > 0.0) return std::acos(c) / kDegToRad;
+  if (c > -1.0) return 180.0 - std::acos(-c) / kDegToRad;
+  return 90.0;
+}
+
+bool fisher(meanDirection& mean, const FitList& list) {
+  const SelectedFits fits = selectedFits(list);
+  const double n = static_cast<double>(fits.geo.size());
+  mean.nUsed = n;
+  if (fits.geo.empty()) {
+    setEmpty(mean);
+    return false;
+  }
+
+  // One frame's direction and R from its resultant.
+  auto direction = [](const std::vector<myVector>& vectors, double& declination,
+                      double& inclination, double& R) {
+    const myVector s = sum(vectors);
+    R = std::sqrt(s.x * s.x + s.y * s.y + s.z * s.z);
+    if (R == 0.0) {
+      // Opposite fits cancel exactly: there is no mean direction to report.
+      declination = 0.0;
+      inclination = 0.0;
+      return;
+    }
+    declination = Utilities::azimuth(Utilities::atanl2(s.x, s.y) / kDegToRad);
+    inclination = inclinationAngle(unitDown(s, R)) / kDegToRad;
+  };
+  direction(fits.geo, mean.GeoDeclination, mean.GeoInclination, mean.geo_R);
+  direction(fits.str, mean.StrDeclination, mean.StrInclination, mean.str_R);
+
+  if (fits.geo.size() == 1) {
+    mean.geoKappaMin = 0.0;
+    mean.strKappaMin = 0.0;
+    mean.Geo_a95 = mean.Geo_a95_2 = 90.0;
+    mean.Str_a95 = mean.Str_a95_2 = 90.0;
+    return true;
+  }
+
+  setPrecision(n, mean.geo_R, mean.geoKappaMin, mean.geoKappaMax, mean.Geo_a95, mean.Geo_a95_2);
+  setPrecision(n, mean.str_R, mean.strKappaMin, mean.strKappaMax, mean.Str_a95, mean.Str_a95_2);
+  mean.type = "Fisher";
+  mean.Geo_a95_azimuth = 0.0;
+  mean.Str_a95_azimuth = 0.0;
+  mean.hasChanged = true;
+  return true;
+}
+
+bool fisherHemi(meanDirection& mean, const FitList& list) {
+  const SelectedFits fits = selectedFits(list);
+  const double n = static_cast<double>(fits.geo.size());
+  mean.nUsed = n;
+  if (fits.geo.empty()) {
+    setEmpty(mean);
+    return false;
+  }
+
+  // One frame's running state: its reference direction and the angles of the last mean.
+  struct Frame {
+    const std::vector<myVector>& fits;
+    myVector reference;
+    double D = 0.0;  // radians
+    double I = 0.0;
+    double R = 0.0;
+    double z = 0.0;  // down component of the unit mean
+  };
+  auto start = [](const std::vector<myVector>& vectors) {
+    Frame f{vectors, {}};
+    const myVector s = sum(vectors);
+    f.R = s.length();
+    f.D = Utilities::atanl2(s.x, s.y);
+    f.z = unitDown(s, f.R);
+    f.I = inclinationAngle(f.z);
+    // Fits that cancel exactly give no plain mean to fold toward: fold toward the first.
+    f.reference = f.R > 0.0 ? s.times(1.0 / f.R) : vectors.front();
+    return f;
+  };
+  Frame geo = start(fits.geo);
+  Frame str = start(fits.str);
+
+  if (fits.geo.size() == 1) {
+    mean.geoKappaMin = mean.geoKappaMax = 0.0;
+    mean.strKappaMin = mean.strKappaMax = 0.0;
+    mean.Geo_a95 = mean.Geo_a95_2 = 90.0;
+    mean.Str_a95 = mean.Str_a95_2 = 90.0;
+    mean.GeoDeclination = geo.D / kDegToRad;
+    mean.GeoInclination = geo.I / kDegToRad;
+    mean.StrDeclination = str.D / kDegToRad;
+    mean.StrInclination = str.I / kDegToRad;
+    return true;
+  }
+
+  // One folding pass of a frame: the new angles, R and reference. True when the mean moved
+  // by less than a degree in both angles.
+  auto pass = [](Frame& f) {
+    myVector s;
+    for (const myVector& u : f.fits) {
+      const double sign = u.dot(f.reference) > 0.0 ? 1.0 : -1.0;
+      s.x += sign * u.x;
+      s.y += sign * u.y;
+      s.z += sign * u.z;
+    }
+    f.R = s.length();
+    const double D = passDeclination(s.x, s.y);
+    f.z = unitDown(s, f.R);
+    const double I = inclinationAngle(f.z);
+    // The angles are compared as computed; a mean between 270 and 360 degrees therefore
+    // takes one more pass before it counts as settled.
+    const bool settled = std::fabs(I - f.I) < kDegToRad && std::fabs(D - f.D) < kDegToRad;
+    if (f.R > 0.0) f.reference = s.times(1.0 / f.R);
+    f.D = D;
+    f.I = I;
+    return settled;
+  };
+
+  for (int passes = 1;; ++passes) {
+    const bool geoSettled = pass(geo);
+    const bool strSettled = pass(str);
+    mean.geo_R = geo.R;
+    mean.str_R = str.R;
+    if ((geoSettled && strSettled) || passes > 5) break;
+  }
+
+  setPrecision(n, geo.R, mean.geoKappaMin, mean.geoKappaMax, mean.Geo_a95, mean.Geo_a95_2);
+  setPrecision(n, str.R, mean.strKappaMin, mean.strKappaMax, mean.Str_a95, mean.Str_a95_2);
+  mean.GeoDeclination = Utilities::azimuth(geo.D / kDegToRad);
+  mean.GeoInclination = geo.I / kDegToRad;
+  mean.StrDeclination = Utilities::azimuth(str.D / kDegToRad);
+  mean.StrInclination = str.I / kDegToRad;
+  mean.type = "Fisher Hemisphere";
+  mean.hasChanged = true;
+  return true;
+}
+
+myVector autoReverse(std::span<const myVector> vectors) {
+  const std::span<const myVector> used = vectors.empty() ? vectors : vectors.subspan(1);
+  myVector total;
+  for (const myVector& v : used) total = total.plus(v);
+
+  double c = 0.0;
+  for (int passes = 0; c < 0.999 && passes < 10; ++passes) {
+    const myVector previous = total;
+    total.zero();
+    for (const myVector& v : used) total = previous.dot(v) > 0.0 ? total.plus(v) : total.minus(v);
+    const double lengths = total.length() * previous.length();
+    // A resultant of length zero has no direction to compare: the folding ends.
+    if (lengths == 0.0) break;
+    c = total.dot(previous) / total.length() / previous.length();
+  }
+  return total;
+}
+
+}  // namespace MeanStats
