@@ -99,14 +99,14 @@ struct FrameFields {
 };
 
 FrameFields geographic(meanDirection& mean, const FitTensors& t) {
-  return {*mean.GeoEigen,      t.geoResultant,   mean.GeoDeclination, mean.GeoInclination,
-          mean.geoKappaMax,    mean.geoKappaMin, mean.Geo_a95,        mean.Geo_a95_2,
+  return {*mean.GeoEigen,       t.geoResultant,   mean.GeoDeclination, mean.GeoInclination,
+          mean.geoKappaMax,     mean.geoKappaMin, mean.Geo_a95,        mean.Geo_a95_2,
           mean.Geo_a95_azimuth, mean.geo_R};
 }
 
 FrameFields tiltCorrected(meanDirection& mean, const FitTensors& t) {
-  return {*mean.StrEigen,      t.strResultant,   mean.StrDeclination, mean.StrInclination,
-          mean.strKappaMax,    mean.strKappaMin, mean.Str_a95,        mean.Str_a95_2,
+  return {*mean.StrEigen,       t.strResultant,   mean.StrDeclination, mean.StrInclination,
+          mean.strKappaMax,     mean.strKappaMin, mean.Str_a95,        mean.Str_a95_2,
           mean.Str_a95_azimuth, mean.str_R};
 }
 

@@ -32,6 +32,14 @@ constexpr double kArcEndTolerance = 1e-6;
 // cancel): the plane keeps its point.
 constexpr double kNoPartialMean = 1e-9;
 
+// Where the first placement starts without a direction to start from: nearly straight down,
+// not normalised.
+const myVector kNoStart = [] {
+  myVector v;
+  v.load(0.001, 0.001, 0.999999);
+  return v;
+}();
+
 // A plane fit's circle and arc in one frame; limits in degrees as stored.
 struct PlaneFrame {
   myVector pole;
@@ -61,8 +69,7 @@ bool isPlane(const std::string& type) {
 }
 
 // The point of the plane's circle (or arc) nearest the target direction.
-myVector placePoint(const myVector& target, const PlaneFrame& plane, bool hemisphere,
-                    bool arcs) {
+myVector placePoint(const myVector& target, const PlaneFrame& plane, bool hemisphere, bool arcs) {
   if (!arcs) return target.closestPoint(plane.pole);
   return target.closestArcPoint(plane.pole, plane.start * kDegToRad, plane.end * kDegToRad,
                                 plane.sense, hemisphere);
@@ -103,8 +110,7 @@ double combinedKappa(double n, double R) {
 
 bool fishLinePl(meanDirection& mean, const FitList& fits, bool hemisphere, bool arcs) {
   // Line vectors per frame, from element 1 (element 0 is the placeholder autoReverse skips).
-  std::array<std::vector<myVector>, 2> lines{std::vector<myVector>(1),
-                                              std::vector<myVector>(1)};
+  std::array<std::vector<myVector>, 2> lines{std::vector<myVector>(1), std::vector<myVector>(1)};
   std::array<myVector, 2> lineSum;
   std::vector<std::array<PlaneFrame, 2>> planes;
   std::vector<LSQStep>& points = mean.fishPlaneFitPoints;
@@ -142,7 +148,8 @@ bool fishLinePl(meanDirection& mean, const FitList& fits, bool hemisphere, bool 
   if (numLines > 0) {
     for (int f : {kGeo, kStr}) {
       const myVector sum = hemisphere ? autoReverse(lines[f]) : lineSum[f];
-      start[f] = sum.unit();
+      // Lines that cancel (a line and its antipode) point nowhere: start as with no start.
+      start[f] = sum.length() > 0 ? sum.unit() : kNoStart;
       lineResultant[f] = sum.times(2.0);
       S[f] = lineResultant[f];
     }
@@ -161,8 +168,8 @@ bool fishLinePl(meanDirection& mean, const FitList& fits, bool hemisphere, bool 
         if (side < 0) start[f] = start[f].times(-1.0);
       }
     } else {
-      start[kGeo].load(0.001, 0.001, 0.999999);
-      start[kStr].load(0.001, 0.001, 0.999999);
+      start[kGeo] = kNoStart;
+      start[kStr] = kNoStart;
     }
   }
 
@@ -174,7 +181,7 @@ bool fishLinePl(meanDirection& mean, const FitList& fits, bool hemisphere, bool 
       declinationOf(points[j], f) = p.declination();
       inclinationOf(points[j], f) = p.inclination();
     }
-    points[j].FitType = "D";
+    points[j].FitType.assign(1, 'D');  // a direction on its circle
   }
   if (foldsLines)
     for (int f : {kGeo, kStr}) foldLines(lines[f], S[f], lineResultant[f]);
@@ -190,8 +197,7 @@ bool fishLinePl(meanDirection& mean, const FitList& fits, bool hemisphere, bool 
       const myVector S0 = S[f];
       S[f] = lineResultant[f];
       for (std::size_t j = 0; j < planes.size(); ++j) {
-        const myVector own =
-            unitVector(declinationOf(points[j], f), inclinationOf(points[j], f));
+        const myVector own = unitVector(declinationOf(points[j], f), inclinationOf(points[j], f));
         const myVector rest = S0.minus(own);
         const myVector p = rest.length() > kNoPartialMean
                                ? placePoint(rest.unit(), planes[j][f], hemisphere, arcs)
@@ -221,8 +227,8 @@ bool fishLinePl(meanDirection& mean, const FitList& fits, bool hemisphere, bool 
     (geo ? mean.GeoDeclination : mean.StrDeclination) = S[f].declination();
     (geo ? mean.GeoInclination : mean.StrInclination) = S[f].inclination();
   }
-  mean.type = std::string(hemisphere ? "Fisher Hemisp. Line+" : "Fisher Line+") +
-              (arcs ? "Arc" : "Plane");
+  mean.type =
+      std::string(hemisphere ? "Fisher Hemisp. Line+" : "Fisher Line+") + (arcs ? "Arc" : "Plane");
 
   for (std::size_t j = 0; j < planes.size(); ++j) {
     LSQStep& record = points[j];
@@ -230,8 +236,8 @@ bool fishLinePl(meanDirection& mean, const FitList& fits, bool hemisphere, bool 
       // A point found on the antipodal copy of its arc is shown on the arc itself.
       std::string id;
       for (int f : {kGeo, kStr}) {
-        const bool reversed = offOwnArc(
-            unitVector(declinationOf(record, f), inclinationOf(record, f)), planes[j][f]);
+        const bool reversed =
+            offOwnArc(unitVector(declinationOf(record, f), inclinationOf(record, f)), planes[j][f]);
         if (reversed) {
           declinationOf(record, f) =
               Utilities::detail::wrapTurns(declinationOf(record, f) + 180.0, 360.0);

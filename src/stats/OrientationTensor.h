@@ -14,9 +14,9 @@ namespace MeanStats {
 
 // Kinds of eigenvector mean. The window asks only for these four.
 inline constexpr long long kEigenLines = 0;
-inline constexpr long long kEigenPlanes = 1;      // planes by their poles
+inline constexpr long long kEigenPlanes = 1;       // planes by their poles
 inline constexpr long long kEigenLinesPlanes = 2;  // lines with planes
-inline constexpr long long kEigenBest = 4;        // the better of lines and planes
+inline constexpr long long kEigenBest = 4;         // the better of lines and planes
 
 // Whether a fit type is a plane or a great circle ("P", "C", any case); every other type is a
 // line to the eigenvector statistics.

@@ -541,6 +541,12 @@ END_ARCS = [(290, 20, (66, 106, 59, 99)), (130, 10, (153, 193, 159, 199)),
             (200, 30, (116, 156, 117, 157)), (250, -15, (150, 190, 154, 194)),
             (330, 35, (52, 92, 39, 79)), (100, 40, (168, 208, 179, 219)),
             (170, 5, (139, 179, 143, 183)), (60, -45, (88, 128, 86, 126))]
+# Three lines (one reversed), one plane whose arc holds its nearest point, one great circle
+# whose nearest point lies on the antipodal copy of its arc, and a shown line that takes no part.
+COMBINED = [Fit("L", 20, 45, 26, 38), Fit("L", 32, 52, 40, 47), Fit("L", 205, -41, 212, -35),
+            Fit("P", 290, 20, 296, 26, limits=(-60, 80, -55, 85)),
+            Fit("C", 130, 10, 137, 16, limits=(-70, -20, -65, -15)),
+            Fit("L", 300, 10, 300, 10, on=1)]
 MIXED = [Fit("L", 42, 28, 50, 22), Fit("L", 35, 35, 44, 30), Fit("L", 48, 24, 55, 17),
          PLANES[0], PLANES[1]]
 
@@ -565,9 +571,32 @@ def cpp_rows():
                       (name, kind, r["name"], r["n"], frames[0], frames[1]))
 
 
+def cpp_combined_rows():
+    """The combined-mean cases as rows of the C++ table."""
+    g = lambda x: "%.12g" % x
+    cases = [("kCombined", h, a) for h in (False, True) for a in (False, True)]
+    cases += [("kPlanesOnly", False, False), ("kPlanesOnly", True, False), ("kArcEnds", True, True)]
+    sets = {"kCombined": COMBINED, "kPlanesOnly": PLANES,
+            "kArcEnds": COMBINED[:3] + [Fit("P", d, i, d + 6, i + 5, limits=lim)
+                                        for d, i, lim in END_ARCS]}
+    for name, hemi, arcs in cases:
+        r = fish_line_pl(sets[name], hemi, arcs)
+        fr = lambda d: "{" + ", ".join(g(d[k]) for k in ("dec", "inc", "R", "kappa", "a95")) + "}"
+        pts = []
+        for p in r["points"]:
+            ident = (p[0][3] + "-" + p[1][3]) if p[0][3] else ""
+            pts.append('{{%s}, {%s}, "%s"}' % (", ".join(g(x) for x in p[0][:3]),
+                                                ", ".join(g(x) for x in p[1][:3]), ident))
+        print('    {%s, %s, %s, "%s", %g,\n     %s,\n     %s,\n     {%s}},' % (
+            name, str(hemi).lower(), str(arcs).lower(), r["type"], r["n"], fr(r["geo"]),
+            fr(r["str"]), ",\n      ".join(pts)))
+
+
 def main():
     if "--cpp" in sys.argv:
         return cpp_rows()
+    if "--cpp-combined" in sys.argv:
+        return cpp_combined_rows()
     print("bingham(5,0,0)", bingham(5, 0, 0))
     print("bingham t2=.01 t3=.004", bingham(0.986, 0.01, 0.004))
     print("bingham grid (3,5)", bingham(0.84, 0.10, 0.06), IK1[3][5], IK2[3][5])
@@ -590,15 +619,9 @@ def main():
     print("cone plain neg", cone(10, [0.1, 0.2, 0.7], 0.03, 0.05, -0.01))
     print("cone wide", cone(3, [0.2, 0.3, 0.5], 0.05, 0.06, 0.01))
 
-    # Three lines (one reversed), one plane whose arc holds its nearest point, one great
-    # circle whose arc ends before it.
-    comb = [Fit("L", 20, 45, 26, 38), Fit("L", 32, 52, 40, 47), Fit("L", 205, -41, 212, -35),
-            Fit("P", 290, 20, 296, 26, limits=(-60, 80, -55, 85)),
-            Fit("C", 130, 10, 137, 16, limits=(-70, -20, -65, -15)),
-            Fit("L", 300, 10, 300, 10, on=1)]
     for hemi in (False, True):
         for arcs in (False, True):
-            show("fishLinePl hemi=%s arcs=%s" % (hemi, arcs), fish_line_pl(comb, hemi, arcs))
+            show("fishLinePl hemi=%s arcs=%s" % (hemi, arcs), fish_line_pl(COMBINED, hemi, arcs))
 
     # Planes only: the start comes from the Bingham mean of the planes.
     for hemi in (False, True):
@@ -606,7 +629,7 @@ def main():
 
     # Arcs that end just short of the mean's nearest point: every point is held at its own
     # arc's start. Without a tolerance about half of them would count as reversed.
-    ends = comb[:3] + [Fit("P", d, i, d + 6, i + 5, limits=lim) for d, i, lim in END_ARCS]
+    ends = COMBINED[:3] + [Fit("P", d, i, d + 6, i + 5, limits=lim) for d, i, lim in END_ARCS]
     out = fish_line_pl(ends, True, True)
     show("fishLinePl arc ends", out)
     print("   flags without a tolerance:",
