@@ -54,8 +54,9 @@ void addMoment(MomentSums& sums, const EigenResult& frame, double declination, d
                int weight);
 
 // The terms that diagonalise the inverse cone matrix [[h11, h12], [h12, h22]]: t the slope of
-// its major axis (t, 1), k1 the form along (t, 1) and k2 = t²·h22 − t·h12. With h12 = 0 (or a
-// rotation that overflows) the matrix is diagonal already: t = 0, k1 = h11 and k2 = h22.
+// its major axis (t, 1), k1 the form along (t, 1) and k2 = t²·h22 − t·h12, the statistic's own
+// two-term value (not the form along the perpendicular axis). With h12 = 0 (or a rotation that
+// overflows) the matrix is diagonal already: t = 0, k1 = h11 and k2 = h22.
 struct PrincipalTerms {
   double t = 0.0;
   double k1 = 0.0;
