@@ -6,7 +6,9 @@ helpers), run once; its printed numbers are pasted into EigenStatisticsTest.cpp 
 CombinedMeanTest.cpp. The Bingham tables are read out of src/core/BinghamTables.cpp so that the
 look-up works on the same data. Run from the repository root:
 
-    python3 tests/stats/eigen_statistics_reference.py
+    python3 tests/stats/eigen_statistics_reference.py                  (all cases)
+    python3 tests/stats/eigen_statistics_reference.py --cpp            (eigenvector table rows)
+    python3 tests/stats/eigen_statistics_reference.py --cpp-combined   (combined-mean rows)
 """
 
 import math
