@@ -1,0 +1,244 @@
+#include "canvas/J0Canvas.h"
+
+#include "canvas/PixelDrawing.h"
+#include "canvas/TextMetrics.h"
+#include "core/Globals.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+using namespace PixelDrawing;
+using PlotFrame::truncPixel;
+using PlotPaint::deviceHeight;
+using PlotPaint::deviceWidth;
+
+J0Canvas::J0Canvas(QWidget* parent) : PlotCanvas(parent) {}
+
+J0Canvas::~J0Canvas() = default;
+
+// ---- Events ----
+
+void J0Canvas::Open() {
+  boundsSet = false;
+  Lines = true;
+  Box = false;
+  Point = true;
+  Fill = true;
+  Axis_Visible = true;
+  Center_Scale = false;
+  Graph_Title.clear();
+  X_Label.clear();
+  Y_Label.clear();
+  componentNumber = 0;
+  component = myVector();
+  component.load(1.0, 0.0, 0.0);
+  // The ascent the first paint will measure, so that a frame laid out before that paint
+  // already leaves room above it for the axis name.
+  GraphicsTextAscent = theTextMetrics().ascent(font());
+  ScrollableCanvas::Open();
+}
+
+void J0Canvas::Paint(QPainter& g) {
+  GraphicsTextAscent = textAscent(g);
+  DrawPlot(g);
+  ScrollableCanvas::Paint(g);
+}
+
+// ---- Series ----
+
+void J0Canvas::View_J0() {
+  J0Series::compute(*this, componentNumber, compMat ? &*compMat : nullptr, *this);
+  plot_bounds();
+  Resize_Canvas();
+  update();
+}
+
+void J0Canvas::DataChanged() {
+  View_J0();
+}
+
+QString J0Canvas::MakeDataText() {
+  return PlotPaint::fromBytes(J0Series::dataText(PlotPaint::toBytes(Graph_Title), componentNumber,
+                                                 component, *this, *this, Utilities::eof_all));
+}
+
+// ---- Ranges, scales and frame ----
+
+bool J0Canvas::plot_bounds() {
+  const J0Series::Ranges r = J0Series::bounds(*this, pt_vis, J0Series::stepCount(*this));
+  x_Min = r.x_Min;
+  x_Max = r.x_Max;
+  y_Min = r.y_Min;
+  y_Max = r.y_Max;
+  Yi_Min = r.Yi_Min;
+  Yi_Max = r.Yi_Max;
+  boundsSet = true;
+  return true;
+}
+
+bool J0Canvas::set_Scales() {
+  if (!boundsSet) boundsSet = plot_bounds();
+  const J0Series::Scales s =
+      J0Series::scalesFor(frame(), J0Series::Ranges{x_Min, x_Max, y_Min, y_Max, Yi_Min, Yi_Max});
+  scale_x = s.scale_x;
+  scale_y = s.scale_y;
+  scale_yi = s.scale_yi;
+  Power = s.ticks.Power;
+  sk = s.ticks.sk;
+  return false;
+}
+
+void J0Canvas::Resize_Canvas() {
+  setFrame(J0Series::screenFrame(scLeft, scTop, scWidth, scHeight, width(), height(),
+                                 GraphicsTextAscent));
+  set_Scales();
+  Resize();
+}
+
+PlotFrame::Mapping J0Canvas::mapping() const {
+  return PlotFrame::Mapping{frame(), x_Min, y_Min, scale_x, scale_y};
+}
+
+PlotFrame::Mapping J0Canvas::derivativeMapping() const {
+  return PlotFrame::Mapping{frame(), x_Min, Yi_Min, scale_x, scale_yi};
+}
+
+std::int64_t J0Canvas::XS(double x) const {
+  return mapping().XS(x);
+}
+
+std::int64_t J0Canvas::YS(double y) const {
+  return mapping().YS(y);
+}
+
+std::int64_t J0Canvas::YiS(double y) const {
+  return derivativeMapping().YS(y);
+}
+
+// ---- Drawing ----
+
+void J0Canvas::DrawPlot(QPainter& g) {
+  setTextFont(g, "Geneva");
+  setTextSize(g, 10);
+  double asc = textAscent(g);
+  setForeColor(g, ColorFill);
+  // Width and height are these sums, not differences: the ground reaches past the frame's
+  // right and bottom edges.
+  fillRect(g, x_bottom - 15, truncPixel(double(y_top) - 5 - asc), x_top + 35,
+           truncPixel(4 * asc + double(y_bottom) + 25));
+
+  setForeColor(g, ColorTicks);
+  const std::int64_t x0 = XS(0), y0 = YS(0);
+  if (Axis_Visible) drawLine(g, x0, y_top, x0, y_bottom);
+  const double clipTop = -16, clipBottom = double(deviceHeight(g)) + 16;
+  const std::int64_t u = Center_Scale ? x0 - 3 : x_bottom;
+  for (std::int64_t w : PlotFrame::ticksUpTo(double(y0), sk, double(y_bottom), clipTop, clipBottom))
+    drawLine(g, u, w, u + 6, w);
+  for (std::int64_t w : PlotFrame::ticksDownTo(double(y0), sk, double(y_top), clipTop, clipBottom))
+    drawLine(g, x0 + 3, w, x0 - 3, w);
+
+  const std::vector<J0Series::Span> spans = J0Series::segmentSpans(*this, mapping());
+  if (Axis_Visible) {
+    drawLine(g, x_bottom, y0, x_top, y0);
+    for (const J0Series::Span& s : spans) {
+      const QString label = PlotPaint::fromBytes(DemagLabels[std::size_t(s.segment)]);
+      const double w = std::trunc(textWidth(g, label));
+      drawString(g, label, (double(s.left + s.right) - w) / 2, double(y_bottom) + 30);
+    }
+  }
+
+  // Separators between segments, halfway between the ticks' colour and the ground's.
+  if (spans.size() > 1) {
+    setForeColor(g, QColor((ColorTicks.red() + ColorFill.red()) / 2,
+                           (ColorTicks.green() + ColorFill.green()) / 2,
+                           (ColorTicks.blue() + ColorFill.blue()) / 2));
+    PlotPaint::setPenWidth(g, 3);
+    for (std::size_t k = 0; k + 1 < spans.size(); ++k)
+      drawLine(g, spans[k].right + 3, y_bottom + 20, spans[k].right + 3, y_top);
+  }
+
+  setForeColor(g, ColorTicks);
+  if (Box) frameRect(g, x_bottom, y_top, x_top - x_bottom, y_bottom - y_top);
+
+  Plot_Data(g);
+
+  setForeColor(g, ColorTicks);
+  setTextSize(g, 12);
+  drawString(g, Y_Label, double(x_bottom) - 40, (double(y_bottom) - textWidth(g, Y_Label)) / 2,
+             textAscent(g));
+  drawString(g, compLabel, double(scLeft + scWidth) - textWidth(g, compLabel) - 3, double(y_top));
+}
+
+void J0Canvas::Plot_Data(QPainter& g) {
+  if (xd_Data.size() < 2) return;
+  const std::size_t size =
+      std::min({xd_Data.size(), yd_Data.size(), yi_Data.size(), pt_vis.size()});
+  const PlotFrame::Mapping m = mapping();
+
+  setForeColor(g, ColorDer);
+  for (const J0Series::Rect& r : J0Series::derivativeBars(*this, pt_vis, m, derivativeMapping()))
+    fillRect(g, r.left, r.top, r.width, r.height);
+
+  std::vector<PlotFrame::Pixel> px(size);
+  for (std::size_t i = 1; i < size; ++i) px[i] = {m.XS(xd_Data[i]), m.YS(yd_Data[i])};
+  std::vector<std::int64_t> vis(pt_vis.begin(), pt_vis.begin() + std::ptrdiff_t(size));
+
+  if (Lines) {
+    setForeColor(g, ColorLine);
+    for (const auto& l : PlotFrame::joinVisible(px, vis, frame()))
+      drawLine(g, l.x1, l.y1, l.x2, l.y2);
+  }
+
+  if (!Point) return;
+  if (Fill) {
+    for (std::size_t i = 1; i < size; ++i) {
+      if (vis[i] != 1 && vis[i] != 2) continue;
+      if (!contains(px[i].x, px[i].y)) continue;
+      setForeColor(g, vis[i] == 1 ? ColorVis : ColorSel);
+      fillRect(g, px[i].x - 3, px[i].y - 3, 6, 6);
+    }
+  }
+  setForeColor(g, QColor(0, 0, 0));
+  for (std::size_t i = 1; i < size; ++i)
+    if (vis[i] != 0 && contains(px[i].x, px[i].y)) frameRect(g, px[i].x - 3, px[i].y - 3, 6, 6);
+}
+
+// ---- Picture and print ----
+
+QImage J0Canvas::MakePicture() {
+  const double asc = GraphicsTextAscent;
+  QImage picture = newPicture(3 * asc);
+  QPainter g(&picture);
+  DrawPlot(g);
+  // DrawPlot leaves "Geneva", 12 and ColorTicks.
+  const double mid = double(x_bottom + x_top);
+  double w = std::trunc(textWidth(g, Graph_Title));
+  drawString(g, Graph_Title, (mid - w) / 2, double(y_bottom) + asc + 13, w + 5);
+  w = std::trunc(textWidth(g, ViewLine));
+  drawString(g, ViewLine, (mid - w) / 2, double(y_bottom) + 2 * asc + 16, w + 5);
+  const QString j0 = PlotPaint::fromBytes(J0Series::j0Caption(*this, pt_vis));
+  w = std::trunc(textWidth(g, j0));
+  drawString(g, j0, 5, double(y_bottom) + 3 * asc + 19, w + 5);
+  return picture;
+}
+
+bool J0Canvas::PrintPicture(QPainter& g, std::int64_t top, std::int64_t bottom) {
+  const PlotFrame::PixelFrame screen = frame();
+  setFrame(J0Series::bandFrame(double(deviceWidth(g)), double(top), double(bottom), textAscent(g)));
+  set_Scales();
+  DrawPlot(g);
+  setForeColor(g, ColorTicks);
+  const double asc = textAscent(g);
+  const double mid = double(x_bottom + x_top);
+  double w = std::trunc(textWidth(g, Graph_Title));
+  drawString(g, Graph_Title, (mid - w) / 2, 2 * asc + double(y_bottom) + 16, w + 5);
+  w = std::trunc(textWidth(g, ViewLine));
+  drawString(g, ViewLine, (mid - w) / 2, 3 * asc + double(y_bottom) + 19, w + 5);
+  const QString j0 = PlotPaint::fromBytes(J0Series::j0Caption(*this, pt_vis));
+  w = std::trunc(textWidth(g, j0));
+  drawString(g, j0, 5, 3 * asc + double(y_bottom) + 19, w + 5);
+  setFrame(screen);
+  set_Scales();
+  return true;
+}

@@ -1,0 +1,268 @@
+#include "stats/CombinedMean.h"
+
+#include "core/Angles.h"
+#include "core/FitList.h"
+#include "core/LSQStep.h"
+#include "core/myVector.h"
+#include "stats/Bingham.h"
+#include "stats/FisherMean.h"
+#include "stats/meanDirection.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+using Utilities::kDegToRad;
+using Utilities::kPi;
+using Utilities::kTwoPi;
+
+namespace MeanStats {
+
+namespace {
+
+constexpr int kGeo = 0;
+constexpr int kStr = 1;
+constexpr int kMaxPasses = 100;
+constexpr double kSettled = 0.000001;  // 1 - cos of the last turn of the resultant (~0.081°)
+// A point placed at its own arc's end comes back from degrees a few 1e-8 radians off it, to
+// either side; this much counts as on the arc.
+constexpr double kArcEndTolerance = 1e-6;
+// Below this the partial mean of a plane has no direction (a plane alone, or planes that
+// cancel): the plane keeps its point.
+constexpr double kNoPartialMean = 1e-9;
+
+// Where the first placement starts without a direction to start from: nearly straight down,
+// not normalised.
+const myVector kNoStart = [] {
+  myVector v;
+  v.load(0.001, 0.001, 0.999999);
+  return v;
+}();
+
+// A plane fit's circle and arc in one frame; limits in degrees as stored.
+struct PlaneFrame {
+  myVector pole;
+  double start = 0.0;
+  double end = 0.0;
+  int sense = 1;
+};
+
+double& declinationOf(LSQStep& fit, int frame) {
+  return frame == kGeo ? fit.geoDec : fit.strDec;
+}
+double& inclinationOf(LSQStep& fit, int frame) {
+  return frame == kGeo ? fit.geoInc : fit.strInc;
+}
+
+myVector unitVector(double declination, double inclination) {
+  myVector v;
+  v.load(declination, inclination);
+  return v;
+}
+
+bool isLine(const std::string& type) {
+  return type == "L" || type == "l" || type == "D" || type == "d";
+}
+bool isPlane(const std::string& type) {
+  return type == "P" || type == "p" || type == "C" || type == "c";
+}
+
+// The point of the plane's circle (or arc) nearest the target direction.
+myVector placePoint(const myVector& target, const PlaneFrame& plane, bool hemisphere, bool arcs) {
+  if (!arcs) return target.closestPoint(plane.pole);
+  return target.closestArcPoint(plane.pole, plane.start * kDegToRad, plane.end * kDegToRad,
+                                plane.sense, hemisphere);
+}
+
+// Whether a point of the plane's circle lies off the plane's own arc. A wrapped angle within
+// the tolerance of 0 or of a full turn is on it: a point held at an arc's end is off it only by
+// rounding.
+bool offOwnArc(const myVector& point, const PlaneFrame& plane) {
+  const double g = Utilities::g2phi(point, plane.pole.unit());
+  const double start = plane.start * kDegToRad;
+  const double end = plane.end * kDegToRad;
+  const double m = Utilities::detail::wrapTurns((g - start) * plane.sense, kTwoPi);
+  const double o = Utilities::detail::wrapTurns((end - g) * plane.sense, kTwoPi);
+  auto off = [](double w) { return w > kPi && kTwoPi - w > kArcEndTolerance; };
+  return off(m) || off(o);
+}
+
+// Folds the lines into the hemisphere of S: the old line share of S is replaced by twice the
+// folded sum.
+void foldLines(const std::vector<myVector>& lines, myVector& S, myVector& lineResultant) {
+  myVector folded;
+  for (std::size_t k = 1; k < lines.size(); ++k)
+    folded = lines[k].dot(S) < 0 ? folded.minus(lines[k]) : folded.plus(lines[k]);
+  S = S.minus(lineResultant);
+  lineResultant = folded.times(2.0);
+  S = S.plus(lineResultant);
+}
+
+// (N - 1) / (N - R), where it means something.
+double combinedKappa(double n, double R) {
+  if (n <= 1) return 0.0;
+  if (n - R <= 0) return 1e30;
+  return (n - 1) / (n - R);
+}
+
+}  // namespace
+
+bool fishLinePl(meanDirection& mean, const FitList& fits, bool hemisphere, bool arcs) {
+  // Line vectors per frame, from element 1 (element 0 is the placeholder autoReverse skips).
+  std::array<std::vector<myVector>, 2> lines{std::vector<myVector>(1), std::vector<myVector>(1)};
+  std::array<myVector, 2> lineSum;
+  std::vector<std::array<PlaneFrame, 2>> planes;
+  std::vector<LSQStep>& points = mean.fishPlaneFitPoints;
+  points.clear();
+
+  for (long long i = 1; i <= fits.numLSQ(); ++i) {
+    const LSQStep& fit = fits.fit(i);
+    if (fit.On != 2) continue;
+    if (isLine(fit.FitType)) {
+      const myVector g = unitVector(fit.geoDec, fit.geoInc);
+      const myVector s = unitVector(fit.strDec, fit.strInc);
+      lines[kGeo].push_back(g);
+      lines[kStr].push_back(s);
+      lineSum[kGeo] = lineSum[kGeo].plus(g);
+      lineSum[kStr] = lineSum[kStr].plus(s);
+    } else if (isPlane(fit.FitType)) {
+      std::array<PlaneFrame, 2> p;
+      p[kGeo] = {unitVector(fit.geoDec, fit.geoInc), fit.geoPhiStart, fit.geoPhiEnd,
+                 Utilities::polarityOfPhis(fit.geoPhiStart, fit.geoPhiEnd)};
+      p[kStr] = {unitVector(fit.strDec, fit.strInc), fit.strPhiStart, fit.strPhiEnd,
+                 Utilities::polarityOfPhis(fit.strPhiStart, fit.strPhiEnd)};
+      planes.push_back(p);
+      LSQStep record;
+      record.copy(fit);
+      points.push_back(record);
+    }
+  }
+  const std::size_t numLines = lines[kGeo].size() - 1;
+  const bool foldsLines = hemisphere && numLines > 0;
+
+  // Start directions.
+  std::array<myVector, 2> start;
+  std::array<myVector, 2> lineResultant;
+  std::array<myVector, 2> S;
+  if (numLines > 0) {
+    for (int f : {kGeo, kStr}) {
+      const myVector sum = hemisphere ? autoReverse(lines[f]) : lineSum[f];
+      // Lines that cancel (a line and its antipode) point nowhere: start as with no start.
+      start[f] = sum.length() > 0 ? sum.unit() : kNoStart;
+      lineResultant[f] = sum.times(2.0);
+      S[f] = lineResultant[f];
+    }
+  } else {
+    meanDirection planesMean;
+    if (bingstat(planesMean, fits, 1)) {
+      start[kGeo] = unitVector(planesMean.GeoDeclination, planesMean.GeoInclination);
+      start[kStr] = unitVector(planesMean.StrDeclination, planesMean.StrInclination);
+      // The axis has two ends: take the one on the side of the planes' arcs.
+      for (int f : {kGeo, kStr}) {
+        double side = 0.0;
+        for (const auto& p : planes) {
+          side += start[f].dot(Utilities::phi2g(p[f].start * kDegToRad, p[f].pole));
+          side += start[f].dot(Utilities::phi2g(p[f].end * kDegToRad, p[f].pole));
+        }
+        if (side < 0) start[f] = start[f].times(-1.0);
+      }
+    } else {
+      start[kGeo] = kNoStart;
+      start[kStr] = kNoStart;
+    }
+  }
+
+  // First placement.
+  for (std::size_t j = 0; j < planes.size(); ++j) {
+    for (int f : {kGeo, kStr}) {
+      const myVector p = placePoint(start[f], planes[j][f], hemisphere, arcs);
+      S[f] = S[f].plus(p);
+      declinationOf(points[j], f) = p.declination();
+      inclinationOf(points[j], f) = p.inclination();
+    }
+    points[j].FitType.assign(1, 'D');  // a direction on its circle
+  }
+  if (foldsLines)
+    for (int f : {kGeo, kStr}) foldLines(lines[f], S[f], lineResultant[f]);
+
+  // Each plane's point moves to the circle's point nearest the mean of everything else, until
+  // the resultant settles.
+  bool settled = true;
+  for (int f : {kGeo, kStr}) {
+    double change = 1.0;
+    int passes = 0;
+    while (change > kSettled && passes < kMaxPasses) {
+      ++passes;
+      const myVector S0 = S[f];
+      S[f] = lineResultant[f];
+      for (std::size_t j = 0; j < planes.size(); ++j) {
+        const myVector own = unitVector(declinationOf(points[j], f), inclinationOf(points[j], f));
+        const myVector rest = S0.minus(own);
+        const myVector p = rest.length() > kNoPartialMean
+                               ? placePoint(rest.unit(), planes[j][f], hemisphere, arcs)
+                               : own;
+        declinationOf(points[j], f) = p.declination();
+        inclinationOf(points[j], f) = p.inclination();
+        S[f] = S[f].plus(p);
+      }
+      if (foldsLines) foldLines(lines[f], S[f], lineResultant[f]);
+      change = 1.0 - (S0.dot(S[f]) / S0.length()) / S[f].length();
+    }
+    if (passes >= kMaxPasses) settled = false;
+  }
+
+  // Statistics of the final resultants.
+  mean.nUsed = static_cast<double>(numLines) + static_cast<double>(planes.size()) / 2.0;
+  for (int f : {kGeo, kStr}) {
+    const double R = S[f].length() / 2.0;
+    const double kappa = combinedKappa(mean.nUsed, R);
+    const double a95 = fishAlpha95(mean.nUsed, R, kappa);
+    const bool geo = f == kGeo;
+    (geo ? mean.geo_R : mean.str_R) = R;
+    (geo ? mean.geoKappaMin : mean.strKappaMin) = kappa;
+    (geo ? mean.geoKappaMax : mean.strKappaMax) = kappa;
+    (geo ? mean.Geo_a95 : mean.Str_a95) = a95;
+    (geo ? mean.Geo_a95_2 : mean.Str_a95_2) = a95;
+    (geo ? mean.GeoDeclination : mean.StrDeclination) = S[f].declination();
+    (geo ? mean.GeoInclination : mean.StrInclination) = S[f].inclination();
+  }
+  mean.type =
+      std::string(hemisphere ? "Fisher Hemisp. Line+" : "Fisher Line+") + (arcs ? "Arc" : "Plane");
+
+  for (std::size_t j = 0; j < planes.size(); ++j) {
+    LSQStep& record = points[j];
+    if (hemisphere && arcs) {
+      // A point found on the antipodal copy of its arc is shown on the arc itself.
+      std::string id;
+      for (int f : {kGeo, kStr}) {
+        const bool reversed =
+            offOwnArc(unitVector(declinationOf(record, f), inclinationOf(record, f)), planes[j][f]);
+        if (reversed) {
+          declinationOf(record, f) =
+              Utilities::detail::wrapTurns(declinationOf(record, f) + 180.0, 360.0);
+          inclinationOf(record, f) = -inclinationOf(record, f);
+        }
+        id += std::string(f == kStr ? "-" : "") + (reversed ? "R" : "N");
+      }
+      record.FitID = id;
+    }
+    // The record's arc is its final point, so that its line (what "Save Points" stores)
+    // agrees with its direction fields.
+    const double geoPhi =
+        Utilities::g2phi(unitVector(record.geoDec, record.geoInc), planes[j][kGeo].pole) /
+        kDegToRad;
+    const double strPhi =
+        Utilities::g2phi(unitVector(record.strDec, record.strInc), planes[j][kStr].pole) /
+        kDegToRad;
+    record.geoPhiStart = record.geoPhiEnd = geoPhi;
+    record.strPhiStart = record.strPhiEnd = strPhi;
+    record.rebuildText();
+  }
+
+  mean.Geo_a95_azimuth = 0;
+  mean.Str_a95_azimuth = 0;
+  return settled;
+}
+
+}  // namespace MeanStats

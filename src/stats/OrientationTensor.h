@@ -1,0 +1,50 @@
+#pragma once
+// The first pass of both eigenvector statistics: the selected fits of a fit list summed into
+// an orientation tensor and a resultant in each frame.
+
+#include "core/myVector.h"
+#include "stats/EigenResult.h"
+
+#include <string_view>
+
+class FitList;
+class meanDirection;
+
+namespace MeanStats {
+
+// Kinds of eigenvector mean. The window asks only for these four.
+inline constexpr long long kEigenLines = 0;
+inline constexpr long long kEigenPlanes = 1;       // planes by their poles
+inline constexpr long long kEigenLinesPlanes = 2;  // lines with planes
+inline constexpr long long kEigenBest = 4;         // the better of lines and planes
+
+// Whether a fit type is a plane or a great circle ("P", "C", any case); every other type is a
+// line to the eigenvector statistics.
+bool isPlaneFit(std::string_view fitType);
+
+// The sums over the selected fits (state 2), plain and unweighted. Under kind 2 a line enters
+// as the two axes perpendicular to it (Id - x·xᵀ) and adds its unit vector to the resultant;
+// every other fit, and every fit under the other kinds, adds x·xᵀ, and its unit vector to the
+// resultant only under kinds 0 and 4. nUsed counts 1 a fit, and lineWeight a line under kind 2.
+struct FitTensors {
+  double nUsed = 0.0;
+  EigenResult geoTensor;  // the tensor in emat rows and columns 1..3
+  EigenResult strTensor;
+  myVector geoResultant;
+  myVector strResultant;
+};
+FitTensors gatherFits(const FitList& fits, long long kind, int lineWeight);
+
+// Whether both tensors hold only finite numbers; a fit without a finite direction spoils them.
+bool isFinite(const FitTensors& tensors);
+
+// Names the mean (prefix "Bingham" or "Non-Parametric" followed by " Line", " Plane",
+// " Line + Plane", " best as line" or " best as plane") and returns the kind it is computed as:
+// kind 4 becomes 1 when eval(2) / eval(1) of the geographic decomposition is above 0.5, else 0.
+long long nameEigenMean(meanDirection& mean, std::string_view prefix, long long kind);
+
+// What a statistic leaves when no fit is selected: directions and concentrations 0 and the four
+// half-angles 180. Nothing else is touched.
+void writeEmptyEigenResult(meanDirection& mean);
+
+}  // namespace MeanStats
