@@ -7,6 +7,7 @@
 #include "core/Prompter.h"
 #include "core/TextCompare.h"
 #include "core/myVector.h"
+#include "stats/CombinedMean.h"
 #include "stats/CriticalAngle.h"
 #include "stats/DistributionTests.h"
 #include "stats/FisherMean.h"
@@ -93,9 +94,9 @@ bool ReversalTest::reversetest(const FitList& list, int planesRow, const std::st
 }
 
 bool ReversalTest::combinedMean(const FitList& list, bool arcs) {
-  (void)list;
-  (void)arcs;
-  return false;  // the combined mean is not in this build yet
+  const bool settled = MeanStats::fishLinePl(MyMean, list, true, arcs);
+  // A combined mean of no fit at all is no mean, though it settles at once.
+  return settled && MyMean.nUsed > 0.0;
 }
 
 void ReversalTest::reversalmeans(const myVector& reference, const FitList& list, bool tiltCorrected,

@@ -5,6 +5,7 @@
 
 #include "../formats/PrompterFake.h"
 #include "FitListHelpers.h"
+#include "core/Angles.h"
 #include "core/Globals.h"
 #include "core/SeededRandom.h"
 #include "core/myVector.h"
@@ -335,6 +336,78 @@ TEST_F(ReversalRun, OnlySelectedLinesCount) {
   EXPECT_EQ(test.NR, 2.0);
   EXPECT_EQ(test.numplN, 0.0);
   EXPECT_EQ(test.numplR, 0.0);
+}
+
+// Four normal lines and a plane through their mean, against three reversed lines.
+class SiteWithAPlane : public ReversalRun {
+ protected:
+  void SetUp() override {
+    ReversalRun::SetUp();
+    addSame({{5, 40}, {14, 47}, {8, 52}, {12, 38}, {188, -44}, {195, -50}, {183, -39}});
+    // The plane's circle runs through north-north-east at every inclination; its arc covers
+    // inclinations 30 to 60 there.
+    LSQStep plane = makeFit({100, 0, 100, 0, 2, "P"});
+    myVector pole, from, to;
+    pole.load(100.0, 0.0);
+    from.load(10.0, 30.0);
+    to.load(10.0, 60.0);
+    plane.geoPhiStart = plane.strPhiStart = Utilities::g2phi(from, pole) / Utilities::kDegToRad;
+    plane.geoPhiEnd = plane.strPhiEnd = Utilities::g2phi(to, pole) / Utilities::kDegToRad;
+    list.append(plane);
+  }
+};
+
+TEST_F(SiteWithAPlane, PlanePointsJoinTheirGroupAsHalves) {
+  struct Case {
+    int row;
+    std::string kind;
+  };
+  for (const Case& c : {Case{ReversalTest::LowerPlanes, "Fisher Hemisphere Lines+ Planes fit"},
+                        Case{ReversalTest::UpperPlanes, "Fisher Hemisphere Lines+ Planes fit"},
+                        Case{ReversalTest::WholePlane, "Fisher Hemisphere Lines+ Planes fit"},
+                        Case{ReversalTest::PlotArc, "Fisher Hemisphere Lines and Arcs fit"}}) {
+    test = ReversalTest();
+    report = ReversalReport();
+    ASSERT_TRUE(run(c.row)) << c.row;
+    EXPECT_EQ(test.planes, c.row != ReversalTest::PlotArc);
+    EXPECT_EQ(test.arc, c.row == ReversalTest::PlotArc);
+    EXPECT_FALSE(test.lines);
+    ASSERT_EQ(test.MyMean.fishPlaneFitPoints.size(), 1u);
+    // Both passes: the plane's point lies with the normal lines.
+    EXPECT_EQ(test.N1, 5.0);
+    EXPECT_EQ(test.numplN, 0.5);
+    EXPECT_EQ(test.NR, 3.0);
+    EXPECT_EQ(test.numplR, 0.0);
+    std::vector<std::string> all = lines();
+    ASSERT_GE(all.size(), 12u);
+    EXPECT_EQ(all[1], "warning--planes used in calculating directions");
+    EXPECT_EQ(all[2], c.kind);
+    EXPECT_EQ(all[3], "");
+    EXPECT_EQ(all[5].substr(all[5].size() - 6), "N= 4.5") << all[5];
+    EXPECT_EQ(all[7].substr(all[7].size() - 5), "N= 3.") << all[7];
+    EXPECT_EQ(all[9], "Too few directions for common distribution test");
+    EXPECT_EQ(all[10], "Used bootstrap test");
+  }
+}
+
+TEST_F(SiteWithAPlane, PolesChoiceHasNoPlanePoints) {
+  ASSERT_TRUE(run(ReversalTest::PlotPoles));
+  EXPECT_TRUE(test.MyMean.fishPlaneFitPoints.empty());
+  EXPECT_EQ(test.numplN + test.numplR, 0.0);
+  EXPECT_EQ(test.N1 + test.NR, 7.0);
+  EXPECT_EQ(lines()[1], "Fisher Hemisphere Line fit");
+}
+
+TEST_F(ReversalRun, CombinedMeanOfNothingIsNoMean) {
+  list.append(makeFit({10, 40, 10, 40, 1}));
+  for (int row : {1, 2, 3, 4}) {
+    prompter.messages.clear();
+    ReversalTest fresh;
+    SeededRandom random(1);
+    EXPECT_FALSE(fresh.reversetest(list, row, "X", report, random)) << row;
+    EXPECT_EQ(prompter.messages, std::vector<std::string>{kOops}) << row;
+  }
+  EXPECT_TRUE(report.runs().empty());
 }
 
 TEST(ReversalGroups, PerpendicularAndNanGoToGroupR) {
