@@ -5,6 +5,7 @@
 #include "app/ShellTestSupport.h"
 #include "core/FitList.h"
 #include "core/Globals.h"
+#include "core/RandomSource.h"
 #include "core/SeededRandom.h"
 #include "windows/means/RevTestWindow.h"
 
@@ -287,6 +288,24 @@ TEST_F(RevTestWindowTest, TheReportIsASnapshot) {
   fits.fit(7).geoDec = 90.0;
   QCoreApplication::processEvents();
   EXPECT_EQ(w->EditField1()->toPlainText(), before);
+}
+
+TEST_F(RevTestWindowTest, TheProgramSimulatesWithTheApplicationsRandomSource) {
+  // Three normal and four reversed fits: small groups, so the simulation runs.
+  fits.clear();
+  for (auto [d, i] : std::initializer_list<std::pair<double, double>>{
+           {5, 45}, {15, 50}, {10, 38}, {190, -44}, {182, -50}, {197, -41}, {188, -35}})
+    fits.append(line(d, i));
+  SeededRandom first(31), second(31);
+  setRandomSource(&first);
+  RevTestWindow* a = RevTestWindow::openReversalTest(fits, 0, "Quarry:QR1.LSQ");
+  setRandomSource(&second);
+  RevTestWindow* b = RevTestWindow::openReversalTest(fits, 0, "Quarry:QR1.LSQ");
+  setRandomSource(nullptr);
+  EXPECT_TRUE(a->EditField1()->toPlainText().contains("Used bootstrap test"));
+  EXPECT_GT(a->test().gc, 0.0);
+  EXPECT_EQ(a->test().gc, b->test().gc);
+  EXPECT_EQ(a->EditField1()->toPlainText(), b->EditField1()->toPlainText());
 }
 
 TEST_F(RevTestWindowTest, FilePrintIsNotAnsweredHere) {
