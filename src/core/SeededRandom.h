@@ -1,0 +1,23 @@
+#pragma once
+// A reproducible random source: the same seed gives the same numbers on every platform
+// (64-bit Mersenne Twister, whose output the C++ standard fixes).
+
+#include "core/RandomSource.h"
+
+#include <cstdint>
+#include <random>
+
+class SeededRandom : public RandomSource {
+ public:
+  explicit SeededRandom(std::uint64_t seed) : engine_(seed) {}
+
+  // The top 53 bits of the next draw, centred in their interval: never exactly 0 or 1, so
+  // that logarithms of the draws stay finite.
+  double next() override;
+
+  // A seed from the system's entropy source.
+  static std::uint64_t systemSeed();
+
+ private:
+  std::mt19937_64 engine_;
+};

@@ -1,0 +1,322 @@
+#include "stats/ReversalTest.h"
+
+#include "core/Angles.h"
+#include "core/FitList.h"
+#include "core/Globals.h"
+#include "core/NumberText.h"
+#include "core/Prompter.h"
+#include "core/TextCompare.h"
+#include "core/myVector.h"
+#include "stats/CombinedMean.h"
+#include "stats/CriticalAngle.h"
+#include "stats/DistributionTests.h"
+#include "stats/FisherMean.h"
+#include "stats/ReversalReport.h"
+
+#include <cmath>
+
+using NumberText::format;
+using Utilities::eof_all;
+
+namespace {
+
+constexpr double kNoTest = -100.0;
+constexpr double kNoScatterK = 999.0;
+
+// Precision (n - 1) / (n - r); 999 where it has no meaning: one direction alone (whatever
+// rounding did to its resultant), no scatter at all, or a resultant longer than its count.
+double precision(double n, double r) {
+  if (n <= 1.0 || r >= n) return kNoScatterK;
+  return (n - 1.0) / (n - r);
+}
+
+double length(double x, double y, double z) {
+  return std::sqrt(x * x + y * y + z * z);
+}
+
+}  // namespace
+
+std::string titleWithoutLSQ(const std::string& listTitle) {
+  for (std::size_t i = 0; i + 4 <= listTitle.size(); ++i)
+    if (Utilities::sameText(std::string_view(listTitle).substr(i, 4), ".LSQ"))
+      return listTitle.substr(0, i) + listTitle.substr(i + 4);
+  return listTitle;
+}
+
+bool ReversalTest::reversetest(const FitList& list, int planesRow, const std::string& listTitle,
+                               ReversalReport& report, RandomSource& random) {
+  MyMean = meanDirection();
+  bool formed = false;
+  switch (planesRow) {
+    case PlotPoles:
+      formed = MeanStats::fisherHemi(MyMean, list);
+      lines = true;
+      break;
+    case LowerPlanes:
+    case UpperPlanes:
+    case WholePlane:
+      formed = combinedMean(list, false);
+      planes = true;
+      break;
+    case PlotArc:
+      formed = combinedMean(list, true);
+      arc = true;
+      break;
+    default:
+      break;
+  }
+  if (!formed) {
+    thePrompter().message("Oops.  Couldn't get a Fisher Hemisphere mean to start from.");
+    return false;
+  }
+  const std::string site = titleWithoutLSQ(listTitle);
+
+  myVector reference;
+  reference.load(MyMean.GeoDeclination, MyMean.GeoInclination);
+  reversalmeans(reference, list, false, random);
+  report.setFont("Helvetica");
+  report.setSize(14);
+  report.setUnderline(true);
+  report.insert(" Geographic Coordinates - Site" + site + eof_all);
+  report.setUnderline(false);
+  drawtext(report);
+
+  reference.load(MyMean.StrDeclination, MyMean.StrInclination);
+  reversalmeans(reference, list, true, random);
+  report.setFont("Helvetica");
+  report.setSize(14);
+  report.insert(eof_all);
+  report.setUnderline(true);
+  report.insert(" Tilt-Corrected Coordinates - Site" + site + eof_all);
+  report.setUnderline(false);
+  drawtext(report);
+  return true;
+}
+
+bool ReversalTest::combinedMean(const FitList& list, bool arcs) {
+  const bool settled = MeanStats::fishLinePl(MyMean, list, true, arcs);
+  // A combined mean of no fit at all is no mean, though it settles at once.
+  return settled && MyMean.nUsed > 0.0;
+}
+
+void ReversalTest::reversalmeans(const myVector& reference, const FitList& list, bool tiltCorrected,
+                                 RandomSource& random) {
+  clearSums();
+  auto direction = [tiltCorrected](const LSQStep& fit) {
+    myVector u;
+    if (tiltCorrected)
+      u.load(fit.strDec, fit.strInc);
+    else
+      u.load(fit.geoDec, fit.geoInc);
+    return u;
+  };
+  // Only selected line fits count here; planes enter through the mean's plane points.
+  for (long long k = 1; k <= list.numLSQ(); ++k) {
+    const LSQStep& fit = list.fit(k);
+    if (fit.On == 2 && Utilities::sameText(fit.FitType, "L"))
+      addDirection(reference, direction(fit), false);
+  }
+  for (const LSQStep& point : MyMean.fishPlaneFitPoints)
+    addDirection(reference, direction(point), true);
+  testGroups(random);
+}
+
+void ReversalTest::clearSums() {
+  xx1 = yy1 = zz1 = 0.0;
+  xxr = yyr = zzr = 0.0;
+  N1 = NR = 0.0;
+  numplN = numplR = 0.0;
+}
+
+void ReversalTest::addDirection(const myVector& reference, const myVector& u, bool planePoint) {
+  if (u.dot(reference) > 0.0) {
+    xx1 += u.x;
+    yy1 += u.y;
+    zz1 += u.z;
+    N1 += 1.0;
+    if (planePoint) numplN += 0.5;
+  } else {
+    xxr += u.x;
+    yyr += u.y;
+    zzr += u.z;
+    NR += 1.0;
+    if (planePoint) numplR += 0.5;
+  }
+}
+
+void ReversalTest::testGroups(RandomSource& random) {
+  const double r = length(xx1 - xxr, yy1 - yyr, zz1 - zzr);
+  R1 = length(xx1, yy1, zz1);
+  r2 = length(xxr, yyr, zzr);
+
+  if (R1 > N1) thePrompter().message(NumberText::str(N1) + " + " + NumberText::str(R1));
+  k1 = precision(N1, R1);
+  k2 = precision(NR, r2);
+
+  const double rw = length(k1 * xx1 - k2 * xxr, k1 * yy1 - k2 * yyr, k1 * zz1 - k2 * zzr);
+  if (k1 == k2)
+    Vw = 2.0 * k1 * (R1 + r2 - r);
+  else
+    Vw = 2.0 * (k1 * R1 + k2 * r2 - rw);
+
+  const double c = (r * r - R1 * R1 - r2 * r2) / (2.0 * R1 * r2);
+  go = Utilities::angleOfCosine(c);
+
+  gc = kNoTest;
+  if (N1 <= 0.0 || NR <= 0.0) {
+    thePrompter().message("No Reversed directions");
+    return;
+  }
+  if (N1 < 5.0 || NR < 5.0) {
+    if (N1 > 1.0 && NR > 1.0) {
+      simulate(random);
+    } else if (N1 > 1.0 || NR > 1.0) {
+      analyticSmallGroups();
+    } else {
+      thePrompter().message("Too few samples for any tests");
+    }
+    return;
+  }
+  prob2 = Utilities::Ftest(k1, k2, 2.0 * (N1 - 1.0), 2.0 * (NR - 1.0));
+  if (prob2 < 0.1)
+    simulate(random);
+  else
+    analytic(c);
+}
+
+void ReversalTest::simulate(RandomSource& random) {
+  Utilities::BootResult boot = Utilities::bootrevtest(k1, k2, N1, NR, R1, r2, Vw, random);
+  prob1 = boot.prob1;
+  gc = boot.gc;
+  if (boot.cosgc) cosgc = *boot.cosgc;
+}
+
+void ReversalTest::analyticSmallGroups() {
+  const double n = N1 + NR;
+  const double a = Utilities::analyticA(n, R1, r2);
+  cosgc = Utilities::analyticCosgc(n, R1, r2);
+  gc = Utilities::angleOfCosine(cosgc);
+  prob1 = 100.0 - 100.0 * std::pow(1.0 + (1.0 - cosgc) / a, -(n - 2.0));
+}
+
+void ReversalTest::analytic(double c) {
+  const double n = N1 + NR;
+  const double a = Utilities::analyticA(n, R1, r2);
+  cosgc = Utilities::analyticCosgc(n, R1, r2);
+  gc = Utilities::angleOfCosine(cosgc);
+  prob1 = 100.0 - 100.0 / std::pow(1.0 + (1.0 - c) / a, n - 2.0);
+}
+
+void ReversalTest::drawtext(ReversalReport& report) const {
+  if (N1 <= 0.0 || NR <= 0.0) {
+    report.insert("No Reversed directions");
+    return;
+  }
+
+  if (numplN != 0.0 || numplR != 0.0) {
+    report.setSize(12);
+    report.setColour(ReversalReport::kRed);
+    report.insert("warning--planes used in calculating directions" + eof_all);
+    report.setColour(ReversalReport::kBlack);
+    report.setSize(12);
+    if (planes)
+      report.insert("Fisher Hemisphere Lines+ Planes fit" + eof_all);
+    else if (arc)
+      report.insert("Fisher Hemisphere Lines and Arcs fit" + eof_all);
+  } else {
+    report.setSize(12);
+    report.insert("Fisher Hemisphere Line fit" + eof_all);
+  }
+  report.insert(eof_all);
+
+  myVector group1, groupR;
+  group1.load(xx1, yy1, zz1);
+  groupR.load(xxr, yyr, zzr);
+  auto values = [](const myVector& mean, const std::string& decMask, double k,
+                   const std::string& kMask, const std::string& count) {
+    return "Decl.: " + format(mean.declination(), decMask) +
+           ", incl.: " + format(mean.inclination(), "-##.0") + ", k= " + format(k, kMask) +
+           ", N= " + count;
+  };
+  std::string normal, reversed;
+  if (zz1 > 0.0) {
+    normal = values(group1, "-###.0", k1, "##.0", NumberText::str(N1 - numplN));
+    reversed = values(groupR, " -###.0", k2, "-##.00", format(NR - numplR, "###."));
+  } else {
+    normal = values(groupR, "-###.0", k2, "-##.00", format(NR - numplR, "###."));
+    reversed = values(group1, "-###.0", k1, "-##.00", format(N1 - numplN, "###."));
+  }
+  report.setSize(12);
+  report.setBold(true);
+  report.insert("Normal Direction: " + eof_all);
+  report.setBold(false);
+  report.insert(normal + eof_all);
+  report.setBold(true);
+  report.insert("Reversed Direction: " + eof_all);
+  report.setBold(false);
+  report.insert(reversed + eof_all);
+  report.insert(eof_all);
+
+  // The common-distribution lines name the test that the pass ran.
+  const char* const kEmDash = "\xE2\x80\x94";
+  bool tested = true;
+  if (N1 < 5.0 || NR < 5.0) {
+    report.insert("Too few directions for common distribution test" + eof_all);
+    if (N1 > 1.0 && NR > 1.0) {
+      report.insert("Used bootstrap test" + eof_all);
+    } else if (N1 > 1.0 || NR > 1.0) {
+      report.insert("Using analytic test (assumes identical k's)" + eof_all);
+    } else {
+      thePrompter().message("Too few samples for any tests");
+      tested = false;
+    }
+  } else if (prob2 < 0.1) {
+    report.insert(std::string("FAILS common distribution test") + kEmDash +
+                  "groups do not share a common distribution at the " +
+                  format(100.0 - 100.0 * prob2, "###.##") + "% level" + eof_all);
+    report.insert("Used bootstrap test" + eof_all);
+  } else {
+    report.insert(std::string("PASSES common distribution test") + kEmDash +
+                  "groups would not share a common distribution at the " +
+                  format(100.0 - 100.0 * prob2, " ##.##") + "% level" + eof_all);
+    report.insert("Using analytic test (assumes identical k's)" + eof_all);
+  }
+  // Without a test there is no critical angle to report (gc still holds the no-test mark).
+  if (!tested) return;
+
+  const char* const kDegree = "\xC2\xB0";
+  const std::string difference =
+      "       " + format(go, "-###.##") + kDegree + " difference between means" + eof_all;
+  if (gc < 0.0) {
+    report.insert(difference);
+    report.setColour(ReversalReport::kRed);
+    report.setBold(true);
+    report.insert("FAILED  ");
+    report.setColour(ReversalReport::kBlack);
+    report.setBold(false);
+    report.insert("Bootstrap test" + eof_all);
+  } else if (gc >= 0.0) {
+    report.insert(difference);
+    report.insert("       " + format(gc, "-###.##") + kDegree + " critical angle (95% confidence)" +
+                  eof_all);
+    const std::string level = format(prob1, "-###.##") + "% confidence level" + eof_all;
+    if (gc > go) {
+      const char* grade = gc < 5.0     ? "A quality"
+                          : gc <= 10.0 ? "B quality"
+                          : gc <= 20.0 ? "C quality"
+                                       : "Indeterminate";
+      report.setColour(ReversalReport::kGreen);
+      report.setBold(true);
+      report.insert("PASSES ");
+      report.setColour(ReversalReport::kBlack);
+      report.setBold(false);
+      report.insert(std::string(grade) +
+                    " reversal test; groups would not share a common mean at the " + level);
+    } else {
+      report.setColour(ReversalReport::kRed);
+      report.insert("FAILED");
+      report.setColour(ReversalReport::kBlack);
+      report.insert(" reversal test; groups do not share a common mean at the " + level);
+    }
+  }
+}

@@ -1,0 +1,455 @@
+// The reversal test run on fit lists: the reference mean, the split into two groups in both
+// frames, the branch each pass takes, its messages and the report it writes. The expected
+// values of the analytic run were worked out apart from this code, from the fits' directions
+// by the published formulas.
+
+#include "../formats/PrompterFake.h"
+#include "FitListHelpers.h"
+#include "core/Angles.h"
+#include "core/Globals.h"
+#include "core/SeededRandom.h"
+#include "core/myVector.h"
+#include "stats/CriticalAngle.h"
+#include "stats/ReversalReport.h"
+#include "stats/ReversalTest.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+using testsupport::FitValues;
+using testsupport::makeFit;
+
+const std::string kDash = "\xE2\x80\x94";
+const std::string kDegree = "\xC2\xB0";
+const std::string kOops = "Oops.  Couldn't get a Fisher Hemisphere mean to start from.";
+
+std::vector<std::string> splitLines(const std::string& text) {
+  std::vector<std::string> out;
+  std::size_t start = 0, end;
+  while ((end = text.find('\r', start)) != std::string::npos) {
+    out.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  if (start < text.size()) out.push_back(text.substr(start));
+  return out;
+}
+
+class ReversalRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    savedEol = Utilities::eof_all;
+    Utilities::eof_all = "\r";
+  }
+  void TearDown() override { Utilities::eof_all = savedEol; }
+
+  // Selected line fits: geographic and tilt-corrected directions.
+  void addLines(const std::vector<std::pair<double, double>>& geo,
+                const std::vector<std::pair<double, double>>& tilt) {
+    for (std::size_t i = 0; i < geo.size(); ++i)
+      list.append(makeFit({geo[i].first, geo[i].second, tilt[i].first, tilt[i].second}));
+  }
+  void addSame(const std::vector<std::pair<double, double>>& directions) {
+    addLines(directions, directions);
+  }
+  bool run(int row = ReversalTest::PlotPoles, std::uint64_t seed = 1) {
+    SeededRandom random(seed);
+    return test.reversetest(list, row, "Quarry:QR1.LSQ", report, random);
+  }
+  std::vector<std::string> lines() const { return splitLines(report.plainText()); }
+
+  std::string savedEol;
+  PrompterFake prompter;
+  FitList list;
+  ReversalTest test;
+  ReversalReport report;
+};
+
+// Six normal and five reversed fits, with other fits that must not count.
+class HandMadeSite : public ReversalRun {
+ protected:
+  void SetUp() override {
+    ReversalRun::SetUp();
+    addLines({{8, 44}, {15, 50}, {3, 38}, {12, 41}, {20, 47}, {6, 53}},
+             {{28, 30}, {35, 36}, {23, 24}, {32, 27}, {40, 33}, {26, 39}});
+    list.append(makeFit({100, -20, 120, -10, 0}));   // hidden
+    list.append(makeFit({250, 10, 270, 15, 1}));     // shown only
+    list.append(makeFit({11, 46, 31, 32, 2, "P"}));  // plane: its pole is not a direction
+    list.append(makeFit({11, 46, 31, 32, 2, "D"}));  // not a line of this test
+    addLines({{186, -42}, {195, -49}, {180, -37}, {191, -46}, {199, -40}},
+             {{218, -21}, {227, -29}, {203, -17}, {224, -26}, {232, -20}});
+  }
+};
+
+TEST_F(HandMadeSite, AnalyticTestGradesOneFrameAndFailsTheOther) {
+  ASSERT_TRUE(run());
+  EXPECT_TRUE(test.lines);
+  EXPECT_TRUE(prompter.messages.empty());
+  const std::vector<std::string> expected = {
+      " Geographic Coordinates - SiteQuarry:QR1",
+      "Fisher Hemisphere Line fit",
+      "",
+      "Normal Direction: ",
+      "Decl.: 10.5, incl.: 45.6, k= 129.6, N= 6",
+      "Reversed Direction: ",
+      "Decl.:  190.0, incl.: -43.0, k= 121.77, N= 5.",
+      "",
+      "PASSES common distribution test" + kDash +
+          "groups would not share a common distribution at the  5.2% level",
+      "Using analytic test (assumes identical k's)",
+      "       2.67" + kDegree + " difference between means",
+      "       8.27" + kDegree + " critical angle (95% confidence)",
+      "PASSES B quality reversal test; groups would not share a common mean at the 30.42% "
+      "confidence level",
+      "",
+      " Tilt-Corrected Coordinates - SiteQuarry:QR1",
+      "Fisher Hemisphere Line fit",
+      "",
+      "Normal Direction: ",
+      "Decl.: 30.6, incl.: 31.6, k= 109.8, N= 6",
+      "Reversed Direction: ",
+      "Decl.:  220.7, incl.: -22.9, k= 50.05, N= 5.",
+      "",
+      "PASSES common distribution test" + kDash +
+          "groups would not share a common distribution at the  72.2% level",
+      "Using analytic test (assumes identical k's)",
+      "       12.48" + kDegree + " difference between means",
+      "       11.01" + kDegree + " critical angle (95% confidence)",
+      "FAILED reversal test; groups do not share a common mean at the 97.51% confidence level",
+  };
+  EXPECT_EQ(lines(), expected);
+  EXPECT_EQ(report.plainText().back(), '\r');
+
+  // What the tilt-corrected pass leaves.
+  EXPECT_EQ(test.N1, 6.0);
+  EXPECT_EQ(test.NR, 5.0);
+  EXPECT_NEAR(test.k1, 109.781933, 1e-5);
+  EXPECT_NEAR(test.k2, 50.045189, 1e-5);
+  EXPECT_NEAR(test.prob2, 0.27804835, 1e-6);
+  EXPECT_NEAR(test.go, 12.483310, 1e-5);
+  EXPECT_NEAR(test.gc, 11.006519, 1e-5);
+  EXPECT_NEAR(test.cosgc, 0.981605, 1e-6);
+  EXPECT_NEAR(test.prob1, 97.514405, 1e-5);
+}
+
+TEST_F(HandMadeSite, HeadingsAndVerdictsCarryTheirStyles) {
+  ASSERT_TRUE(run());
+  const auto& runs = report.runs();
+  ASSERT_FALSE(runs.empty());
+  EXPECT_EQ(runs[0].style.font, "Helvetica");
+  EXPECT_EQ(runs[0].style.size, 14);
+  EXPECT_TRUE(runs[0].style.underline);
+  EXPECT_EQ(runs[1].style.size, 12);
+  EXPECT_FALSE(runs[1].style.underline);
+  int headings = 0;
+  for (std::size_t i = 0; i < runs.size(); ++i) {
+    const auto& r = runs[i];
+    if (r.text.find("Coordinates - Site") != std::string::npos) {
+      ++headings;
+      EXPECT_TRUE(r.style.underline);
+      EXPECT_EQ(r.style.size, 14);
+    } else {
+      EXPECT_FALSE(r.style.underline) << r.text;
+    }
+    if (r.text == "PASSES ") {
+      EXPECT_EQ(r.style.colour, ReversalReport::kGreen);
+      EXPECT_TRUE(r.style.bold);
+    }
+  }
+  EXPECT_EQ(headings, 2);
+  // The empty line between the passes is in the heading's size and not underlined.
+  auto blank = std::find_if(runs.begin() + 1, runs.end(), [](const auto& r) {
+    return r.text.find("Tilt-Corrected") != std::string::npos;
+  });
+  ASSERT_NE(blank, runs.end());
+  EXPECT_EQ((blank - 1)->text, "\r");
+  EXPECT_EQ((blank - 1)->style.size, 14);
+}
+
+TEST_F(ReversalRun, TitleLosesItsFirstLsqInAnyCase) {
+  EXPECT_EQ(titleWithoutLSQ("Quarry:QR1.LSQ"), "Quarry:QR1");
+  EXPECT_EQ(titleWithoutLSQ("Quarry:qr1.lsq"), "Quarry:qr1");
+  EXPECT_EQ(titleWithoutLSQ("A.LSQ:B.LSQ"), "A:B.LSQ");
+  EXPECT_EQ(titleWithoutLSQ("Quarry:QR1"), "Quarry:QR1");
+  EXPECT_EQ(titleWithoutLSQ(".LS"), ".LS");
+  EXPECT_EQ(titleWithoutLSQ(""), "");
+}
+
+TEST_F(ReversalRun, NoReferenceMeanStopsBeforeWriting) {
+  // Nothing selected.
+  list.append(makeFit({10, 40, 10, 40, 1}));
+  list.append(makeFit({190, -40, 190, -40, 0}));
+  EXPECT_FALSE(run(ReversalTest::PlotPoles));
+  EXPECT_TRUE(report.runs().empty());
+  EXPECT_EQ(prompter.messages, std::vector<std::string>{kOops});
+}
+
+TEST_F(ReversalRun, NoPlanesRowIsNoMean) {
+  addSame({{10, 40}, {190, -40}});
+  for (int row : {-1, 5, 99}) {
+    prompter.messages.clear();
+    ReversalTest fresh;
+    SeededRandom random(1);
+    EXPECT_FALSE(fresh.reversetest(list, row, "X", report, random));
+    EXPECT_EQ(prompter.messages, std::vector<std::string>{kOops}) << row;
+  }
+  EXPECT_TRUE(report.runs().empty());
+}
+
+TEST_F(ReversalRun, AllOnOneSideHasNoReversedDirections) {
+  addSame({{10, 40}, {20, 50}, {0, 45}});
+  ASSERT_TRUE(run());
+  EXPECT_EQ(test.NR, 0.0);
+  EXPECT_EQ(test.gc, -100.0);
+  EXPECT_EQ(prompter.messages,
+            (std::vector<std::string>{"No Reversed directions", "No Reversed directions"}));
+  // The words end the pass without a line end, so the empty line follows them directly.
+  EXPECT_EQ(lines(),
+            (std::vector<std::string>{
+                " Geographic Coordinates - SiteQuarry:QR1", "No Reversed directions",
+                " Tilt-Corrected Coordinates - SiteQuarry:QR1", "No Reversed directions"}));
+  EXPECT_EQ(report.plainText().find("FAILED"), std::string::npos);
+}
+
+TEST_F(ReversalRun, OneDirectionEachRunsNoTest) {
+  addSame({{10, 40}, {190, -40}});
+  test.prob1 = 42.0;
+  test.cosgc = 0.5;
+  ASSERT_TRUE(run());
+  EXPECT_EQ(test.gc, -100.0);
+  EXPECT_EQ(test.prob1, 42.0);
+  EXPECT_EQ(test.cosgc, 0.5);
+  EXPECT_EQ(test.k1, 999.0);
+  EXPECT_EQ(test.k2, 999.0);
+  // Both groups of one: the equal-precision form of the statistic.
+  EXPECT_DOUBLE_EQ(test.Vw, 2.0 * 999.0 * (test.R1 + test.r2 - 2.0));
+  // The driver and the report each say it, in both passes.
+  EXPECT_EQ(prompter.messages, std::vector<std::string>(4, "Too few samples for any tests"));
+  std::vector<std::string> all = lines();
+  ASSERT_EQ(all.size(), 19u);
+  EXPECT_EQ(all[4], "Decl.: 10.0, incl.: 40.0, k= 999.0, N= 1");
+  EXPECT_EQ(all[6], "Decl.:  190.0, incl.: -40.0, k= 999.00, N= 1.");
+  EXPECT_EQ(all[8], "Too few directions for common distribution test");
+  EXPECT_EQ(all[9], "");
+  EXPECT_EQ(report.plainText().find("difference"), std::string::npos);
+}
+
+TEST_F(ReversalRun, SmallGroupAgainstOneDirectionUsesTheAnalyticTest) {
+  addSame({{0, 60}, {178, -55}, {185, -62}, {181, -50}});
+  ASSERT_TRUE(run());
+  EXPECT_TRUE(prompter.messages.empty());
+  // The reference mean follows the three: they are group 1, and upward, so the single
+  // direction is the normal group.
+  EXPECT_EQ(test.N1, 3.0);
+  EXPECT_EQ(test.NR, 1.0);
+  const double cosgc = Utilities::analyticCosgc(4.0, test.R1, test.r2);
+  EXPECT_DOUBLE_EQ(test.cosgc, cosgc);
+  EXPECT_NEAR(test.cosgc, 0.943721, 1e-6);
+  EXPECT_NEAR(test.gc, 19.313893, 1e-5);
+  EXPECT_NEAR(test.prob1, 95.0, 1e-9);
+  std::vector<std::string> all = lines();
+  ASSERT_EQ(all.size(), 27u);
+  EXPECT_EQ(all[4], "Decl.: .0, incl.: 60.0, k= 999.00, N= 1.");
+  EXPECT_EQ(std::vector<std::string>(all.begin() + 8, all.begin() + 13),
+            (std::vector<std::string>{
+                "Too few directions for common distribution test",
+                "Using analytic test (assumes identical k's)",
+                "       4.34" + kDegree + " difference between means",
+                "       19.31" + kDegree + " critical angle (95% confidence)",
+                "PASSES C quality reversal test; groups would not share a common mean at the "
+                "95.% confidence level"}));
+}
+
+TEST_F(ReversalRun, TooLittleInAllGivesACriticalAngleOfOneEighty) {
+  // One direction against two that scatter widely: the critical cosine falls below -1.
+  addSame({{0, 60}, {150, -20}, {230, -30}});
+  ASSERT_TRUE(run());
+  EXPECT_LT(test.cosgc, -1.0);
+  EXPECT_NEAR(test.gc, 180.0, 1e-5);
+  std::string text = report.plainText();
+  EXPECT_NE(text.find("       180." + kDegree + " critical angle"), std::string::npos);
+  EXPECT_NE(text.find("PASSES Indeterminate"), std::string::npos);
+  EXPECT_EQ(text.find("NAN"), std::string::npos);
+}
+
+TEST_F(ReversalRun, SmallGroupsUseTheSimulation) {
+  addSame({{5, 45}, {15, 50}, {10, 38}, {190, -44}, {182, -50}, {197, -41}, {188, -35}});
+  ASSERT_TRUE(run(ReversalTest::PlotPoles, 7));
+  EXPECT_EQ(test.N1, 4.0);  // the reversed four hold the reference mean
+  EXPECT_EQ(test.NR, 3.0);
+  const double first = test.gc;
+  EXPECT_GT(first, 0.0);
+  std::vector<std::string> all = lines();
+  EXPECT_EQ(all[8], "Too few directions for common distribution test");
+  EXPECT_EQ(all[9], "Used bootstrap test");
+
+  // Same seed, same angle; another seed, a close one.
+  ReversalTest again;
+  ReversalReport other;
+  SeededRandom same(7);
+  again.reversetest(list, ReversalTest::PlotPoles, "Quarry:QR1.LSQ", other, same);
+  EXPECT_EQ(again.gc, first);
+  EXPECT_EQ(other.plainText(), report.plainText());
+  ReversalTest third;
+  SeededRandom different(8);
+  third.reversetest(list, ReversalTest::PlotPoles, "Quarry:QR1.LSQ", other, different);
+  EXPECT_NE(third.gc, first);
+  EXPECT_NEAR(third.gc, first, 0.15 * first);
+}
+
+TEST_F(ReversalRun, UnequalPrecisionsFailTheCommonDistributionAndSimulate) {
+  // Tight normal group, loose reversed group: the F test fails below 0.1.
+  addSame({{10, 45},
+           {11, 46},
+           {9, 44},
+           {10, 47},
+           {12, 45},
+           {190, -30},
+           {215, -55},
+           {165, -50},
+           {200, -20},
+           {180, -65}});
+  ASSERT_TRUE(run(ReversalTest::PlotPoles, 3));
+  EXPECT_LT(test.prob2, 0.1);
+  std::vector<std::string> all = lines();
+  ASSERT_GE(all.size(), 10u);
+  EXPECT_EQ(all[8].substr(0, 30), "FAILS common distribution test");
+  EXPECT_EQ(all[9], "Used bootstrap test");
+}
+
+TEST_F(ReversalRun, OnlySelectedLinesCount) {
+  // Lines hidden or only shown, and selected fits of other types, take no part; "l" is a line.
+  addSame({{10, 40}, {190, -40}});
+  list.append(makeFit({20, 30, 20, 30, 2, "l"}));
+  for (const char* type : {"P", "C", "D"}) list.append(makeFit({200, -30, 200, -30, 2, type}));
+  list.append(makeFit({200, -30, 200, -30, 1, "L"}));
+  list.append(makeFit({200, -30, 200, -30, 0, "L"}));
+  ASSERT_TRUE(run());
+  // The reference mean takes every selected fit, so it lies on the side of the four at
+  // (200, -30); of the lines, only (190, -40) is on that side.
+  EXPECT_EQ(test.N1, 1.0);
+  EXPECT_EQ(test.NR, 2.0);
+  EXPECT_EQ(test.numplN, 0.0);
+  EXPECT_EQ(test.numplR, 0.0);
+}
+
+// Four normal lines and a plane through their mean, against three reversed lines.
+class SiteWithAPlane : public ReversalRun {
+ protected:
+  void SetUp() override {
+    ReversalRun::SetUp();
+    addSame({{5, 40}, {14, 47}, {8, 52}, {12, 38}, {188, -44}, {195, -50}, {183, -39}});
+    // The plane's circle runs through north-north-east at every inclination; its arc covers
+    // inclinations 30 to 60 there.
+    LSQStep plane = makeFit({100, 0, 100, 0, 2, "P"});
+    myVector pole, from, to;
+    pole.load(100.0, 0.0);
+    from.load(10.0, 30.0);
+    to.load(10.0, 60.0);
+    plane.geoPhiStart = plane.strPhiStart = Utilities::g2phi(from, pole) / Utilities::kDegToRad;
+    plane.geoPhiEnd = plane.strPhiEnd = Utilities::g2phi(to, pole) / Utilities::kDegToRad;
+    list.append(plane);
+  }
+};
+
+TEST_F(SiteWithAPlane, PlanePointsJoinTheirGroupAsHalves) {
+  struct Case {
+    int row;
+    std::string kind;
+  };
+  for (const Case& c : {Case{ReversalTest::LowerPlanes, "Fisher Hemisphere Lines+ Planes fit"},
+                        Case{ReversalTest::UpperPlanes, "Fisher Hemisphere Lines+ Planes fit"},
+                        Case{ReversalTest::WholePlane, "Fisher Hemisphere Lines+ Planes fit"},
+                        Case{ReversalTest::PlotArc, "Fisher Hemisphere Lines and Arcs fit"}}) {
+    test = ReversalTest();
+    report = ReversalReport();
+    ASSERT_TRUE(run(c.row)) << c.row;
+    EXPECT_EQ(test.planes, c.row != ReversalTest::PlotArc);
+    EXPECT_EQ(test.arc, c.row == ReversalTest::PlotArc);
+    EXPECT_FALSE(test.lines);
+    ASSERT_EQ(test.MyMean.fishPlaneFitPoints.size(), 1u);
+    // Both passes: the plane's point lies with the normal lines.
+    EXPECT_EQ(test.N1, 5.0);
+    EXPECT_EQ(test.numplN, 0.5);
+    EXPECT_EQ(test.NR, 3.0);
+    EXPECT_EQ(test.numplR, 0.0);
+    std::vector<std::string> all = lines();
+    ASSERT_GE(all.size(), 12u);
+    EXPECT_EQ(all[1], "warning--planes used in calculating directions");
+    EXPECT_EQ(all[2], c.kind);
+    EXPECT_EQ(all[3], "");
+    EXPECT_EQ(all[5].substr(all[5].size() - 6), "N= 4.5") << all[5];
+    EXPECT_EQ(all[7].substr(all[7].size() - 5), "N= 3.") << all[7];
+    EXPECT_EQ(all[9], "Too few directions for common distribution test");
+    EXPECT_EQ(all[10], "Used bootstrap test");
+  }
+}
+
+TEST_F(SiteWithAPlane, PolesChoiceHasNoPlanePoints) {
+  ASSERT_TRUE(run(ReversalTest::PlotPoles));
+  EXPECT_TRUE(test.MyMean.fishPlaneFitPoints.empty());
+  EXPECT_EQ(test.numplN + test.numplR, 0.0);
+  EXPECT_EQ(test.N1 + test.NR, 7.0);
+  EXPECT_EQ(lines()[1], "Fisher Hemisphere Line fit");
+}
+
+TEST_F(ReversalRun, CombinedMeanOfNothingIsNoMean) {
+  list.append(makeFit({10, 40, 10, 40, 1}));
+  for (int row : {1, 2, 3, 4}) {
+    prompter.messages.clear();
+    ReversalTest fresh;
+    SeededRandom random(1);
+    EXPECT_FALSE(fresh.reversetest(list, row, "X", report, random)) << row;
+    EXPECT_EQ(prompter.messages, std::vector<std::string>{kOops}) << row;
+  }
+  EXPECT_TRUE(report.runs().empty());
+}
+
+TEST(ReversalGroups, PerpendicularAndNanGoToGroupR) {
+  ReversalTest t;
+  myVector down;
+  down.load(0.0, 90.0);
+  myVector east;
+  east.load(0.0, 0.0, 1.0);
+  myVector horizontal;
+  horizontal.load(1.0, 0.0, 0.0);
+  t.addDirection(east, horizontal, false);
+  myVector nan;
+  nan.load(std::nan(""), 0.0, 0.0);
+  t.addDirection(east, nan, true);
+  t.addDirection(down, down, true);
+  EXPECT_EQ(t.N1, 1.0);
+  EXPECT_EQ(t.NR, 2.0);
+  EXPECT_EQ(t.numplN, 0.5);
+  EXPECT_EQ(t.numplR, 0.5);
+}
+
+TEST(ReversalGroups, ResultantAboveItsCountAsksAndGives999) {
+  // A direction whose unit vector rounds a hair longer than 1.
+  myVector u;
+  double dec = 0.0;
+  for (; dec < 360.0; dec += 0.37) {
+    u.load(dec, 23.0);
+    if (u.length() > 1.0) break;
+  }
+  ASSERT_GT(u.length(), 1.0) << "no direction rounds above unit length";
+  PrompterFake prompter;
+  ReversalTest t;
+  t.addDirection(u, u, false);
+  myVector r;
+  r.load(dec + 180.0, -23.0);
+  for (int i = 0; i < 3; ++i) t.addDirection(u, r, false);
+  SeededRandom random(1);
+  t.testGroups(random);
+  EXPECT_EQ(t.k1, 999.0);
+  EXPECT_EQ(prompter.messages, std::vector<std::string>{"1 + 1"});
+  // Three identical reversed directions: no scatter, also 999, without a message.
+  EXPECT_EQ(t.k2, 999.0);
+}
+
+}  // namespace
