@@ -159,7 +159,9 @@ void ReversalTest::testGroups(RandomSource& random) {
   else
     Vw = 2.0 * (k1 * R1 + k2 * r2 - rw);
 
-  const double c = (r * r - R1 * R1 - r2 * r2) / (2.0 * R1 * r2);
+  // A group whose directions cancel has no mean: its angle to the other mean is taken as 90,
+  // the angle a direction without preference makes on average, so no NaN reaches the report.
+  const double c = R1 > 0.0 && r2 > 0.0 ? (r * r - R1 * R1 - r2 * r2) / (2.0 * R1 * r2) : 0.0;
   go = Utilities::angleOfCosine(c);
 
   gc = kNoTest;

@@ -4,6 +4,7 @@
 // are written for people to look at.
 
 #include "core/Globals.h"
+#include "support/EndOfLine.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -37,16 +38,6 @@ inline bool writeForPeople(const QImage& picture, const QString& name) {
   return picture.save(dir + "/" + name, "PNG");
 }
 
-// The shared end-of-line text as start-up sets it, for the life of the object.
-class EndOfLine {
- public:
-  EndOfLine() : saved_(Utilities::eof_all) { Utilities::eof_all = "\r"; }
-  ~EndOfLine() { Utilities::eof_all = saved_; }
-  EndOfLine(const EndOfLine&) = delete;
-  EndOfLine& operator=(const EndOfLine&) = delete;
-
- private:
-  std::string saved_;
-};
+using EndOfLine = testsupport::EndOfLine;
 
 }  // namespace plottest

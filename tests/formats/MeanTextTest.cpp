@@ -1,4 +1,5 @@
 #include "formats/MeanText.h"
+#include "support/EndOfLine.h"
 
 #include "core/Globals.h"
 
@@ -18,15 +19,8 @@ namespace {
 
 // The shared end-of-line string as the application sets it, restored afterwards.
 class MeanTextForm : public ::testing::Test {
- protected:
-  void SetUp() override {
-    saved_ = Utilities::eof_all;
-    Utilities::eof_all = "\r";
-  }
-  void TearDown() override { Utilities::eof_all = saved_; }
-
  private:
-  std::string saved_;
+  testsupport::EndOfLine eol_;
 };
 
 // A Fisher mean with values that the form keeps exactly (one or two decimals as the masks).

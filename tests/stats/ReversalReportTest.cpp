@@ -6,6 +6,7 @@
 #include "core/myVector.h"
 #include "stats/ReversalReport.h"
 #include "stats/ReversalTest.h"
+#include "support/EndOfLine.h"
 
 #include <gtest/gtest.h>
 
@@ -24,8 +25,6 @@ const std::string kDegree = "\xC2\xB0";
 class ReportPass : public ::testing::Test {
  protected:
   void SetUp() override {
-    savedEol = Utilities::eof_all;
-    Utilities::eof_all = "\r";
     // What a pass heading leaves: Helvetica at 14 points, not underlined.
     report.setFont("Helvetica");
     report.setSize(14);
@@ -39,7 +38,6 @@ class ReportPass : public ::testing::Test {
     t.gc = 9.5;
     t.prob1 = 40.0;
   }
-  void TearDown() override { Utilities::eof_all = savedEol; }
 
   void setGroup1(double n, double r, double dec, double inc) {
     myVector u;
@@ -75,7 +73,7 @@ class ReportPass : public ::testing::Test {
     return std::vector<std::string>(all.begin() + 9, all.end());
   }
 
-  std::string savedEol;
+  testsupport::EndOfLine eol;
   PrompterFake prompter;
   ReversalReport report;
   ReversalTest t;

@@ -12,6 +12,7 @@
 #include "stats/CriticalAngle.h"
 #include "stats/ReversalReport.h"
 #include "stats/ReversalTest.h"
+#include "support/EndOfLine.h"
 
 #include <gtest/gtest.h>
 
@@ -42,12 +43,6 @@ std::vector<std::string> splitLines(const std::string& text) {
 
 class ReversalRun : public ::testing::Test {
  protected:
-  void SetUp() override {
-    savedEol = Utilities::eof_all;
-    Utilities::eof_all = "\r";
-  }
-  void TearDown() override { Utilities::eof_all = savedEol; }
-
   // Selected line fits: geographic and tilt-corrected directions.
   void addLines(const std::vector<std::pair<double, double>>& geo,
                 const std::vector<std::pair<double, double>>& tilt) {
@@ -63,7 +58,7 @@ class ReversalRun : public ::testing::Test {
   }
   std::vector<std::string> lines() const { return splitLines(report.plainText()); }
 
-  std::string savedEol;
+  testsupport::EndOfLine eol;
   PrompterFake prompter;
   FitList list;
   ReversalTest test;
@@ -74,7 +69,6 @@ class ReversalRun : public ::testing::Test {
 class HandMadeSite : public ReversalRun {
  protected:
   void SetUp() override {
-    ReversalRun::SetUp();
     addLines({{8, 44}, {15, 50}, {3, 38}, {12, 41}, {20, 47}, {6, 53}},
              {{28, 30}, {35, 36}, {23, 24}, {32, 27}, {40, 33}, {26, 39}});
     list.append(makeFit({100, -20, 120, -10, 0}));   // hidden
@@ -342,7 +336,6 @@ TEST_F(ReversalRun, OnlySelectedLinesCount) {
 class SiteWithAPlane : public ReversalRun {
  protected:
   void SetUp() override {
-    ReversalRun::SetUp();
     addSame({{5, 40}, {14, 47}, {8, 52}, {12, 38}, {188, -44}, {195, -50}, {183, -39}});
     // The plane's circle runs through north-north-east at every inclination; its arc covers
     // inclinations 30 to 60 there.
@@ -427,6 +420,26 @@ TEST(ReversalGroups, PerpendicularAndNanGoToGroupR) {
   EXPECT_EQ(t.NR, 2.0);
   EXPECT_EQ(t.numplN, 0.5);
   EXPECT_EQ(t.numplR, 0.5);
+}
+
+TEST(ReversalGroups, CancellingGroupHasNoMeanAndNoNan) {
+  // Two opposite reversed directions, both at right angles to the normal reference: the
+  // reversed group's resultant is zero and the angle between the means has no value.
+  ReversalTest t;
+  myVector north;
+  north.load(0.0, 0.0);
+  myVector east, west;
+  east.load(0.0, 1.0, 0.0);
+  west.load(0.0, -1.0, 0.0);
+  for (int i = 0; i < 5; ++i) t.addDirection(north, north, false);
+  t.addDirection(north, east, false);
+  t.addDirection(north, west, false);
+  ASSERT_EQ(t.NR, 2.0);
+  SeededRandom random(3);
+  t.testGroups(random);
+  EXPECT_NEAR(t.r2, 0.0, 1e-12);
+  EXPECT_TRUE(std::isfinite(t.go));
+  EXPECT_NEAR(t.go, 90.0, 1e-5);
 }
 
 TEST(ReversalGroups, ResultantAboveItsCountAsksAndGives999) {

@@ -7,6 +7,7 @@
 #include "core/Globals.h"
 #include "core/RandomSource.h"
 #include "core/SeededRandom.h"
+#include "support/EndOfLine.h"
 #include "windows/means/RevTestWindow.h"
 
 #include <QClipboard>
@@ -34,8 +35,6 @@ class RevTestWindowTest : public ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
-    savedEol = Utilities::eof_all;
-    Utilities::eof_all = "\r";
     setPrintPort(&port);
     for (auto [d, i] : std::initializer_list<std::pair<double, double>>{{8, 44},
                                                                         {15, 50},
@@ -52,7 +51,6 @@ class RevTestWindowTest : public ShellTest {
   }
   void TearDown() override {
     setPrintPort(nullptr);
-    Utilities::eof_all = savedEol;
     ShellTest::TearDown();
   }
   RevTestWindow* openTest(int row = 0) {
@@ -66,7 +64,7 @@ class RevTestWindowTest : public ShellTest {
     return text;
   }
 
-  std::string savedEol;
+  testsupport::EndOfLine eol;
   FitList fits;
   testsupport::TempDir dir;
   QString pdf = QString::fromStdString((dir / "report.pdf").string());
