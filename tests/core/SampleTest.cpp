@@ -366,6 +366,16 @@ TEST_F(SampleExport, SpecimenValuesAloneMakeOneLine) {
   EXPECT_EQ(lines[0], "110\t12.5\t92.5\t65\t-1.5\t11\t4\tBoring Lava\t45.5\t-122\t10\t");
 }
 
+TEST_F(SampleExport, SinglePrecisionFieldsKeepTheirOwnDigits) {
+  // 16.1, 12.3 and 0.7 are not exact in single precision: widened to double they would show
+  // digits the file never held.
+  s.plateDip = 16.1f;
+  s.stratLevel = 12.3f;
+  s.volume = 0.7f;
+  auto lines = s.exportLines({"plateDip", "stratLevel", "volume"}, ",", site);
+  EXPECT_EQ(lines, std::vector<std::string>{"16.1,12.3,0.7,"});
+}
+
 TEST_F(SampleExport, CommentAndNameAreCleaned) {
   EXPECT_EQ(s.exportLines({"comment"}, ",", site)[0], "red  fine sandstone,");
   EXPECT_EQ(s.exportLines({"comment", "fullname"}, " ", site)[0], "red,_fine_sandstone AB,12_x ");
