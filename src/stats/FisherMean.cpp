@@ -266,4 +266,11 @@ myVector autoReverse(std::span<const myVector> vectors) {
   return total;
 }
 
+int polarityOfPhis_original(double a, double b) {
+  b = Utilities::detail::wrapTurns(b, 360.0);
+  a = Utilities::detail::wrapTurns(a, 360.0);
+  const double d = b - a;
+  return d > 180.0 || (d > -180.0 && d <= 0.0) ? -1 : 1;
+}
+
 }  // namespace MeanStats

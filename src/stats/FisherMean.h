@@ -42,4 +42,9 @@ bool fisherHemi(meanDirection& mean, const FitList& list);
 // cosine is 0.999, or a resultant has length zero, or after ten passes. Not normalised.
 myVector autoReverse(std::span<const myVector> vectors);
 
+// The sense from angle a to angle b (degrees) along a great circle: both brought into 0 to 360,
+// then -1 when b - a lies above 180 or in (-180, 0], +1 otherwise. Kept beside the folding,
+// with no caller; Utilities::polarityOfPhis is the rule the statistics use.
+int polarityOfPhis_original(double a, double b);
+
 }  // namespace MeanStats

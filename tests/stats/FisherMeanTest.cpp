@@ -1,6 +1,7 @@
 #include "stats/FisherMean.h"
 
 #include "FitListHelpers.h"
+#include "core/Angles.h"
 #include "support/VectorHelpers.h"
 
 #include <gtest/gtest.h>
@@ -324,4 +325,25 @@ TEST(AutoReverse, FoldsReversedVectorsAndLeavesTheArrayAlone) {
   EXPECT_NEAR(r.declination(), 12.95, 0.005);
   EXPECT_NEAR(r.inclination(), 43.42, 0.005);
   for (std::size_t k = 0; k < v.size(); ++k) testsupport::expectNear(v[k], before[k], 0);
+}
+
+// ---- the sense between two angles along a circle ----
+
+TEST(PolarityOfPhisOriginal, SenseFromOneAngleToAnother) {
+  struct Case {
+    double a, b;
+    int sense;
+  } cases[] = {
+      {10, 100, 1},  {100, 10, -1}, {10, 200, -1}, {350, 10, 1},  // d = -340
+      {-10, 20, 1},                                               // a becomes 350, d = -330
+      {10, 190, 1},                                               // d = 180 exactly
+      {10, 10, -1},                                               // d = 0
+      {370, 10, -1},                                              // a becomes 10
+      {0, 360, -1},                                               // 360 stays 360: d = 360
+      {360, 0, 1},                                                // d = -360
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(MeanStats::polarityOfPhis_original(c.a, c.b), c.sense) << c.a << " " << c.b;
+    EXPECT_EQ(MeanStats::polarityOfPhis_original(c.a, c.b), Utilities::polarityOfPhis(c.a, c.b));
+  }
 }
