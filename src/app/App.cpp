@@ -396,5 +396,8 @@ bool App::eventFilter(QObject* watched, QEvent* event) {
     Event_OpenDocument(static_cast<QFileOpenEvent*>(event)->file());
     return true;
   }
+  // Qt asks the focus widget about a key before it matches the key to a shortcut: bring the
+  // items up to date then, so that a shortcut acts on what the front window enables now.
+  if (event->type() == QEvent::ShortcutOverride) EnableMenuItems();
   return QObject::eventFilter(watched, event);
 }

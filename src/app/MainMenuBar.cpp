@@ -11,7 +11,12 @@ MainMenuBar& MainMenuBar::instance() {
 }
 
 MainMenuBar::MainMenuBar(QObject* parent) : QObject(parent) {
-  build();
+  Untitled0();
+  Untitled1();
+  Untitled2();
+  Untitled3();
+  Untitled4();
+  Untitled5();
 }
 
 QKeySequence MainMenuBar::keySequence(const QString& shortcut) {
@@ -70,9 +75,9 @@ void MainMenuBar::append(const char* name, const char* caption, const char* shor
   items_.push_back(item);
 }
 
-void MainMenuBar::build() {
-  using K = MenuItemKind;
-  // File
+using K = MenuItemKind;
+
+void MainMenuBar::Untitled0() {
   append("FileMenu", "File", "", false, "");
   append("FileOpen", "Open...", "Cmd+O", true, "FileMenu");
   append("FileClose", "Close", "Cmd+W", true, "FileMenu");
@@ -83,7 +88,9 @@ void MainMenuBar::build() {
   append("FilePageSetup", "Page Setup...", "", false, "FileMenu");
   append("FilePrint", "Print...", "Cmd+P", false, "FileMenu");
   append("FileQuit", "Quit", "Cmd+Q", true, "FileMenu", K::Quit);
-  // Edit
+}
+
+void MainMenuBar::Untitled1() {
   append("EditMenu", "Edit", "", false, "");
   append("EditUndo", "Undo", "Cmd+Z", false, "EditMenu");
   append("UntitledSeparator", "-", "", true, "EditMenu");
@@ -102,7 +109,9 @@ void MainMenuBar::build() {
   append("EditSample", "Sample", "", true, "EditMenu");
   append("UntitledSeparator0", "-", "", true, "EditMenu");
   append("EditPreferences", "Preferences...", "Cmd+,", false, "EditMenu", K::Preferences);
-  // Sample
+}
+
+void MainMenuBar::Untitled2() {
   append("SampleMenu", "Sample", "", false, "");
   append("SampleLSQFit", "Least Squares Fit...", "Cmd+L", false, "SampleMenu");
   append("UntitledMenu7", "-", "", false, "SampleMenu");
@@ -111,7 +120,9 @@ void MainMenuBar::build() {
   append("UntitledMenu6", "-", "", false, "SampleMenu");
   append("SampleNextSample", "Next Sample", "Cmd+N", false, "SampleMenu");
   append("SamplePreviousSample", "Previous Sample", "Cmd+-", false, "SampleMenu");
-  // Window
+}
+
+void MainMenuBar::Untitled3() {
   append("WindowMenu", "Window", "", false, "");
   append("WindowList", "List", "", false, "WindowMenu");
   append("WindowOrtho", "Orthographic", "", false, "WindowMenu");
@@ -127,7 +138,9 @@ void MainMenuBar::build() {
   append("WindowLocalityList", "Locality List", "", true, "WindowMenu");
   append("UntitledSeparator3", "-", "", true, "WindowMenu");
   append("AppleAboutVellacor", "About Vellacor...", "", false, "WindowMenu", K::AppMenu);
-  // Statistics
+}
+
+void MainMenuBar::Untitled4() {
   append("StatisticsMenu", "Statistics", "", false, "");
   append("StatisticsFisher", "Fisher", "", false, "StatisticsMenu");
   append("StatisticsBingham", "Bingham", "", false, "StatisticsMenu");
@@ -139,7 +152,9 @@ void MainMenuBar::build() {
   append("StatisticsReversalTest", "Reversal Test...", "", false, "StatisticsMenu");
   append("StatisticsplotCSD", "Angular Standard Deviation", "", false, "StatisticsMenu");
   append("StatisticsTestforCommonMean", "Test for Common Mean", "Cmd+M", true, "StatisticsMenu");
-  // Help
+}
+
+void MainMenuBar::Untitled5() {
   append("HelpMenu", "Help", "", true, "");
   append("quickguide", "Quick Guide", "Cmd+?", false, "HelpMenu");
 }

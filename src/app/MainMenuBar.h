@@ -66,7 +66,13 @@ class MainMenuBar : public QObject {
 
  private:
   explicit MainMenuBar(QObject* parent);
-  void build();
+  // One builder per menu, File to Help; each appends its menu and the menu's items.
+  void Untitled0();
+  void Untitled1();
+  void Untitled2();
+  void Untitled3();
+  void Untitled4();
+  void Untitled5();
   void append(const char* name, const char* caption, const char* shortcut, bool autoEnabled,
               const char* parent, MenuItemKind kind = MenuItemKind::Ordinary, int index = -1);
   int indexOf(const QString& name) const;

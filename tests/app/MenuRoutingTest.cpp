@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
 #include <QTimer>
 #include <QUrl>
 
@@ -303,6 +304,30 @@ TEST_F(MenuRouting, OpeningAMenuRunsTheEnablingPass) {
   ASSERT_NE(edit, nullptr);
   emit edit->aboutToShow();
   EXPECT_FALSE(MenuItems::EditCopy()->isEnabled());
+}
+
+TEST_F(MenuRouting, AShortcutActsOnWhatTheFrontWindowEnablesNow) {
+  FakeWindow* w = window();
+  bool selection = false;
+  int copies = 0;
+  w->AddMenuHandler("EditCopy", [&copies] {
+    ++copies;
+    return true;
+  });
+  w->onEnable = [&selection] {
+    if (selection) MenuItems::EditCopy()->setEnabled(true);
+  };
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  app->EnableMenuItems();
+  ASSERT_FALSE(MenuItems::EditCopy()->isEnabled());
+
+  // Something to copy now, and no menu was opened nor window changed since.
+  selection = true;
+  QTest::keyClick(w, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_TRUE(MenuItems::EditCopy()->isEnabled());
+  EXPECT_EQ(copies, 1);
+  w->onEnable = {};
 }
 
 TEST_F(MenuRouting, MainWindowCarriesTheBarOnlyWhileNoDocumentShows) {
