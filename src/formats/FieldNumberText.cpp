@@ -26,4 +26,9 @@ std::string fit(double value, const std::string& text, long long width) {
   return std::string(static_cast<std::size_t>(width), '9');
 }
 
+double widened(float value) {
+  if (!std::isfinite(value)) return static_cast<double>(value);
+  return NumberText::val(NumberText::str(value));
+}
+
 }  // namespace FieldNumberText

@@ -14,4 +14,9 @@ namespace FieldNumberText {
 // gives "0" and a larger one the whole number of the most nines that fit, with its sign.
 std::string fit(double value, const std::string& text, long long width);
 
+// A single-precision value as the double of its own decimal digits (100.7f gives 100.7, not
+// 100.69999694...), so that arithmetic on it and a text cut to a field keep the digits the
+// value was read from.
+double widened(float value);
+
 }  // namespace FieldNumberText

@@ -14,6 +14,7 @@
 #include "core/TextInputStream.h"
 #include "core/TextLines.h"
 #include "formats/BeddingCompanion.h"
+#include "formats/FieldNumberText.h"
 #include "formats/LabFileText.h"
 #include "formats/SpecimenSave.h"
 
@@ -203,7 +204,7 @@ bool Sample::SaveJRA(const fs::path& file, std::string& error) const {
   // blank must end each before the next field begins. A value too long for that is written in
   // whole degrees.
   std::string& line = *first;
-  double azimuth = static_cast<double>(plateStr) + 90;
+  double azimuth = FieldNumberText::widened(plateStr) + 90;
   if (azimuth > 360) azimuth -= 360;
   double dipDirection = bedStr + 90;
   if (dipDirection > 360) dipDirection -= 360;

@@ -396,7 +396,7 @@ bool Sample::save2G(const fs::path& file, std::string& error) const {
     const std::uint64_t fixedHeader = 10 + static_cast<std::uint64_t>(l1) + l2;
 
     if (!w.text(fullname + ".DAT", kNameWidth) ||
-        !w.text(fieldText(static_cast<double>(volume), kVolumeWidth), kVolumeWidth) ||
+        !w.text(fieldText(FieldNumberText::widened(volume), kVolumeWidth), kVolumeWidth) ||
         !w.long32(1) || !w.long32(0) || !w.copyBytes(kFieldDWidth) ||
         !w.text(comment, kCommentWidth))
       return false;

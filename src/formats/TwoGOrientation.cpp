@@ -1,6 +1,23 @@
 #include "formats/TwoGOrientation.h"
 
+#include "formats/FieldNumberText.h"
+
+#include <cmath>
+
 namespace TwoGOrientation {
+
+namespace {
+
+// The fields are at most five bytes wide and are cut, not rounded, so no field shows a fourth
+// decimal. Below that lies only noise that a cut would turn into a wrong last digit: the
+// float's (a plate strike of 1.3 held after wrapping 361.3 is 1.2999878) and the last bit of a
+// subtraction (90 - 89.7 is 0.29999999999999716).
+double settled(double value) {
+  if (!(std::fabs(value) < 1e12)) return value;  // no decimals to settle, or not a number
+  return std::round(value * 1e4) / 1e4;
+}
+
+}  // namespace
 
 float plateStrike(double coreAzimuth) {
   float strike = static_cast<float>(coreAzimuth + 90.0);
@@ -25,13 +42,13 @@ Bedding bedding(double dipDirection, double dip, bool overturned) {
 }
 
 double coreAzimuth(float plateStrike) {
-  double azimuth = static_cast<double>(plateStrike) - 90.0;
+  double azimuth = FieldNumberText::widened(plateStrike) - 90.0;
   if (azimuth < 0.0) azimuth += 360.0;
-  return azimuth;
+  return settled(azimuth);
 }
 
 double coreDip(float plateDip) {
-  return 90.0 - static_cast<double>(plateDip);
+  return settled(90.0 - FieldNumberText::widened(plateDip));
 }
 
 FileBedding fileBedding(double strike, double dip, bool overturned) {
@@ -43,7 +60,7 @@ FileBedding fileBedding(double strike, double dip, bool overturned) {
   }
   FileBedding f{strike + 90.0, dip};
   if (f.dipDirection > 360.0) f.dipDirection -= 360.0;
-  return f;
+  return {settled(f.dipDirection), settled(f.dip)};
 }
 
 }  // namespace TwoGOrientation

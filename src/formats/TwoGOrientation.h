@@ -23,7 +23,8 @@ float plateStrike(double coreAzimuth);
 float plateDip(double coreDip);
 Bedding bedding(double dipDirection, double dip, bool overturned);
 
-// From the record back to the file, with the overturned flag the file already holds.
+// From the record back to the file, with the overturned flag the file already holds. The
+// plate fields are taken by their own decimal digits, so that a text cut to its field keeps them.
 double coreAzimuth(float plateStrike);
 double coreDip(float plateDip);
 FileBedding fileBedding(double strike, double dip, bool overturned);

@@ -230,7 +230,7 @@ TEST_F(JraFile, GeographicDirectionFromTheCorePlate) {
   EXPECT_DOUBLE_EQ(s.measure[1]->geoDec, 90.0);
   EXPECT_DOUBLE_EQ(s.measure[1]->geoInc, 30.0);
   EXPECT_NEAR(s.measure[1]->coreInc, 30.000728, 1e-6);  // unrounded
-  EXPECT_DOUBLE_EQ(s.measure[2]->geoDec, 90.0);        // the later line's orientation is not read
+  EXPECT_DOUBLE_EQ(s.measure[2]->geoDec, 90.0);         // the later line's orientation is not read
 
   Sample turned;
   turned.magdec = 10;  // the site's declination turns the geographic frame
@@ -537,6 +537,9 @@ TEST_F(JraFile, OrientationWindowsAsWritten) {
       // bedding dip has five columns of its own.
       {33.45f, 45.5f, 120.5, 30.25, "123  46 211 30.25", 33, 46, 121, 30.25},
       {33.5f, 5.25f, 0.5, 7.125, "123.55  91  7.125", 33.5f, 5, 1, 7.125},
+      // A single-precision strike is written by its own digits: 123.3 fits as 213.3.
+      {123.3f, 10, 30, 20, "213.310 120 20   ", 123.3f, 10, 30, 20},
+      {100.7f, 10, 30, 20, "190.710 120 20   ", 100.7f, 10, 30, 20},
   };
   for (const auto& c : cases) {
     write(twelveLineSite());

@@ -243,6 +243,53 @@ TEST_F(TwoGWriter, HeaderFieldTexts) {
   }
 }
 
+// Decimal orientation and volume of an unchanged specimen are written back with the texts they
+// were read from. The plate fields and the volume are single precision and the file's fields
+// are cut, not rounded: the float's noise (41.3 held as 41.29999...) or the last bit of a
+// subtraction (90 - 89.7) must not cost the last digit.
+TEST_F(TwoGWriter, DecimalOrientationAndVolumeSurviveAnUnchangedSave) {
+  struct Case {
+    std::string azimuth, coreDip, volume, dipDirection, bedDip;
+    std::int32_t overturned;
+  };
+  const Case cases[] = {
+      {"10.7", "41.3", "10.7", "45.3", "20.3", 0}, {"5.3", "0.3", "8.3", "90.1", "0.3", 1},
+      {"350.7", "89.9", "0.7", "0.7", "89.9", 1},  {"100.1", "12.7", "1.1", "270.3", "45.1", 0},
+      {"0.1", "45.1", "99.9", "359.9", "0.1", 0},  {"271.3", "30.3", "12.3", "180.7", "10.7", 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.azimuth + " " + c.coreDip + " " + c.volume + " " + c.dipDirection + " " +
+                 c.bedDip + " flag " + std::to_string(c.overturned));
+    Header h;
+    h.azimuth = c.azimuth;
+    h.coreDip = c.coreDip;
+    h.volume = c.volume;
+    h.dipDirection = c.dipDirection;
+    h.bedDip = c.bedDip;
+    h.overturned = c.overturned;
+    for (bool orientationOnly : {false, true}) {
+      SCOPED_TRACE(orientationOnly ? "save2Gnew" : "save2G");
+      const fs::path p = place(smallFile(2, h), "P.DAT");
+      fs::remove(dir / "P.DAT-old");
+      const Sample s = load(p);
+      ASSERT_TRUE(orientationOnly ? s.save2Gnew(s, p, error) : s.save2G(p, error)) << error;
+      const std::string n = readFile(p);
+      const std::size_t B = walk(n).B;
+      EXPECT_EQ(n.substr(B + kAzimuth, 5), nulField(c.azimuth, 5));
+      EXPECT_EQ(n.substr(B + kCoreDip, 4), nulField(c.coreDip, 4));
+      EXPECT_EQ(n.substr(B + kVolume, 5), nulField(c.volume, 5));
+      EXPECT_EQ(n.substr(B + kDipDirection, 5), nulField(c.dipDirection, 5));
+      EXPECT_EQ(n.substr(B + kBedDip, 4), nulField(c.bedDip, 4));
+      const Sample back = load(p);
+      EXPECT_EQ(back.plateStr, s.plateStr);
+      EXPECT_EQ(back.plateDip, s.plateDip);
+      EXPECT_EQ(back.volume, s.volume);
+      EXPECT_EQ(back.bedStr, s.bedStr);
+      EXPECT_EQ(back.bedDip, s.bedDip);
+    }
+  }
+}
+
 TEST_F(TwoGWriter, AMassBecomesAVolume) {
   Header h;
   h.volume = "24.5";
