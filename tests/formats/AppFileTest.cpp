@@ -24,6 +24,9 @@ using testsupport::writeFile;
 
 namespace {
 
+using testsupport::joinLines;
+using testsupport::splitLines;
+
 // Lines laid out as the laboratory writes them: name in 1-13, then the fields as typed.
 std::string header(const std::string& name, const std::string& level,
                    const std::string& dipComplement, const std::string& strikeLess90,
@@ -40,23 +43,6 @@ std::string step(const std::string& name, const std::string& id, const std::stri
   return leftAlign(name, 13) + " " + leftAlign(id, 6) + rightAlign(geoDec, 6) +
          rightAlign(geoInc, 6) + rightAlign(strDec, 6) + rightAlign(strInc, 6) + " " +
          rightAlign(moment, 8);
-}
-
-std::string joinLines(const std::vector<std::string>& lines, const char* ending = "\n") {
-  std::string out;
-  for (const auto& l : lines) out += l + ending;
-  return out;
-}
-
-std::vector<std::string> splitLines(const std::string& text) {
-  std::vector<std::string> lines;
-  for (size_t at = 0; at < text.size();) {
-    size_t end = text.find('\n', at);
-    if (end == std::string::npos) end = text.size();
-    lines.push_back(text.substr(at, end - at));
-    at = end + 1;
-  }
-  return lines;
 }
 
 const std::string kSite = "     RED CLIFFS  45.5 123.4  -5.0";

@@ -31,10 +31,9 @@ const std::string kStep3 =
     "AF 200 180.3  65.5 180.3  65.5 3.66E-03 001.5 183.3  00.7 0.305252 0.952056 0.052423";
 const std::string kOrientation = "   12.5  82.3  65.0  30.0  20.0    11";
 
-std::string joinLines(const std::vector<std::string>& lines, const char* ending = "\r\n") {
-  std::string out;
-  for (const auto& l : lines) out += l + ending;
-  return out;
+// CIT files from the laboratory end their lines with CR LF.
+std::string joinLines(const std::vector<std::string>& lines, const std::string& ending = "\r\n") {
+  return testsupport::joinLines(lines, ending);
 }
 
 // The whitespace-separated fields of a step line after its identifier: an independent reading

@@ -19,6 +19,8 @@ using testsupport::writeFile;
 
 namespace {
 
+using testsupport::joinLines;
+
 void put(std::string& line, size_t column, const std::string& text) {
   line.replace(column - 1, text.size(), text);
 }
@@ -56,12 +58,6 @@ std::string step(const std::string& key, const std::string& geoDec, const std::s
   put(l, length - 22, leftAlign(id, 5));
   put(l, length - 7, leftAlign(time, 8));
   return l;
-}
-
-std::string joinLines(const std::vector<std::string>& lines, const char* ending = "\n") {
-  std::string out;
-  for (const auto& l : lines) out += l + ending;
-  return out;
 }
 
 std::vector<std::string> site() {

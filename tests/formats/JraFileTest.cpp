@@ -25,6 +25,9 @@ using testsupport::writeFile;
 
 namespace {
 
+using testsupport::joinLines;
+using testsupport::splitLines;
+
 // A line as the laboratory writes it: name 1-10, identifier 11-18, components 19-24, 25-30,
 // 31-36, exponent 37-40, core azimuth 41-45, core dip 46-48, bedding dip direction 49-52,
 // bedding dip 53-57, every number right-aligned in its field.
@@ -42,23 +45,6 @@ std::string level(const std::string& name, const std::string& id, const std::str
                   const std::string& y, const std::string& z,
                   const std::string& dipDirection = "110", const std::string& bedDip = "20") {
   return line(name, id, x, y, z, "0", "180", "0", dipDirection, bedDip);
-}
-
-std::string joinLines(const std::vector<std::string>& lines, const char* ending = "\n") {
-  std::string out;
-  for (const auto& l : lines) out += l + ending;
-  return out;
-}
-
-std::vector<std::string> splitLines(const std::string& text) {
-  std::vector<std::string> lines;
-  for (size_t at = 0; at < text.size();) {
-    size_t end = text.find('\n', at);
-    if (end == std::string::npos) end = text.size();
-    lines.push_back(text.substr(at, end - at));
-    at = end + 1;
-  }
-  return lines;
 }
 
 // Answers the bedding questions from a script and records who asked.

@@ -8,7 +8,6 @@
 
 #include <functional>
 #include <random>
-#include <sstream>
 
 namespace fs = std::filesystem;
 using testsupport::readFile;
@@ -61,18 +60,10 @@ class PrefsFileTest : public ::testing::Test {
   TempDir dir;
 };
 
-std::vector<std::string> splitLines(const std::string& text) {
-  std::vector<std::string> out;
-  std::istringstream in(text);
-  std::string line;
-  while (std::getline(in, line)) out.push_back(line);
-  return out;
-}
-
 TEST_F(PrefsFileTest, DefaultsWriteTheKnownFile) {
   ASSERT_TRUE(PrefsFile::Save(defaults(), dir.path()));
   std::string text = readFile(file());
-  std::vector<std::string> lines = splitLines(text);
+  std::vector<std::string> lines = testsupport::splitLines(text);
   ASSERT_EQ(lines.size(), 46u);
   EXPECT_EQ(text.back(), '\n');
   EXPECT_EQ(text.find('\r'), std::string::npos);

@@ -13,6 +13,7 @@
 #include "stats/ReversalReport.h"
 #include "stats/ReversalTest.h"
 #include "support/EndOfLine.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -30,17 +31,6 @@ const std::string kDash = "\xE2\x80\x94";
 const std::string kDegree = "\xC2\xB0";
 const std::string kOops = "Oops.  Couldn't get a Fisher Hemisphere mean to start from.";
 
-std::vector<std::string> splitLines(const std::string& text) {
-  std::vector<std::string> out;
-  std::size_t start = 0, end;
-  while ((end = text.find('\r', start)) != std::string::npos) {
-    out.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-  if (start < text.size()) out.push_back(text.substr(start));
-  return out;
-}
-
 class ReversalRun : public ::testing::Test {
  protected:
   // Selected line fits: geographic and tilt-corrected directions.
@@ -56,7 +46,9 @@ class ReversalRun : public ::testing::Test {
     SeededRandom random(seed);
     return test.reversetest(list, row, "Quarry:QR1.LSQ", report, random);
   }
-  std::vector<std::string> lines() const { return splitLines(report.plainText()); }
+  std::vector<std::string> lines() const {
+    return testsupport::splitLines(report.plainText(), '\r');
+  }
 
   testsupport::EndOfLine eol;
   PrompterFake prompter;

@@ -31,12 +31,29 @@ void writeFile(const fs::path& p, const std::string& bytes) {
   if (!out) throw std::runtime_error("cannot write " + p.string());
 }
 
+std::string joinLines(const std::vector<std::string>& lines, const std::string& ending) {
+  std::string out;
+  for (const auto& l : lines) out += l + ending;
+  return out;
+}
+
+std::vector<std::string> splitLines(const std::string& text, char separator) {
+  std::vector<std::string> lines;
+  for (size_t at = 0; at < text.size();) {
+    size_t end = text.find(separator, at);
+    if (end == std::string::npos) end = text.size();
+    lines.push_back(text.substr(at, end - at));
+    at = end + 1;
+  }
+  return lines;
+}
+
 TempDir::TempDir() {
   static std::atomic<unsigned> counter{0};
   std::random_device rd;
   for (int attempt = 0; attempt < 100; ++attempt) {
-    fs::path candidate = fs::temp_directory_path() /
-                         ("vellacor-test-" + std::to_string(rd()) + "-" + std::to_string(counter++));
+    fs::path candidate = fs::temp_directory_path() / ("vellacor-test-" + std::to_string(rd()) +
+                                                      "-" + std::to_string(counter++));
     std::error_code ec;
     if (fs::create_directory(candidate, ec)) {
       path_ = candidate;

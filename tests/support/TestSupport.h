@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace testsupport {
 
@@ -14,6 +15,12 @@ std::string readFile(const std::filesystem::path& p);
 
 // Writes bytes to a file, creating its folder.
 void writeFile(const std::filesystem::path& p, const std::string& bytes);
+
+// The lines, each followed by the ending.
+std::string joinLines(const std::vector<std::string>& lines, const std::string& ending = "\n");
+
+// The text cut at every separator; a separator at the very end starts no further line.
+std::vector<std::string> splitLines(const std::string& text, char separator = '\n');
 
 // A fresh temporary folder, removed with everything in it when the object goes.
 class TempDir {
@@ -32,7 +39,7 @@ class TempDir {
 }  // namespace testsupport
 
 // Skips the current test when the real laboratory files are not there.
-#define VELLACOR_REQUIRE_TESTDATA()                                       \
-  do {                                                                    \
+#define VELLACOR_REQUIRE_TESTDATA()                                        \
+  do {                                                                     \
     if (testsupport::testDataDir().empty()) GTEST_SKIP() << "no testdata"; \
   } while (0)
