@@ -5,7 +5,6 @@
 #include "core/FitList.h"
 #include "core/NumberText.h"
 #include "core/Prompter.h"
-#include "stats/Eigen.h"
 #include "stats/Ellipse.h"
 #include "stats/OrientationTensor.h"
 #include "stats/meanDirection.h"
@@ -148,18 +147,10 @@ bool binghamFrame(const std::string& type, FrameFields f, long long kind, int me
 }  // namespace
 
 bool bingstat(meanDirection& mean, const FitList& fits, long long kind) {
-  if (kind != kEigenLines && kind != kEigenPlanes && kind != kEigenLinesPlanes &&
-      kind != kEigenBest)
-    return false;  // no other kind is ever asked for
-  const FitTensors t = gatherFits(fits, kind, 1);
-  mean.nUsed = t.nUsed;
-  if (t.nUsed == 0 || !isFinite(t)) {
-    writeEmptyEigenResult(mean);
-    return false;
-  }
-  mean.GeoEigen = Utilities::Eigen(t.geoTensor);
-  mean.StrEigen = Utilities::Eigen(t.strTensor);
-  kind = nameEigenMean(mean, "Bingham", kind);
+  const std::optional<EigenMeanStart> start = startEigenMean(mean, fits, kind, 1, "Bingham");
+  if (!start) return false;
+  const FitTensors& t = start->tensors;
+  kind = start->kind;
   const int meanRow = kind == kEigenLines ? 1 : 3;
   if (!binghamFrame(mean.type, geographic(mean, t), kind, meanRow)) return false;
   if (!binghamFrame(mean.type, tiltCorrected(mean, t), kind, meanRow)) return false;

@@ -2,7 +2,6 @@
 
 #include "core/Angles.h"
 #include "core/FitList.h"
-#include "stats/Eigen.h"
 #include "stats/Ellipse.h"
 #include "stats/OrientationTensor.h"
 
@@ -177,18 +176,10 @@ void nonParametricFrame(meanDirection& mean, const FitList& fits, MeanFrame whic
 }  // namespace
 
 bool watstat(meanDirection& mean, const FitList& fits, long long kind) {
-  if (kind != kEigenLines && kind != kEigenPlanes && kind != kEigenLinesPlanes &&
-      kind != kEigenBest)
-    return false;  // no other kind is ever asked for
-  const FitTensors t = gatherFits(fits, kind, 2);
-  mean.nUsed = t.nUsed;
-  if (t.nUsed == 0 || !isFinite(t)) {
-    writeEmptyEigenResult(mean);
-    return false;
-  }
-  mean.GeoEigen = Utilities::Eigen(t.geoTensor);
-  mean.StrEigen = Utilities::Eigen(t.strTensor);
-  kind = nameEigenMean(mean, "Non-Parametric", kind);
+  const std::optional<EigenMeanStart> start = startEigenMean(mean, fits, kind, 2, "Non-Parametric");
+  if (!start) return false;
+  const FitTensors& t = start->tensors;
+  kind = start->kind;
   const int meanRow = kind == kEigenLines ? 1 : 3;
   nonParametricFrame(mean, fits, MeanFrame::Geographic, t.geoResultant, kind, meanRow);
   nonParametricFrame(mean, fits, MeanFrame::TiltCorrected, t.strResultant, kind, meanRow);

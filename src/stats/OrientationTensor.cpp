@@ -2,6 +2,7 @@
 
 #include "core/FitList.h"
 #include "core/LSQStep.h"
+#include "stats/Eigen.h"
 #include "stats/meanDirection.h"
 
 #include <cmath>
@@ -105,6 +106,25 @@ void writeEmptyEigenResult(meanDirection& mean) {
   mean.Geo_a95_2 = 180;
   mean.Str_a95 = 180;
   mean.Str_a95_2 = 180;
+}
+
+std::optional<EigenMeanStart> startEigenMean(meanDirection& mean, const FitList& fits,
+                                             long long kind, int lineWeight,
+                                             std::string_view prefix) {
+  if (kind != kEigenLines && kind != kEigenPlanes && kind != kEigenLinesPlanes &&
+      kind != kEigenBest)
+    return std::nullopt;  // no other kind is ever asked for
+  EigenMeanStart start;
+  start.tensors = gatherFits(fits, kind, lineWeight);
+  mean.nUsed = start.tensors.nUsed;
+  if (start.tensors.nUsed == 0 || !isFinite(start.tensors)) {
+    writeEmptyEigenResult(mean);
+    return std::nullopt;
+  }
+  mean.GeoEigen = Utilities::Eigen(start.tensors.geoTensor);
+  mean.StrEigen = Utilities::Eigen(start.tensors.strTensor);
+  start.kind = nameEigenMean(mean, prefix, kind);
+  return start;
 }
 
 }  // namespace MeanStats

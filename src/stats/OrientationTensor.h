@@ -5,6 +5,7 @@
 #include "core/myVector.h"
 #include "stats/EigenResult.h"
 
+#include <optional>
 #include <string_view>
 
 class FitList;
@@ -46,5 +47,17 @@ long long nameEigenMean(meanDirection& mean, std::string_view prefix, long long 
 // What a statistic leaves when no fit is selected: directions and concentrations 0 and the four
 // half-angles 180. Nothing else is touched.
 void writeEmptyEigenResult(meanDirection& mean);
+
+// The start both statistics share: refuses kinds other than the four, gathers the selected
+// fits, writes nUsed, leaves the empty result when no fit (or no finite fit) is selected,
+// decomposes both tensors into GeoEigen and StrEigen and names the mean. Returns the tensors
+// with the kind the mean is computed as, or nothing when the statistic stops here.
+struct EigenMeanStart {
+  FitTensors tensors;
+  long long kind = kEigenLines;
+};
+std::optional<EigenMeanStart> startEigenMean(meanDirection& mean, const FitList& fits,
+                                             long long kind, int lineWeight,
+                                             std::string_view prefix);
 
 }  // namespace MeanStats
