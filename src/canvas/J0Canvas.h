@@ -8,9 +8,9 @@
 // (componentNumber, compMat, component) and calls DataChanged; the series, ranges and scales
 // are J0Series's arithmetic.
 
-#include "canvas/J0Series.h"
 #include "canvas/PlotCanvas.h"
 #include "core/myVector.h"
+#include "plot/J0Series.h"
 #include "stats/EigenResult.h"
 
 #include <QColor>

@@ -1,7 +1,7 @@
 // The intensity-decay series: positions by demagnetisation type and level, the vector-difference
 // sums of the three kinds of series, the ranges with their zeros aligned, the bars and segment
 // spans, and the text table.
-#include "canvas/J0Series.h"
+#include "plot/J0Series.h"
 
 #include "core/NumberText.h"
 #include "stats/EigenResult.h"

@@ -1,4 +1,4 @@
-#include "canvas/J0Series.h"
+#include "plot/J0Series.h"
 
 #include "core/NumberText.h"
 #include "core/TextCompare.h"
