@@ -9,9 +9,9 @@
 // are J0Series's arithmetic.
 
 #include "canvas/PlotCanvas.h"
+#include "core/EigenResult.h"
 #include "core/myVector.h"
 #include "plot/J0Series.h"
-#include "stats/EigenResult.h"
 
 #include <QColor>
 #include <QImage>

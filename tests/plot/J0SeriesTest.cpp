@@ -3,8 +3,8 @@
 // spans, and the text table.
 #include "plot/J0Series.h"
 
+#include "core/EigenResult.h"
 #include "core/NumberText.h"
-#include "stats/EigenResult.h"
 
 #include <gtest/gtest.h>
 
