@@ -1,7 +1,7 @@
 // How fast the eigen solver and the 3×3 inverse run: every least-squares fit and every
 // eigenvector statistic decomposes one tensor per frame.
-#include "stats/Eigen.h"
-#include "stats/EigenResult.h"
+#include "core/Eigen.h"
+#include "core/EigenResult.h"
 
 #include <benchmark/benchmark.h>
 

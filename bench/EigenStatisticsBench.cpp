@@ -3,10 +3,10 @@
 #include "core/BinghamTables.h"
 #include "core/FitList.h"
 #include "core/LSQStep.h"
+#include "core/meanDirection.h"
 #include "stats/Bingham.h"
 #include "stats/CombinedMean.h"
 #include "stats/NonParametric.h"
-#include "stats/meanDirection.h"
 
 #include <benchmark/benchmark.h>
 

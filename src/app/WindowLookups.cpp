@@ -3,8 +3,6 @@
 #include "app/VellWindow.h"
 #include "app/WindowRegistry.h"
 
-#include <QApplication>
-
 namespace Utilities {
 
 VellWindow* findSamplesWindow(const QString& name) {
@@ -17,11 +15,6 @@ VellWindow* findSamplesWindow(const QString& name) {
     if (!file.isEmpty() && file.compare(name, Qt::CaseInsensitive) == 0) return window;
   }
   return nullptr;
-}
-
-long long getDoubleClickTime() {
-  const long long ms = QApplication::doubleClickInterval();
-  return (ms * 60 + 500) / 1000;
 }
 
 }  // namespace Utilities

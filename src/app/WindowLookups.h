@@ -1,6 +1,6 @@
 #pragma once
-// Look-ups of the shared utilities that need the desktop: the open sample list window of a
-// specimen file, and the system's double-click interval.
+// Look-up of the shared utilities that needs the application's windows: the open sample list
+// window of a specimen file. (The double-click interval is read with the tick clock, in canvas.)
 
 #include <QString>
 
@@ -11,8 +11,5 @@ namespace Utilities {
 // The frontmost open sample list window whose specimen file has this name (without folder,
 // compared without regard to letter case), hidden windows included; nullptr when none has.
 VellWindow* findSamplesWindow(const QString& name);
-
-// The system's double-click interval in ticks of 1/60 s, read afresh on every call.
-long long getDoubleClickTime();
 
 }  // namespace Utilities

@@ -1,6 +1,5 @@
 #include "canvas/DoubleClickPlacard.h"
 
-#include "app/WindowLookups.h"
 #include "canvas/TickClock.h"
 
 #include <QMouseEvent>

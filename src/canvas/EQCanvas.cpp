@@ -1,14 +1,14 @@
 #include "canvas/EQCanvas.h"
 
-#include "canvas/EQGeometry.h"
-#include "canvas/EQProjection.h"
 #include "canvas/PictureFiles.h"
-#include "canvas/PixelArithmetic.h"
 #include "canvas/PixelDrawing.h"
 #include "canvas/PlotSymbols.h"
 #include "canvas/TextMetrics.h"
 #include "core/Angles.h"
 #include "core/Prompter.h"
+#include "plot/EQGeometry.h"
+#include "plot/EQProjection.h"
+#include "plot/PixelArithmetic.h"
 
 #include <QDrag>
 #include <QMimeData>

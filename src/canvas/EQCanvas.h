@@ -18,9 +18,9 @@
 // Opening (when first shown, or Event_Open) sets the settings below to their defaults: an owner
 // sets its own in its Open handler or after the canvas has opened.
 
-#include "canvas/EQFrame.h"
 #include "canvas/ScrollableCanvas.h"
 #include "core/myVector.h"
+#include "plot/EQFrame.h"
 
 #include <QColor>
 #include <QImage>

@@ -8,10 +8,10 @@
 // (componentNumber, compMat, component) and calls DataChanged; the series, ranges and scales
 // are J0Series's arithmetic.
 
-#include "canvas/J0Series.h"
 #include "canvas/PlotCanvas.h"
+#include "core/EigenResult.h"
 #include "core/myVector.h"
-#include "stats/EigenResult.h"
+#include "plot/J0Series.h"
 
 #include <QColor>
 #include <QImage>

@@ -13,8 +13,8 @@
 // Events raised to the owner: Open and Paint through the base's `on` handlers, Resize (after
 // the frame and scales are recomputed) through `plotOn`.
 
-#include "canvas/PlotFrame.h"
 #include "canvas/ScrollableCanvas.h"
+#include "plot/PlotFrame.h"
 
 #include <QColor>
 #include <QImage>

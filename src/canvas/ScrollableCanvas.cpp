@@ -1,6 +1,5 @@
 #include "canvas/ScrollableCanvas.h"
 
-#include "app/WindowLookups.h"
 #include "canvas/CanvasScrollBar.h"
 #include "canvas/PixelDrawing.h"
 #include "canvas/TickClock.h"

@@ -15,7 +15,7 @@
 // Double clicks are told by the canvas itself from the tick clock (TickClock.h): a release no
 // more than doubleClickTime ticks after the previous one and within 5 pixels of it.
 
-#include "canvas/ScrollGeometry.h"
+#include "plot/ScrollGeometry.h"
 
 #include <QPointer>
 #include <QRectF>

@@ -10,8 +10,8 @@
 // the margins follow dpi.
 
 #include "canvas/PlotCanvas.h"
-#include "canvas/StratGeometry.h"
 #include "core/IntArray.h"
+#include "plot/StratGeometry.h"
 
 #include <QColor>
 #include <QImage>

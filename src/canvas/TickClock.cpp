@@ -1,5 +1,6 @@
 #include "canvas/TickClock.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 
 long long TickClock::Ticks() {
@@ -21,3 +22,12 @@ TickClock& theTickClock() {
 void setTickClock(TickClock* clock) {
   currentClock = clock ? clock : &plainClock;
 }
+
+namespace Utilities {
+
+long long getDoubleClickTime() {
+  const long long ms = QApplication::doubleClickInterval();
+  return (ms * 60 + 500) / 1000;
+}
+
+}  // namespace Utilities

@@ -13,3 +13,10 @@ class TickClock {
 TickClock& theTickClock();
 // Installs a tick clock (nullptr restores the plain one); the caller keeps ownership.
 void setTickClock(TickClock* clock);
+
+namespace Utilities {
+
+// The system's double-click interval in ticks of 1/60 s, read afresh on every call.
+long long getDoubleClickTime();
+
+}  // namespace Utilities

@@ -10,7 +10,7 @@
 // and the scale, and repaint.
 
 #include "canvas/PlotCanvas.h"
-#include "canvas/ZijProjection.h"
+#include "plot/ZijProjection.h"
 
 #include <QColor>
 #include <QImage>

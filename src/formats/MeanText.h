@@ -19,7 +19,7 @@
 // source letter has a blank in its place, and a line ending inside a text field is written as
 // a blank.
 
-#include "stats/meanDirection.h"
+#include "core/meanDirection.h"
 
 #include <array>
 #include <string>

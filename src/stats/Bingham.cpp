@@ -5,9 +5,9 @@
 #include "core/FitList.h"
 #include "core/NumberText.h"
 #include "core/Prompter.h"
+#include "core/meanDirection.h"
 #include "stats/Ellipse.h"
 #include "stats/OrientationTensor.h"
-#include "stats/meanDirection.h"
 
 #include <cmath>
 #include <string>

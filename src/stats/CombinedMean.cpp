@@ -3,10 +3,10 @@
 #include "core/Angles.h"
 #include "core/FitList.h"
 #include "core/LSQStep.h"
+#include "core/meanDirection.h"
 #include "core/myVector.h"
 #include "stats/Bingham.h"
 #include "stats/FisherMean.h"
-#include "stats/meanDirection.h"
 
 #include <array>
 #include <cmath>

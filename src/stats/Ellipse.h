@@ -2,7 +2,7 @@
 // The confidence ellipse about the mean axis of an eigenvector statistic: its two half-angles
 // and the azimuth of its second axis, in degrees.
 
-#include "stats/EigenResult.h"
+#include "core/EigenResult.h"
 
 #include <array>
 #include <string_view>

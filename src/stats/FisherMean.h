@@ -4,8 +4,8 @@
 // tilt-corrected coordinates, with R, kappa and alpha95. Every fit counts as a line: a plane or
 // circle fit with the pole stored in it. No result is NaN or infinite, whatever the fits.
 
+#include "core/meanDirection.h"
 #include "core/myVector.h"
-#include "stats/meanDirection.h"
 
 #include <span>
 

@@ -1,9 +1,9 @@
 #include "stats/LSQFit.h"
 
 #include "core/Angles.h"
+#include "core/Eigen.h"
 #include "core/Sample.h"
 #include "core/demagStep.h"
-#include "stats/Eigen.h"
 
 #include <algorithm>
 #include <array>

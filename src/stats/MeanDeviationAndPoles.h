@@ -3,7 +3,7 @@
 // fits about it, its virtual geomagnetic pole with A95, and, for a pole, the direction it
 // produces at a site. All angles are degrees.
 
-#include "stats/meanDirection.h"
+#include "core/meanDirection.h"
 
 class FitList;
 

@@ -5,9 +5,9 @@
 // tilt-corrected coordinates. The phases of one frame are plain functions of their own so
 // that each can be checked alone.
 
+#include "core/EigenResult.h"
+#include "core/meanDirection.h"
 #include "core/myVector.h"
-#include "stats/EigenResult.h"
-#include "stats/meanDirection.h"
 
 #include <array>
 

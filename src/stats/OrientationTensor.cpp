@@ -1,9 +1,9 @@
 #include "stats/OrientationTensor.h"
 
+#include "core/Eigen.h"
 #include "core/FitList.h"
 #include "core/LSQStep.h"
-#include "stats/Eigen.h"
-#include "stats/meanDirection.h"
+#include "core/meanDirection.h"
 
 #include <cmath>
 #include <string>

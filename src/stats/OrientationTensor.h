@@ -2,8 +2,8 @@
 // The first pass of both eigenvector statistics: the selected fits of a fit list summed into
 // an orientation tensor and a resultant in each frame.
 
+#include "core/EigenResult.h"
 #include "core/myVector.h"
-#include "stats/EigenResult.h"
 
 #include <optional>
 #include <string_view>

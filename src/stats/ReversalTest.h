@@ -10,7 +10,7 @@
 // results, which the report reads. Messages go through the prompter port; the simulation
 // draws from the random source it is given. Everything runs to its end synchronously.
 
-#include "stats/meanDirection.h"
+#include "core/meanDirection.h"
 
 #include <string>
 

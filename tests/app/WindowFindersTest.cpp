@@ -121,13 +121,4 @@ TEST_F(WindowFinders, TheWindowBehind) {
   EXPECT_EQ(registry.WindowCount(), 1);
 }
 
-TEST(DoubleClickTime, IsTheSystemIntervalInTicks) {
-  const int saved = QApplication::doubleClickInterval();
-  QApplication::setDoubleClickInterval(500);
-  EXPECT_EQ(Utilities::getDoubleClickTime(), 30);
-  QApplication::setDoubleClickInterval(400);
-  EXPECT_EQ(Utilities::getDoubleClickTime(), 24);
-  QApplication::setDoubleClickInterval(saved);
-}
-
 }  // namespace

@@ -5,9 +5,9 @@
 #include "app/PdfPrintPort.h"
 #include "canvas/CanvasScrollBar.h"
 #include "canvas/EQCanvas.h"
-#include "canvas/EQGeometry.h"
 #include "core/Angles.h"
 #include "core/Prompter.h"
+#include "plot/EQGeometry.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -4,10 +4,10 @@
 #include "core/FixedColumns.h"
 #include "core/LSQStep.h"
 #include "core/NumberText.h"
+#include "core/meanDirection.h"
 #include "stats/CombinedMean.h"
 #include "stats/FisherMean.h"
 #include "stats/FitListHelpers.h"
-#include "stats/meanDirection.h"
 
 #include <gtest/gtest.h>
 

@@ -3,11 +3,11 @@
 #include "core/BinghamTables.h"
 #include "core/FitList.h"
 #include "core/LSQStep.h"
+#include "core/meanDirection.h"
 #include "formats/PrompterFake.h"
 #include "stats/Bingham.h"
 #include "stats/FitListHelpers.h"
 #include "stats/NonParametric.h"
-#include "stats/meanDirection.h"
 #include "support/VectorHelpers.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // The first pass of the eigenvector statistics: which fits enter the orientation tensors and
 // resultants, and how; the naming of the mean and the choice between lines and planes.
 #include "core/FitList.h"
+#include "core/meanDirection.h"
 #include "stats/FitListHelpers.h"
 #include "stats/OrientationTensor.h"
-#include "stats/meanDirection.h"
 #include "support/VectorHelpers.h"
 
 #include <gtest/gtest.h>

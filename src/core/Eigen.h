@@ -2,7 +2,7 @@
 // The one symmetric 3×3 eigen solver behind the least-squares fits and the eigenvector
 // statistics.
 
-#include "stats/EigenResult.h"
+#include "core/EigenResult.h"
 
 namespace Utilities {
 

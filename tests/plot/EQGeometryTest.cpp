@@ -1,7 +1,7 @@
 // Great circles, arcs and ellipses on the equal-area net as hemisphere-coloured strokes, the
 // split of a line at the primitive circle and the arc limits of planes.
-#include "canvas/EQGeometry.h"
 #include "core/Angles.h"
+#include "plot/EQGeometry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "stats/Eigen.h"
+#include "core/Eigen.h"
 
 #include <cmath>
 #include <limits>

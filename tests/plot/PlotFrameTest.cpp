@@ -1,6 +1,6 @@
 // The shared frame arithmetic: nearest-pixel mappings, the decade search of the tick spacing
 // (which must end for every input) and the runs of tick positions.
-#include "canvas/PlotFrame.h"
+#include "plot/PlotFrame.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 // screen and of a printed slice, the level ticks and their labels, the band column and the
 // polyline in level order, and the text table. Plain arithmetic; StratCanvas draws.
 
-#include "canvas/PlotFrame.h"
 #include "core/IntArray.h"
+#include "plot/PlotFrame.h"
 
 #include <cstdint>
 #include <string>

@@ -1,8 +1,8 @@
-#include "canvas/EQGeometry.h"
+#include "plot/EQGeometry.h"
 
-#include "canvas/EQProjection.h"
-#include "canvas/PixelArithmetic.h"
 #include "core/Angles.h"
+#include "plot/EQProjection.h"
+#include "plot/PixelArithmetic.h"
 
 #include <cmath>
 

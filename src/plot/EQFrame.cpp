@@ -1,6 +1,6 @@
-#include "canvas/EQFrame.h"
+#include "plot/EQFrame.h"
 
-#include "canvas/PixelArithmetic.h"
+#include "plot/PixelArithmetic.h"
 
 #include <cmath>
 

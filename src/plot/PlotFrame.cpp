@@ -1,4 +1,4 @@
-#include "canvas/PlotFrame.h"
+#include "plot/PlotFrame.h"
 
 #include <algorithm>
 #include <cmath>

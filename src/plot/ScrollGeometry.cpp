@@ -1,7 +1,7 @@
-#include "canvas/ScrollGeometry.h"
+#include "plot/ScrollGeometry.h"
 #include "core/TextCompare.h"
 
-#include "canvas/PixelArithmetic.h"
+#include "plot/PixelArithmetic.h"
 
 #include <algorithm>
 #include <cctype>

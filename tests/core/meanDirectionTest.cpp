@@ -1,4 +1,4 @@
-#include "stats/meanDirection.h"
+#include "core/meanDirection.h"
 
 #include "core/FitList.h"
 

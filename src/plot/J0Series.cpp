@@ -1,8 +1,8 @@
-#include "canvas/J0Series.h"
+#include "plot/J0Series.h"
 
+#include "core/EigenResult.h"
 #include "core/NumberText.h"
 #include "core/TextCompare.h"
-#include "stats/EigenResult.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
-#include "stats/Eigen.h"
-#include "stats/EigenResult.h"
+#include "core/Eigen.h"
+#include "core/EigenResult.h"
 
 #include <gtest/gtest.h>
 

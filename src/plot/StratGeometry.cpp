@@ -1,4 +1,4 @@
-#include "canvas/StratGeometry.h"
+#include "plot/StratGeometry.h"
 
 #include "core/NumberText.h"
 

@@ -1,10 +1,10 @@
 // The intensity-decay series: positions by demagnetisation type and level, the vector-difference
 // sums of the three kinds of series, the ranges with their zeros aligned, the bars and segment
 // spans, and the text table.
-#include "canvas/J0Series.h"
+#include "plot/J0Series.h"
 
+#include "core/EigenResult.h"
 #include "core/NumberText.h"
-#include "stats/EigenResult.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Zooming the virtual area of a canvas, the settings of its scroll bars and its gesture tests.
-#include "canvas/ScrollGeometry.h"
+#include "plot/ScrollGeometry.h"
 
 #include <gtest/gtest.h>
 

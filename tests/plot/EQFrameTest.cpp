@@ -1,7 +1,7 @@
 // The equal-area projection, its inverse, the pixel frame of the net and its scale.
-#include "canvas/EQFrame.h"
-#include "canvas/EQProjection.h"
 #include "core/Angles.h"
+#include "plot/EQFrame.h"
+#include "plot/EQProjection.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Values against stratigraphic level: ranges, the level scale and its ticks, frames, the band
 // column and the polyline in level order, and the text table.
-#include "canvas/StratGeometry.h"
+#include "plot/StratGeometry.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 // the missing-value mark -999), empty texts, no eigen results and no plane-fit points.
 // The C++ copy is a full copy; copy() is the copy of a mean being saved (see there).
 
+#include "core/EigenResult.h"
 #include "core/LSQStep.h"
-#include "stats/EigenResult.h"
 
 #include <optional>
 #include <string>

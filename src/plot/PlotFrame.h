@@ -3,7 +3,7 @@
 // onto which the data ranges are mapped, the value-to-pixel mappings, the decade search of the
 // tick spacing and the runs of tick positions. Plain arithmetic; the canvases draw.
 
-#include "canvas/PixelArithmetic.h"
+#include "plot/PixelArithmetic.h"
 
 #include <cstdint>
 #include <vector>

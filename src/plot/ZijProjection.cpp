@@ -1,4 +1,4 @@
-#include "canvas/ZijProjection.h"
+#include "plot/ZijProjection.h"
 
 #include "core/NumberText.h"
 

@@ -6,8 +6,8 @@
 // the data ranges with their zeros aligned, the scales, the pixel frames, the derivative bars,
 // the segment spans and the text table. Plain arithmetic; J0Canvas draws.
 
-#include "canvas/PlotFrame.h"
 #include "core/myVector.h"
+#include "plot/PlotFrame.h"
 
 #include <cstdint>
 #include <optional>

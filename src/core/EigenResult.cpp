@@ -1,6 +1,6 @@
-#include "stats/EigenResult.h"
+#include "core/EigenResult.h"
 
-#include "stats/Eigen.h"
+#include "core/Eigen.h"
 
 #include <cmath>
 #include <utility>

@@ -4,7 +4,7 @@
 // passes from one hemisphere to the other, and the arc limits of plane fits. Plain
 // arithmetic; EQCanvas draws the strokes.
 
-#include "canvas/EQFrame.h"
+#include "plot/EQFrame.h"
 
 #include <cstdint>
 #include <optional>

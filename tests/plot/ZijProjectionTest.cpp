@@ -1,7 +1,7 @@
 // The orthogonal projection's arithmetic: the three forms, the ranges of the visible steps,
 // the common scale with its centring and tick spacing, the frames, and which lines and labels
 // are drawn.
-#include "canvas/ZijProjection.h"
+#include "plot/ZijProjection.h"
 
 #include <gtest/gtest.h>
 

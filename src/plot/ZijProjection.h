@@ -5,7 +5,7 @@
 // pixel frames of the screen and of a page, and which points the drawing labels.
 // Plain arithmetic; ZijCanvas draws.
 
-#include "canvas/PlotFrame.h"
+#include "plot/PlotFrame.h"
 
 #include <cstdint>
 #include <string>

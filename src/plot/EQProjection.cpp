@@ -1,4 +1,4 @@
-#include "canvas/EQProjection.h"
+#include "plot/EQProjection.h"
 
 #include "core/Angles.h"
 
