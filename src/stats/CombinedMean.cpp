@@ -1,6 +1,7 @@
 #include "stats/CombinedMean.h"
 
 #include "core/Angles.h"
+#include "core/CoordinateFrame.h"
 #include "core/FitList.h"
 #include "core/LSQStep.h"
 #include "core/myVector.h"
@@ -8,7 +9,6 @@
 #include "stats/FisherMean.h"
 #include "stats/meanDirection.h"
 
-#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -21,8 +21,8 @@ namespace MeanStats {
 
 namespace {
 
-constexpr int kGeo = 0;
-constexpr int kStr = 1;
+constexpr CoordinateFrame kGeo = CoordinateFrame::Geographic;
+constexpr CoordinateFrame kStr = CoordinateFrame::TiltCorrected;
 constexpr int kMaxPasses = 100;
 constexpr double kSettled = 0.000001;  // 1 - cos of the last turn of the resultant (~0.081°)
 // A point placed at its own arc's end comes back from degrees a few 1e-8 radians off it, to
@@ -48,10 +48,10 @@ struct PlaneFrame {
   int sense = 1;
 };
 
-double& declinationOf(LSQStep& fit, int frame) {
+double& declinationOf(LSQStep& fit, CoordinateFrame frame) {
   return frame == kGeo ? fit.geoDec : fit.strDec;
 }
-double& inclinationOf(LSQStep& fit, int frame) {
+double& inclinationOf(LSQStep& fit, CoordinateFrame frame) {
   return frame == kGeo ? fit.geoInc : fit.strInc;
 }
 
@@ -110,9 +110,9 @@ double combinedKappa(double n, double R) {
 
 bool fishLinePl(meanDirection& mean, const FitList& fits, bool hemisphere, bool arcs) {
   // Line vectors per frame, from element 1 (element 0 is the placeholder autoReverse skips).
-  std::array<std::vector<myVector>, 2> lines{std::vector<myVector>(1), std::vector<myVector>(1)};
-  std::array<myVector, 2> lineSum;
-  std::vector<std::array<PlaneFrame, 2>> planes;
+  PerFrame<std::vector<myVector>> lines{std::vector<myVector>(1), std::vector<myVector>(1)};
+  PerFrame<myVector> lineSum;
+  std::vector<PerFrame<PlaneFrame>> planes;
   std::vector<LSQStep>& points = mean.fishPlaneFitPoints;
   points.clear();
 
@@ -127,7 +127,7 @@ bool fishLinePl(meanDirection& mean, const FitList& fits, bool hemisphere, bool 
       lineSum[kGeo] = lineSum[kGeo].plus(g);
       lineSum[kStr] = lineSum[kStr].plus(s);
     } else if (isPlane(fit.FitType)) {
-      std::array<PlaneFrame, 2> p;
+      PerFrame<PlaneFrame> p;
       p[kGeo] = {unitVector(fit.geoDec, fit.geoInc), fit.geoPhiStart, fit.geoPhiEnd,
                  Utilities::polarityOfPhis(fit.geoPhiStart, fit.geoPhiEnd)};
       p[kStr] = {unitVector(fit.strDec, fit.strInc), fit.strPhiStart, fit.strPhiEnd,
@@ -142,11 +142,11 @@ bool fishLinePl(meanDirection& mean, const FitList& fits, bool hemisphere, bool 
   const bool foldsLines = hemisphere && numLines > 0;
 
   // Start directions.
-  std::array<myVector, 2> start;
-  std::array<myVector, 2> lineResultant;
-  std::array<myVector, 2> S;
+  PerFrame<myVector> start;
+  PerFrame<myVector> lineResultant;
+  PerFrame<myVector> S;
   if (numLines > 0) {
-    for (int f : {kGeo, kStr}) {
+    for (CoordinateFrame f : kBothFrames) {
       const myVector sum = hemisphere ? autoReverse(lines[f]) : lineSum[f];
       // Lines that cancel (a line and its antipode) point nowhere: start as with no start.
       start[f] = sum.length() > 0 ? sum.unit() : kNoStart;
@@ -159,7 +159,7 @@ bool fishLinePl(meanDirection& mean, const FitList& fits, bool hemisphere, bool 
       start[kGeo] = unitVector(planesMean.GeoDeclination, planesMean.GeoInclination);
       start[kStr] = unitVector(planesMean.StrDeclination, planesMean.StrInclination);
       // The axis has two ends: take the one on the side of the planes' arcs.
-      for (int f : {kGeo, kStr}) {
+      for (CoordinateFrame f : kBothFrames) {
         double side = 0.0;
         for (const auto& p : planes) {
           side += start[f].dot(Utilities::phi2g(p[f].start * kDegToRad, p[f].pole));
@@ -175,7 +175,7 @@ bool fishLinePl(meanDirection& mean, const FitList& fits, bool hemisphere, bool 
 
   // First placement.
   for (std::size_t j = 0; j < planes.size(); ++j) {
-    for (int f : {kGeo, kStr}) {
+    for (CoordinateFrame f : kBothFrames) {
       const myVector p = placePoint(start[f], planes[j][f], hemisphere, arcs);
       S[f] = S[f].plus(p);
       declinationOf(points[j], f) = p.declination();
@@ -184,12 +184,12 @@ bool fishLinePl(meanDirection& mean, const FitList& fits, bool hemisphere, bool 
     points[j].FitType.assign(1, 'D');  // a direction on its circle
   }
   if (foldsLines)
-    for (int f : {kGeo, kStr}) foldLines(lines[f], S[f], lineResultant[f]);
+    for (CoordinateFrame f : kBothFrames) foldLines(lines[f], S[f], lineResultant[f]);
 
   // Each plane's point moves to the circle's point nearest the mean of everything else, until
   // the resultant settles.
   bool settled = true;
-  for (int f : {kGeo, kStr}) {
+  for (CoordinateFrame f : kBothFrames) {
     double change = 1.0;
     int passes = 0;
     while (change > kSettled && passes < kMaxPasses) {
@@ -214,7 +214,7 @@ bool fishLinePl(meanDirection& mean, const FitList& fits, bool hemisphere, bool 
 
   // Statistics of the final resultants.
   mean.nUsed = static_cast<double>(numLines) + static_cast<double>(planes.size()) / 2.0;
-  for (int f : {kGeo, kStr}) {
+  for (CoordinateFrame f : kBothFrames) {
     const double R = S[f].length() / 2.0;
     const double kappa = combinedKappa(mean.nUsed, R);
     const double a95 = fishAlpha95(mean.nUsed, R, kappa);
@@ -235,7 +235,7 @@ bool fishLinePl(meanDirection& mean, const FitList& fits, bool hemisphere, bool 
     if (hemisphere && arcs) {
       // A point found on the antipodal copy of its arc is shown on the arc itself.
       std::string id;
-      for (int f : {kGeo, kStr}) {
+      for (CoordinateFrame f : kBothFrames) {
         const bool reversed =
             offOwnArc(unitVector(declinationOf(record, f), inclinationOf(record, f)), planes[j][f]);
         if (reversed) {

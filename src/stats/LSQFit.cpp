@@ -1,6 +1,7 @@
 #include "stats/LSQFit.h"
 
 #include "core/Angles.h"
+#include "core/CoordinateFrame.h"
 #include "core/Sample.h"
 #include "core/demagStep.h"
 #include "stats/Eigen.h"
@@ -17,10 +18,8 @@ namespace {
 
 using Vec3 = std::array<double, 3>;  // north, east, down
 
-enum class Frame { Geographic, TiltCorrected };
-
-Vec3 components(const demagStep& s, Frame frame) {
-  if (frame == Frame::Geographic) return {s.GeoNorth(), s.GeoEast(), s.geoDown()};
+Vec3 components(const demagStep& s, CoordinateFrame frame) {
+  if (frame == CoordinateFrame::Geographic) return {s.GeoNorth(), s.GeoEast(), s.geoDown()};
   return {s.strNorth(), s.strEast(), s.strDown()};
 }
 
@@ -52,7 +51,7 @@ struct Points {
 
 // The upper triangle of the scatter matrix of the points in one frame; none when a value is
 // not finite (a zero moment in a circle fit, an overflow).
-std::optional<EigenResult> scatterMatrix(const Points& p, Frame frame) {
+std::optional<EigenResult> scatterMatrix(const Points& p, CoordinateFrame frame) {
   const size_t n = p.steps.size();
   std::vector<Vec3> v(n);
   for (size_t i = 0; i < n; ++i) v[i] = components(*p.steps[i], frame);
@@ -98,7 +97,7 @@ std::optional<EigenResult> scatterMatrix(const Points& p, Frame frame) {
 }
 
 // True when every point has the same components in the frame: no line runs through them.
-bool allCoincide(const Points& p, Frame frame) {
+bool allCoincide(const Points& p, CoordinateFrame frame) {
   const Vec3 first = components(*p.steps.front(), frame);
   return std::all_of(p.steps.begin(), p.steps.end(),
                      [&](const demagStep* s) { return components(*s, frame) == first; });
@@ -114,7 +113,7 @@ double degrees(double radians) {
   return radians / kDegToRad;
 }
 
-std::optional<FrameFit> fitFrame(const Points& p, Frame frame, bool line) {
+std::optional<FrameFit> fitFrame(const Points& p, CoordinateFrame frame, bool line) {
   const std::optional<EigenResult> t = scatterMatrix(p, frame);
   if (!t) return std::nullopt;
   const EigenResult e = Eigen(*t);
@@ -200,9 +199,9 @@ std::optional<LSQStep> calculateLSQfit(const Sample& sample, const std::string& 
   if (!p.circle && !(p.scale > 0.0 && std::isfinite(p.scale))) return std::nullopt;
 
   const bool line = isType(fitType, 'L');
-  const std::optional<FrameFit> geo = fitFrame(p, Frame::Geographic, line);
+  const std::optional<FrameFit> geo = fitFrame(p, CoordinateFrame::Geographic, line);
   if (!geo) return std::nullopt;
-  const std::optional<FrameFit> str = fitFrame(p, Frame::TiltCorrected, line);
+  const std::optional<FrameFit> str = fitFrame(p, CoordinateFrame::TiltCorrected, line);
   if (!str) return std::nullopt;
 
   LSQStep fit;

@@ -1,6 +1,7 @@
 #include "stats/NonParametric.h"
 
 #include "core/Angles.h"
+#include "core/CoordinateFrame.h"
 #include "core/FitList.h"
 #include "stats/Ellipse.h"
 #include "stats/OrientationTensor.h"
@@ -80,13 +81,13 @@ void addMoment(MomentSums& sums, const EigenResult& frame, double declination, d
 }
 
 MomentSums momentSums(const FitList& fits, long long kind, const EigenResult& frame,
-                      MeanFrame which) {
+                      CoordinateFrame which) {
   MomentSums sums;
   for (long long i = 1; i <= fits.numLSQ(); ++i) {
     const LSQStep& fit = fits.fit(i);
     if (fit.On != 2) continue;
     const int weight = kind == kEigenLinesPlanes && !isPlaneFit(fit.FitType) ? 2 : 1;
-    if (which == MeanFrame::Geographic)
+    if (which == CoordinateFrame::Geographic)
       addMoment(sums, frame, fit.geoDec, fit.geoInc, weight);
     else
       addMoment(sums, frame, fit.strDec, fit.strInc, weight);
@@ -148,9 +149,9 @@ ConeHalfAngles confidenceCone(const MomentSums& sums, const std::array<double, 4
 namespace {
 
 // One frame of the non-parametric mean, from its mean axis to its recorded fields.
-void nonParametricFrame(meanDirection& mean, const FitList& fits, MeanFrame which,
+void nonParametricFrame(meanDirection& mean, const FitList& fits, CoordinateFrame which,
                         const myVector& resultant, long long kind, int meanRow) {
-  const bool geo = which == MeanFrame::Geographic;
+  const bool geo = which == CoordinateFrame::Geographic;
   EigenResult& e = geo ? *mean.GeoEigen : *mean.StrEigen;
   const double a1 = e.emat[meanRow][1], a2 = e.emat[meanRow][2], a3 = e.emat[meanRow][3];
   double dec = Utilities::xy2dec(a1, a2);
@@ -181,8 +182,8 @@ bool watstat(meanDirection& mean, const FitList& fits, long long kind) {
   const FitTensors& t = start->tensors;
   kind = start->kind;
   const int meanRow = kind == kEigenLines ? 1 : 3;
-  nonParametricFrame(mean, fits, MeanFrame::Geographic, t.geoResultant, kind, meanRow);
-  nonParametricFrame(mean, fits, MeanFrame::TiltCorrected, t.strResultant, kind, meanRow);
+  nonParametricFrame(mean, fits, CoordinateFrame::Geographic, t.geoResultant, kind, meanRow);
+  nonParametricFrame(mean, fits, CoordinateFrame::TiltCorrected, t.strResultant, kind, meanRow);
   return true;
 }
 

@@ -73,7 +73,7 @@ bool ReversalTest::reversetest(const FitList& list, int planesRow, const std::st
 
   myVector reference;
   reference.load(MyMean.GeoDeclination, MyMean.GeoInclination);
-  reversalmeans(reference, list, false, random);
+  reversalmeans(reference, list, CoordinateFrame::Geographic, random);
   report.setFont("Helvetica");
   report.setSize(14);
   report.setUnderline(true);
@@ -82,7 +82,7 @@ bool ReversalTest::reversetest(const FitList& list, int planesRow, const std::st
   drawtext(report);
 
   reference.load(MyMean.StrDeclination, MyMean.StrInclination);
-  reversalmeans(reference, list, true, random);
+  reversalmeans(reference, list, CoordinateFrame::TiltCorrected, random);
   report.setFont("Helvetica");
   report.setSize(14);
   report.insert(eof_all);
@@ -99,12 +99,12 @@ bool ReversalTest::combinedMean(const FitList& list, bool arcs) {
   return settled && MyMean.nUsed > 0.0;
 }
 
-void ReversalTest::reversalmeans(const myVector& reference, const FitList& list, bool tiltCorrected,
-                                 RandomSource& random) {
+void ReversalTest::reversalmeans(const myVector& reference, const FitList& list,
+                                 CoordinateFrame frame, RandomSource& random) {
   clearSums();
-  auto direction = [tiltCorrected](const LSQStep& fit) {
+  auto direction = [frame](const LSQStep& fit) {
     myVector u;
-    if (tiltCorrected)
+    if (frame == CoordinateFrame::TiltCorrected)
       u.load(fit.strDec, fit.strInc);
     else
       u.load(fit.geoDec, fit.geoInc);
