@@ -31,8 +31,7 @@ std::array<double, 4> frameOrientation(long long kind, int meanRow, EigenResult&
                                        const myVector& resultant, double& declination,
                                        double& inclination) {
   auto& e = frame.emat;
-  const double p =
-      e[meanRow][1] * resultant.x + e[meanRow][2] * resultant.y + e[meanRow][3] * resultant.z;
+  const double p = frame.row(meanRow).dot(resultant);
   if (p < 0 && kind != 1) {
     declination += 180.0;
     while (declination > 360.0) declination -= 360.0;
@@ -42,9 +41,8 @@ std::array<double, 4> frameOrientation(long long kind, int meanRow, EigenResult&
 
   const double sum = (frame.eval[1] + frame.eval[2]) + frame.eval[3];
 
-  const double handedness = e[1][1] * (e[2][3] * e[3][2] - e[2][2] * e[3][3]) +
-                            e[1][2] * (e[2][1] * e[3][3] - e[2][3] * e[3][1]) +
-                            e[1][3] * (e[2][2] * e[3][1] - e[2][1] * e[3][2]);
+  // row1 . (row3 x row2), the determinant of the rows negated: below 0 for a right-handed set.
+  const double handedness = frame.row(1).dot(frame.row(3).cross(frame.row(2)));
   if (handedness < 0)
     for (int h = 1; h <= 3; ++h) e[3][h] = -e[3][h];
 
@@ -64,16 +62,10 @@ std::array<double, 4> frameOrientation(long long kind, int meanRow, EigenResult&
 
 void addMoment(MomentSums& sums, const EigenResult& frame, double declination, double inclination,
                int weight) {
-  const double c = std::cos(inclination * kDegToRad);
-  const double x[4] = {0.0, std::cos(declination * kDegToRad) * c,
-                       std::sin(declination * kDegToRad) * c, std::sin(inclination * kDegToRad)};
-  const auto& e = frame.emat;
-  double p1 = 0.0, p2 = 0.0, p3 = 0.0;
-  for (int j = 1; j <= 3; ++j) {
-    p1 += e[1][j] * x[j];
-    p2 += e[2][j] * x[j];
-    p3 += e[3][j] * x[j];
-  }
+  const myVector x = directionVector(declination, inclination);
+  const double p1 = frame.row(1).dot(x);
+  const double p2 = frame.row(2).dot(x);
+  const double p3 = frame.row(3).dot(x);
   sums.m11 += ((p1 * p1) * p3) * p3;
   sums.m22 += ((p2 * p2) * p3) * p3;
   sums.m12 += ((p1 * p2) * p3) * p3;
