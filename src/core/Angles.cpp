@@ -68,7 +68,7 @@ double acos2(double x) {
 }
 
 myVector phi2g(double phi, const myVector& pole) {
-  const myVector p = pole.z > 0.0 ? pole.times(-1.0) : pole;
+  const myVector p = pole.z > 0.0 ? -pole : pole;
   // Both forms are the horizontal length of a unit pole; the second is the accurate one near
   // the vertical.
   const double h =

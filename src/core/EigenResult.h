@@ -6,6 +6,8 @@
 // Arrays are indexed from 1 like the rest of the numerical code: index 0 exists, starts at 0
 // and is never read or written by the operations below.
 
+#include "core/myVector.h"
+
 #include <array>
 #include <optional>
 
@@ -17,6 +19,9 @@ class EigenResult {
   // symmetric matrix (the lower one is not read). Decomposition output: row k is the unit
   // eigenvector of eval[k], with whatever sign the rotations leave.
   std::array<std::array<double, 4>, 4> emat{};
+
+  // Row k (1..3) of emat as a vector: after a decomposition, the eigenvector of eval[k].
+  myVector row(int k) const { return myVector{emat[k][1], emat[k][2], emat[k][3]}; }
 
   // Takes elements 1..3 of the source's eval and rows and columns 1..3 of its emat; nothing
   // happens when there is no source. Index 0 of the receiver is left as it was.

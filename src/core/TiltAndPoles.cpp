@@ -73,10 +73,10 @@ myVector PoleDirection(double poleLatitude, double poleLongitude, double siteLat
 
 myVector FisherME(std::span<const myVector> vectors) {
   myVector sum;
-  for (std::size_t k = 1; k < vectors.size(); ++k) sum = sum.plus(vectors[k]);
+  for (std::size_t k = 1; k < vectors.size(); ++k) sum = sum + vectors[k];
   const double length = sum.length();
   if (length == 0.0) return myVector{};
-  return myVector{sum.x / length, sum.y / length, sum.z / length};
+  return sum / length;
 }
 
 }  // namespace Utilities

@@ -16,9 +16,6 @@
 
 class FitList;
 
-// The frame of a direction of a mean.
-enum class MeanFrame { Geographic, TiltCorrected };
-
 class meanDirection {
  public:
   // Angles are degrees; declinations 0 to 360, inclinations -90 to 90 (positive down).

@@ -197,3 +197,9 @@ myVector myVector::VGP(double siteLatitude, double siteLongitude) const {
   pole.makeVGP(siteLatitude, siteLongitude, declination(), inclination());
   return pole;
 }
+
+myVector directionVector(double declination, double inclination) {
+  myVector v;
+  v.load(declination, inclination);
+  return v;
+}

@@ -7,6 +7,10 @@
 // Operations that return a vector always return a new one and leave their operands alone;
 // load, zero, copy and makeVGP change this vector. Where an operation accepts an absent other
 // operand (dot, minus, plus, copy) it takes a pointer, and nullptr gives the documented result.
+//
+// Arithmetic reads best with the value operators and functions below the class (a + b,
+// 2.0 * v, v / n, -v, dot, cross, unit, norm). Each does per component exactly what the named
+// operation does (plus, minus, times), so a formula written either way has the same bits.
 
 class myVector {
  public:
@@ -75,3 +79,42 @@ class myVector {
   // The virtual geomagnetic pole of this direction at a site.
   myVector VGP(double siteLatitude, double siteLongitude) const;
 };
+
+// The value operators, component by component. Scalar products multiply as times does (s * x);
+// a quotient divides each component (v / s is not v * (1 / s), which may differ in the last bit).
+inline myVector operator+(const myVector& a, const myVector& b) {
+  return myVector{a.x + b.x, a.y + b.y, a.z + b.z};
+}
+inline myVector operator-(const myVector& a, const myVector& b) {
+  return myVector{a.x - b.x, a.y - b.y, a.z - b.z};
+}
+inline myVector operator-(const myVector& v) {
+  return myVector{-v.x, -v.y, -v.z};
+}
+inline myVector operator*(double s, const myVector& v) {
+  return myVector{s * v.x, s * v.y, s * v.z};
+}
+inline myVector operator*(const myVector& v, double s) {
+  return s * v;
+}
+inline myVector operator/(const myVector& v, double s) {
+  return myVector{v.x / s, v.y / s, v.z / s};
+}
+
+// The same operations as free functions, for formulas such as norm(a - b) or
+// dot(cross(a, b), c); each is exactly its member (norm is length).
+inline double dot(const myVector& a, const myVector& b) {
+  return a.dot(b);
+}
+inline myVector cross(const myVector& a, const myVector& b) {
+  return a.cross(b);
+}
+inline myVector unit(const myVector& v) {
+  return v.unit();
+}
+inline double norm(const myVector& v) {
+  return v.length();
+}
+
+// The unit vector of a direction (degrees), as load(declination, inclination) makes it.
+myVector directionVector(double declination, double inclination);

@@ -112,11 +112,11 @@ FrameFields tiltCorrected(meanDirection& mean, const FitTensors& t) {
 // One frame of the Bingham mean; false when the look-up has no result.
 bool binghamFrame(const std::string& type, FrameFields f, long long kind, int meanRow) {
   auto& e = f.eigen.emat;
-  const double a1 = e[meanRow][1], a2 = e[meanRow][2], a3 = e[meanRow][3];
-  double dec = Utilities::xy2dec(a1, a2);
-  double inc = Utilities::xyz2incl(a1, a2, -a3);
+  const myVector axis = f.eigen.row(meanRow);
+  double dec = Utilities::xy2dec(axis.x, axis.y);
+  double inc = Utilities::xyz2incl(axis.x, axis.y, -axis.z);
   // Lines point toward the fits; an axis through planes has no side to point to.
-  const double p = a1 * f.resultant.x + a2 * f.resultant.y + a3 * f.resultant.z;
+  const double p = axis.dot(f.resultant);
   if (p < 0 && kind != kEigenPlanes) {
     dec += 180;
     while (dec > 360) dec -= 360;

@@ -1,6 +1,7 @@
 #include "stats/CombinedMean.h"
 
 #include "core/Angles.h"
+#include "core/CoordinateFrame.h"
 #include "core/FitList.h"
 #include "core/LSQStep.h"
 #include "core/meanDirection.h"
@@ -8,7 +9,6 @@
 #include "stats/Bingham.h"
 #include "stats/FisherMean.h"
 
-#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -21,8 +21,8 @@ namespace MeanStats {
 
 namespace {
 
-constexpr int kGeo = 0;
-constexpr int kStr = 1;
+constexpr CoordinateFrame kGeo = CoordinateFrame::Geographic;
+constexpr CoordinateFrame kStr = CoordinateFrame::TiltCorrected;
 constexpr int kMaxPasses = 100;
 constexpr double kSettled = 0.000001;  // 1 - cos of the last turn of the resultant (~0.081°)
 // A point placed at its own arc's end comes back from degrees a few 1e-8 radians off it, to
@@ -48,17 +48,11 @@ struct PlaneFrame {
   int sense = 1;
 };
 
-double& declinationOf(LSQStep& fit, int frame) {
+double& declinationOf(LSQStep& fit, CoordinateFrame frame) {
   return frame == kGeo ? fit.geoDec : fit.strDec;
 }
-double& inclinationOf(LSQStep& fit, int frame) {
+double& inclinationOf(LSQStep& fit, CoordinateFrame frame) {
   return frame == kGeo ? fit.geoInc : fit.strInc;
-}
-
-myVector unitVector(double declination, double inclination) {
-  myVector v;
-  v.load(declination, inclination);
-  return v;
 }
 
 bool isLine(const std::string& type) {
@@ -93,10 +87,10 @@ bool offOwnArc(const myVector& point, const PlaneFrame& plane) {
 void foldLines(const std::vector<myVector>& lines, myVector& S, myVector& lineResultant) {
   myVector folded;
   for (std::size_t k = 1; k < lines.size(); ++k)
-    folded = lines[k].dot(S) < 0 ? folded.minus(lines[k]) : folded.plus(lines[k]);
-  S = S.minus(lineResultant);
-  lineResultant = folded.times(2.0);
-  S = S.plus(lineResultant);
+    folded = lines[k].dot(S) < 0 ? folded - lines[k] : folded + lines[k];
+  S = S - lineResultant;
+  lineResultant = 2.0 * folded;
+  S = S + lineResultant;
 }
 
 // (N - 1) / (N - R), where it means something.
@@ -110,9 +104,9 @@ double combinedKappa(double n, double R) {
 
 bool fishLinePl(meanDirection& mean, const FitList& fits, bool hemisphere, bool arcs) {
   // Line vectors per frame, from element 1 (element 0 is the placeholder autoReverse skips).
-  std::array<std::vector<myVector>, 2> lines{std::vector<myVector>(1), std::vector<myVector>(1)};
-  std::array<myVector, 2> lineSum;
-  std::vector<std::array<PlaneFrame, 2>> planes;
+  PerFrame<std::vector<myVector>> lines{std::vector<myVector>(1), std::vector<myVector>(1)};
+  PerFrame<myVector> lineSum;
+  std::vector<PerFrame<PlaneFrame>> planes;
   std::vector<LSQStep>& points = mean.fishPlaneFitPoints;
   points.clear();
 
@@ -120,17 +114,17 @@ bool fishLinePl(meanDirection& mean, const FitList& fits, bool hemisphere, bool 
     const LSQStep& fit = fits.fit(i);
     if (fit.On != 2) continue;
     if (isLine(fit.FitType)) {
-      const myVector g = unitVector(fit.geoDec, fit.geoInc);
-      const myVector s = unitVector(fit.strDec, fit.strInc);
+      const myVector g = directionVector(fit.geoDec, fit.geoInc);
+      const myVector s = directionVector(fit.strDec, fit.strInc);
       lines[kGeo].push_back(g);
       lines[kStr].push_back(s);
-      lineSum[kGeo] = lineSum[kGeo].plus(g);
-      lineSum[kStr] = lineSum[kStr].plus(s);
+      lineSum[kGeo] = lineSum[kGeo] + g;
+      lineSum[kStr] = lineSum[kStr] + s;
     } else if (isPlane(fit.FitType)) {
-      std::array<PlaneFrame, 2> p;
-      p[kGeo] = {unitVector(fit.geoDec, fit.geoInc), fit.geoPhiStart, fit.geoPhiEnd,
+      PerFrame<PlaneFrame> p;
+      p[kGeo] = {directionVector(fit.geoDec, fit.geoInc), fit.geoPhiStart, fit.geoPhiEnd,
                  Utilities::polarityOfPhis(fit.geoPhiStart, fit.geoPhiEnd)};
-      p[kStr] = {unitVector(fit.strDec, fit.strInc), fit.strPhiStart, fit.strPhiEnd,
+      p[kStr] = {directionVector(fit.strDec, fit.strInc), fit.strPhiStart, fit.strPhiEnd,
                  Utilities::polarityOfPhis(fit.strPhiStart, fit.strPhiEnd)};
       planes.push_back(p);
       LSQStep record;
@@ -142,30 +136,30 @@ bool fishLinePl(meanDirection& mean, const FitList& fits, bool hemisphere, bool 
   const bool foldsLines = hemisphere && numLines > 0;
 
   // Start directions.
-  std::array<myVector, 2> start;
-  std::array<myVector, 2> lineResultant;
-  std::array<myVector, 2> S;
+  PerFrame<myVector> start;
+  PerFrame<myVector> lineResultant;
+  PerFrame<myVector> S;
   if (numLines > 0) {
-    for (int f : {kGeo, kStr}) {
+    for (CoordinateFrame f : kBothFrames) {
       const myVector sum = hemisphere ? autoReverse(lines[f]) : lineSum[f];
       // Lines that cancel (a line and its antipode) point nowhere: start as with no start.
       start[f] = sum.length() > 0 ? sum.unit() : kNoStart;
-      lineResultant[f] = sum.times(2.0);
+      lineResultant[f] = 2.0 * sum;
       S[f] = lineResultant[f];
     }
   } else {
     meanDirection planesMean;
     if (bingstat(planesMean, fits, 1)) {
-      start[kGeo] = unitVector(planesMean.GeoDeclination, planesMean.GeoInclination);
-      start[kStr] = unitVector(planesMean.StrDeclination, planesMean.StrInclination);
+      start[kGeo] = directionVector(planesMean.GeoDeclination, planesMean.GeoInclination);
+      start[kStr] = directionVector(planesMean.StrDeclination, planesMean.StrInclination);
       // The axis has two ends: take the one on the side of the planes' arcs.
-      for (int f : {kGeo, kStr}) {
+      for (CoordinateFrame f : kBothFrames) {
         double side = 0.0;
         for (const auto& p : planes) {
           side += start[f].dot(Utilities::phi2g(p[f].start * kDegToRad, p[f].pole));
           side += start[f].dot(Utilities::phi2g(p[f].end * kDegToRad, p[f].pole));
         }
-        if (side < 0) start[f] = start[f].times(-1.0);
+        if (side < 0) start[f] = -start[f];
       }
     } else {
       start[kGeo] = kNoStart;
@@ -175,21 +169,21 @@ bool fishLinePl(meanDirection& mean, const FitList& fits, bool hemisphere, bool 
 
   // First placement.
   for (std::size_t j = 0; j < planes.size(); ++j) {
-    for (int f : {kGeo, kStr}) {
+    for (CoordinateFrame f : kBothFrames) {
       const myVector p = placePoint(start[f], planes[j][f], hemisphere, arcs);
-      S[f] = S[f].plus(p);
+      S[f] = S[f] + p;
       declinationOf(points[j], f) = p.declination();
       inclinationOf(points[j], f) = p.inclination();
     }
     points[j].FitType.assign(1, 'D');  // a direction on its circle
   }
   if (foldsLines)
-    for (int f : {kGeo, kStr}) foldLines(lines[f], S[f], lineResultant[f]);
+    for (CoordinateFrame f : kBothFrames) foldLines(lines[f], S[f], lineResultant[f]);
 
   // Each plane's point moves to the circle's point nearest the mean of everything else, until
   // the resultant settles.
   bool settled = true;
-  for (int f : {kGeo, kStr}) {
+  for (CoordinateFrame f : kBothFrames) {
     double change = 1.0;
     int passes = 0;
     while (change > kSettled && passes < kMaxPasses) {
@@ -197,14 +191,15 @@ bool fishLinePl(meanDirection& mean, const FitList& fits, bool hemisphere, bool 
       const myVector S0 = S[f];
       S[f] = lineResultant[f];
       for (std::size_t j = 0; j < planes.size(); ++j) {
-        const myVector own = unitVector(declinationOf(points[j], f), inclinationOf(points[j], f));
-        const myVector rest = S0.minus(own);
+        const myVector own =
+            directionVector(declinationOf(points[j], f), inclinationOf(points[j], f));
+        const myVector rest = S0 - own;
         const myVector p = rest.length() > kNoPartialMean
                                ? placePoint(rest.unit(), planes[j][f], hemisphere, arcs)
                                : own;
         declinationOf(points[j], f) = p.declination();
         inclinationOf(points[j], f) = p.inclination();
-        S[f] = S[f].plus(p);
+        S[f] = S[f] + p;
       }
       if (foldsLines) foldLines(lines[f], S[f], lineResultant[f]);
       change = 1.0 - (S0.dot(S[f]) / S0.length()) / S[f].length();
@@ -214,7 +209,7 @@ bool fishLinePl(meanDirection& mean, const FitList& fits, bool hemisphere, bool 
 
   // Statistics of the final resultants.
   mean.nUsed = static_cast<double>(numLines) + static_cast<double>(planes.size()) / 2.0;
-  for (int f : {kGeo, kStr}) {
+  for (CoordinateFrame f : kBothFrames) {
     const double R = S[f].length() / 2.0;
     const double kappa = combinedKappa(mean.nUsed, R);
     const double a95 = fishAlpha95(mean.nUsed, R, kappa);
@@ -235,9 +230,9 @@ bool fishLinePl(meanDirection& mean, const FitList& fits, bool hemisphere, bool 
     if (hemisphere && arcs) {
       // A point found on the antipodal copy of its arc is shown on the arc itself.
       std::string id;
-      for (int f : {kGeo, kStr}) {
-        const bool reversed =
-            offOwnArc(unitVector(declinationOf(record, f), inclinationOf(record, f)), planes[j][f]);
+      for (CoordinateFrame f : kBothFrames) {
+        const bool reversed = offOwnArc(
+            directionVector(declinationOf(record, f), inclinationOf(record, f)), planes[j][f]);
         if (reversed) {
           declinationOf(record, f) =
               Utilities::detail::wrapTurns(declinationOf(record, f) + 180.0, 360.0);
@@ -250,10 +245,10 @@ bool fishLinePl(meanDirection& mean, const FitList& fits, bool hemisphere, bool 
     // The record's arc is its final point, so that its line (what "Save Points" stores)
     // agrees with its direction fields.
     const double geoPhi =
-        Utilities::g2phi(unitVector(record.geoDec, record.geoInc), planes[j][kGeo].pole) /
+        Utilities::g2phi(directionVector(record.geoDec, record.geoInc), planes[j][kGeo].pole) /
         kDegToRad;
     const double strPhi =
-        Utilities::g2phi(unitVector(record.strDec, record.strInc), planes[j][kStr].pole) /
+        Utilities::g2phi(directionVector(record.strDec, record.strInc), planes[j][kStr].pole) /
         kDegToRad;
     record.geoPhiStart = record.geoPhiEnd = geoPhi;
     record.strPhiStart = record.strPhiEnd = strPhi;

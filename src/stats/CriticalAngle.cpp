@@ -44,9 +44,7 @@ void drawGroup(double k, double e, double n, RandomSource& random, myVector& wor
     double theta = 2.0 * std::atan(std::sqrt(s) / std::sqrt(1.0 - s));
     double phi = kTwoPi * w;
     work.load(phi / kDegToRad, 90.0 - theta / kDegToRad);
-    sum.x += work.x;
-    sum.y += work.y;
-    sum.z += work.z;
+    sum = sum + work;
   }
 }
 
@@ -71,7 +69,7 @@ BootResult bootrevtest(double k1, double k2, double n1, double n2, double r1, do
     double len2 = s2.length();
     double kk1 = (n1 - 1.0) / (n1 - len1);
     double kk2 = (n2 - 1.0) / (n2 - len2);
-    double v = 2.0 * (kk1 * len1 + kk2 * len2 - s1.times(kk1).plus(s2.times(kk2)).length());
+    double v = 2.0 * (kk1 * len1 + kk2 * len2 - norm(kk1 * s1 + kk2 * s2));
     // A trial without scatter has an infinite precision and a NaN statistic: never counted.
     if (v > vw) {
       ++count;

@@ -17,30 +17,20 @@ struct SelectedFits {
   std::vector<myVector> str;
 };
 
-myVector unitOf(double declination, double inclination) {
-  const double d = declination * kDegToRad;
-  const double i = inclination * kDegToRad;
-  return myVector{std::cos(i) * std::cos(d), std::cos(i) * std::sin(d), std::sin(i)};
-}
-
 SelectedFits selectedFits(const FitList& list) {
   SelectedFits s;
   for (long long k = 1; k <= list.numLSQ(); ++k) {
     const LSQStep& f = list.fit(k);
     if (f.On != 2) continue;
-    s.geo.push_back(unitOf(f.geoDec, f.geoInc));
-    s.str.push_back(unitOf(f.strDec, f.strInc));
+    s.geo.push_back(directionVector(f.geoDec, f.geoInc));
+    s.str.push_back(directionVector(f.strDec, f.strInc));
   }
   return s;
 }
 
 myVector sum(const std::vector<myVector>& vectors) {
   myVector s;
-  for (const myVector& v : vectors) {
-    s.x += v.x;
-    s.y += v.y;
-    s.z += v.z;
-  }
+  for (const myVector& v : vectors) s = s + v;
   return s;
 }
 
@@ -132,7 +122,7 @@ bool fisher(meanDirection& mean, const FitList& list) {
   auto direction = [](const std::vector<myVector>& vectors, double& declination,
                       double& inclination, double& R) {
     const myVector s = sum(vectors);
-    R = std::sqrt(s.x * s.x + s.y * s.y + s.z * s.z);
+    R = s.length();
     if (R == 0.0) {
       // Opposite fits cancel exactly: there is no mean direction to report.
       declination = 0.0;
@@ -188,7 +178,7 @@ bool fisherHemi(meanDirection& mean, const FitList& list) {
     f.z = unitDown(s, f.R);
     f.I = inclinationAngle(f.z);
     // Fits that cancel exactly give no plain mean to fold toward: fold toward the first.
-    f.reference = f.R > 0.0 ? s.times(1.0 / f.R) : vectors.front();
+    f.reference = f.R > 0.0 ? (1.0 / f.R) * s : vectors.front();
     return f;
   };
   Frame geo = start(fits.geo);
@@ -212,9 +202,7 @@ bool fisherHemi(meanDirection& mean, const FitList& list) {
     myVector s;
     for (const myVector& u : f.fits) {
       const double sign = u.dot(f.reference) > 0.0 ? 1.0 : -1.0;
-      s.x += sign * u.x;
-      s.y += sign * u.y;
-      s.z += sign * u.z;
+      s = s + sign * u;
     }
     f.R = s.length();
     const double D = passDeclination(s.x, s.y);
@@ -223,7 +211,7 @@ bool fisherHemi(meanDirection& mean, const FitList& list) {
     // The angles are compared as computed; a mean between 270 and 360 degrees therefore
     // takes one more pass before it counts as settled.
     const bool settled = std::fabs(I - f.I) < kDegToRad && std::fabs(D - f.D) < kDegToRad;
-    if (f.R > 0.0) f.reference = s.times(1.0 / f.R);
+    if (f.R > 0.0) f.reference = (1.0 / f.R) * s;
     f.D = D;
     f.I = I;
     return settled;
@@ -251,13 +239,13 @@ bool fisherHemi(meanDirection& mean, const FitList& list) {
 myVector autoReverse(std::span<const myVector> vectors) {
   const std::span<const myVector> used = vectors.empty() ? vectors : vectors.subspan(1);
   myVector total;
-  for (const myVector& v : used) total = total.plus(v);
+  for (const myVector& v : used) total = total + v;
 
   double c = 0.0;
   for (int passes = 0; c < 0.999 && passes < 10; ++passes) {
     const myVector previous = total;
     total.zero();
-    for (const myVector& v : used) total = previous.dot(v) > 0.0 ? total.plus(v) : total.minus(v);
+    for (const myVector& v : used) total = previous.dot(v) > 0.0 ? total + v : total - v;
     const double lengths = total.length() * previous.length();
     // A resultant of length zero has no direction to compare: the folding ends.
     if (lengths == 0.0) break;

@@ -1,12 +1,13 @@
 #include "stats/LSQFit.h"
 
 #include "core/Angles.h"
+#include "core/CoordinateFrame.h"
 #include "core/Eigen.h"
 #include "core/Sample.h"
 #include "core/demagStep.h"
+#include "core/myVector.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <cmath>
 #include <vector>
@@ -15,17 +16,9 @@ namespace Utilities {
 
 namespace {
 
-using Vec3 = std::array<double, 3>;  // north, east, down
-
-enum class Frame { Geographic, TiltCorrected };
-
-Vec3 components(const demagStep& s, Frame frame) {
-  if (frame == Frame::Geographic) return {s.GeoNorth(), s.GeoEast(), s.geoDown()};
+myVector components(const demagStep& s, CoordinateFrame frame) {
+  if (frame == CoordinateFrame::Geographic) return {s.GeoNorth(), s.GeoEast(), s.geoDown()};
   return {s.strNorth(), s.strEast(), s.strDown()};
-}
-
-double dot(const Vec3& a, const Vec3& b) {
-  return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
 }
 
 bool isType(const std::string& type, char upper) {
@@ -52,13 +45,14 @@ struct Points {
 
 // The upper triangle of the scatter matrix of the points in one frame; none when a value is
 // not finite (a zero moment in a circle fit, an overflow).
-std::optional<EigenResult> scatterMatrix(const Points& p, Frame frame) {
+std::optional<EigenResult> scatterMatrix(const Points& p, CoordinateFrame frame) {
   const size_t n = p.steps.size();
-  std::vector<Vec3> v(n);
+  std::vector<myVector> v(n);
   for (size_t i = 0; i < n; ++i) v[i] = components(*p.steps[i], frame);
 
   EigenResult t;
-  auto add = [&t](const Vec3& x, double weight) {
+  auto add = [&t](const myVector& point, double weight) {
+    const double x[3] = {point.x, point.y, point.z};
     for (int r = 0; r < 3; ++r)
       for (int c = r; c < 3; ++c) t.emat[r + 1][c + 1] += weight * x[r] * x[c];
   };
@@ -72,22 +66,21 @@ std::optional<EigenResult> scatterMatrix(const Points& p, Frame frame) {
       add(v[i], 1.0 / d);
     }
   } else {
-    for (auto& x : v)
-      for (double& c : x) c /= p.scale;
-    Vec3 centre{0.0, 0.0, 0.0};
+    for (myVector& x : v) x = x / p.scale;
+    myVector centre;
     if (!p.anchor) {
       double total = 0.0;
       for (size_t i = 0; i < n; ++i) {
         const double w = p.weights.empty() ? 1.0 : p.weights[i];
-        for (int c = 0; c < 3; ++c) centre[c] += w * v[i][c];
+        centre = centre + w * v[i];
         total += w;
       }
       if (p.weights.empty()) total = static_cast<double>(n);
-      for (double& c : centre) c /= total;
+      centre = centre / total;
     }
     for (size_t i = 0; i < n; ++i) {
       const double w = p.weights.empty() ? 1.0 : p.weights[i] * p.weights[i];
-      add({v[i][0] - centre[0], v[i][1] - centre[1], v[i][2] - centre[2]}, w);
+      add(v[i] - centre, w);
     }
   }
 
@@ -98,14 +91,16 @@ std::optional<EigenResult> scatterMatrix(const Points& p, Frame frame) {
 }
 
 // True when every point has the same components in the frame: no line runs through them.
-bool allCoincide(const Points& p, Frame frame) {
-  const Vec3 first = components(*p.steps.front(), frame);
-  return std::all_of(p.steps.begin(), p.steps.end(),
-                     [&](const demagStep* s) { return components(*s, frame) == first; });
+bool allCoincide(const Points& p, CoordinateFrame frame) {
+  const myVector first = components(*p.steps.front(), frame);
+  return std::all_of(p.steps.begin(), p.steps.end(), [&](const demagStep* s) {
+    const myVector v = components(*s, frame);
+    return v.x == first.x && v.y == first.y && v.z == first.z;
+  });
 }
 
 struct FrameFit {
-  Vec3 direction{};  // line direction or pole
+  myVector direction;  // line direction or pole
   double mad = 0.0;
   double lambda2 = 0.0;
 };
@@ -114,7 +109,7 @@ double degrees(double radians) {
   return radians / kDegToRad;
 }
 
-std::optional<FrameFit> fitFrame(const Points& p, Frame frame, bool line) {
+std::optional<FrameFit> fitFrame(const Points& p, CoordinateFrame frame, bool line) {
   const std::optional<EigenResult> t = scatterMatrix(p, frame);
   if (!t) return std::nullopt;
   const EigenResult e = Eigen(*t);
@@ -128,21 +123,18 @@ std::optional<FrameFit> fitFrame(const Points& p, Frame frame, bool line) {
   if (line) {
     // Points that coincide define no line, however rounding leaves the centred matrix.
     if (l1 == 0.0 || (!p.anchor && allCoincide(p, frame))) return std::nullopt;
-    const Vec3 e1{e.emat[1][1], e.emat[1][2], e.emat[1][3]};
+    const myVector e1 = e.row(1);
     // The line points from the last point towards the first, or away from the origin
     // towards the first point when anchored (unscaled components).
-    const Vec3 first = components(*p.steps.front(), frame);
-    Vec3 span = first;
-    if (!p.anchor) {
-      const Vec3 last = components(*p.steps.back(), frame);
-      span = {first[0] - last[0], first[1] - last[1], first[2] - last[2]};
-    }
-    const double sign = dot(span, e1) > 0.0 ? 1.0 : -1.0;
-    f.direction = {sign * e1[0], sign * e1[1], sign * e1[2]};
+    const myVector first = components(*p.steps.front(), frame);
+    myVector span = first;
+    if (!p.anchor) span = first - components(*p.steps.back(), frame);
+    const double sign = span.dot(e1) > 0.0 ? 1.0 : -1.0;
+    f.direction = sign * e1;
     f.mad = degrees(std::atan(std::sqrt(std::fabs((l2 + l3) / l1))));
   } else {
     // The pole keeps the sign the decomposition gives it.
-    f.direction = {e.emat[3][1], e.emat[3][2], e.emat[3][3]};
+    f.direction = e.row(3);
     // Only needed when the plane is defined in this frame (see the choice in the caller).
     if (l2 != 0.0) f.mad = degrees(std::atan(std::sqrt(std::fabs(l3 / l1 + l3 / l2))));
   }
@@ -200,9 +192,9 @@ std::optional<LSQStep> calculateLSQfit(const Sample& sample, const std::string& 
   if (!p.circle && !(p.scale > 0.0 && std::isfinite(p.scale))) return std::nullopt;
 
   const bool line = isType(fitType, 'L');
-  const std::optional<FrameFit> geo = fitFrame(p, Frame::Geographic, line);
+  const std::optional<FrameFit> geo = fitFrame(p, CoordinateFrame::Geographic, line);
   if (!geo) return std::nullopt;
-  const std::optional<FrameFit> str = fitFrame(p, Frame::TiltCorrected, line);
+  const std::optional<FrameFit> str = fitFrame(p, CoordinateFrame::TiltCorrected, line);
   if (!str) return std::nullopt;
 
   LSQStep fit;
@@ -222,12 +214,12 @@ std::optional<LSQStep> calculateLSQfit(const Sample& sample, const std::string& 
   } else {
     fit.MAD = std::max(geo->mad, str->mad);
   }
-  const Vec3& g = geo->direction;
-  const Vec3& s = str->direction;
-  fit.geoDec = xy2dec(g[0], g[1]);
-  fit.geoInc = xyz2incl(g[0], g[1], -g[2]);
-  fit.strDec = xy2dec(s[0], s[1]);
-  fit.strInc = xyz2incl(s[0], s[1], -s[2]);
+  const myVector& g = geo->direction;
+  const myVector& s = str->direction;
+  fit.geoDec = xy2dec(g.x, g.y);
+  fit.geoInc = xyz2incl(g.x, g.y, -g.z);
+  fit.strDec = xy2dec(s.x, s.y);
+  fit.strInc = xyz2incl(s.x, s.y, -s.z);
   fit.On = 2;
   for (double v : {fit.MAD, fit.geoDec, fit.geoInc, fit.strDec, fit.strInc})
     if (!std::isfinite(v)) return std::nullopt;

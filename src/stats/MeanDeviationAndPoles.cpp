@@ -66,14 +66,14 @@ bool stdev(meanDirection& mean, const FitList& list) {
 }
 
 void VGPFromDirection(meanDirection& mean, double declination, double inclination,
-                      MeanFrame frame) {
+                      CoordinateFrame frame) {
   myVector pole;
   pole.makeVGP(mean.latitude, mean.longitude, declination, inclination);
   mean.VGPLatitude = pole.inclination();
   mean.VGPLongitude = pole.declination();
 
   const double p = colatitude(inclination);
-  const double alpha = frame == MeanFrame::Geographic ? mean.Geo_a95 : mean.Str_a95;
+  const double alpha = frame == CoordinateFrame::Geographic ? mean.Geo_a95 : mean.Str_a95;
   if (alpha == 0.0) {
     mean.VGP_A95 = -999.0;
     return;

@@ -3,6 +3,7 @@
 // fits about it, its virtual geomagnetic pole with A95, and, for a pole, the direction it
 // produces at a site. All angles are degrees.
 
+#include "core/CoordinateFrame.h"
 #include "core/meanDirection.h"
 
 class FitList;
@@ -20,7 +21,8 @@ bool stdev(meanDirection& mean, const FitList& list);
 // record's site (latitude, longitude), and its A95 from the alpha95 of the frame the direction
 // belongs to: A95 = sqrt(dp dm). An alpha95 of 0 gives A95 -999 (no A95); the pole position is
 // stored all the same. Stores VGPLatitude, VGPLongitude (0 to 360) and VGP_A95.
-void VGPFromDirection(meanDirection& mean, double declination, double inclination, MeanFrame frame);
+void VGPFromDirection(meanDirection& mean, double declination, double inclination,
+                      CoordinateFrame frame);
 
 // For a pole record: the direction its pole produces at the site, stored in both frames, and
 // the alpha95 whose dp equals the pole's A95 (0 when the A95 is -999) in all four alpha95

@@ -1,6 +1,7 @@
 #include "stats/NonParametric.h"
 
 #include "core/Angles.h"
+#include "core/CoordinateFrame.h"
 #include "core/FitList.h"
 #include "stats/Ellipse.h"
 #include "stats/OrientationTensor.h"
@@ -30,8 +31,7 @@ std::array<double, 4> frameOrientation(long long kind, int meanRow, EigenResult&
                                        const myVector& resultant, double& declination,
                                        double& inclination) {
   auto& e = frame.emat;
-  const double p =
-      e[meanRow][1] * resultant.x + e[meanRow][2] * resultant.y + e[meanRow][3] * resultant.z;
+  const double p = frame.row(meanRow).dot(resultant);
   if (p < 0 && kind != 1) {
     declination += 180.0;
     while (declination > 360.0) declination -= 360.0;
@@ -41,9 +41,8 @@ std::array<double, 4> frameOrientation(long long kind, int meanRow, EigenResult&
 
   const double sum = (frame.eval[1] + frame.eval[2]) + frame.eval[3];
 
-  const double handedness = e[1][1] * (e[2][3] * e[3][2] - e[2][2] * e[3][3]) +
-                            e[1][2] * (e[2][1] * e[3][3] - e[2][3] * e[3][1]) +
-                            e[1][3] * (e[2][2] * e[3][1] - e[2][1] * e[3][2]);
+  // row1 . (row3 x row2), the determinant of the rows negated: below 0 for a right-handed set.
+  const double handedness = frame.row(1).dot(frame.row(3).cross(frame.row(2)));
   if (handedness < 0)
     for (int h = 1; h <= 3; ++h) e[3][h] = -e[3][h];
 
@@ -63,16 +62,10 @@ std::array<double, 4> frameOrientation(long long kind, int meanRow, EigenResult&
 
 void addMoment(MomentSums& sums, const EigenResult& frame, double declination, double inclination,
                int weight) {
-  const double c = std::cos(inclination * kDegToRad);
-  const double x[4] = {0.0, std::cos(declination * kDegToRad) * c,
-                       std::sin(declination * kDegToRad) * c, std::sin(inclination * kDegToRad)};
-  const auto& e = frame.emat;
-  double p1 = 0.0, p2 = 0.0, p3 = 0.0;
-  for (int j = 1; j <= 3; ++j) {
-    p1 += e[1][j] * x[j];
-    p2 += e[2][j] * x[j];
-    p3 += e[3][j] * x[j];
-  }
+  const myVector x = directionVector(declination, inclination);
+  const double p1 = frame.row(1).dot(x);
+  const double p2 = frame.row(2).dot(x);
+  const double p3 = frame.row(3).dot(x);
   sums.m11 += ((p1 * p1) * p3) * p3;
   sums.m22 += ((p2 * p2) * p3) * p3;
   sums.m12 += ((p1 * p2) * p3) * p3;
@@ -80,13 +73,13 @@ void addMoment(MomentSums& sums, const EigenResult& frame, double declination, d
 }
 
 MomentSums momentSums(const FitList& fits, long long kind, const EigenResult& frame,
-                      MeanFrame which) {
+                      CoordinateFrame which) {
   MomentSums sums;
   for (long long i = 1; i <= fits.numLSQ(); ++i) {
     const LSQStep& fit = fits.fit(i);
     if (fit.On != 2) continue;
     const int weight = kind == kEigenLinesPlanes && !isPlaneFit(fit.FitType) ? 2 : 1;
-    if (which == MeanFrame::Geographic)
+    if (which == CoordinateFrame::Geographic)
       addMoment(sums, frame, fit.geoDec, fit.geoInc, weight);
     else
       addMoment(sums, frame, fit.strDec, fit.strInc, weight);
@@ -148,9 +141,9 @@ ConeHalfAngles confidenceCone(const MomentSums& sums, const std::array<double, 4
 namespace {
 
 // One frame of the non-parametric mean, from its mean axis to its recorded fields.
-void nonParametricFrame(meanDirection& mean, const FitList& fits, MeanFrame which,
+void nonParametricFrame(meanDirection& mean, const FitList& fits, CoordinateFrame which,
                         const myVector& resultant, long long kind, int meanRow) {
-  const bool geo = which == MeanFrame::Geographic;
+  const bool geo = which == CoordinateFrame::Geographic;
   EigenResult& e = geo ? *mean.GeoEigen : *mean.StrEigen;
   const double a1 = e.emat[meanRow][1], a2 = e.emat[meanRow][2], a3 = e.emat[meanRow][3];
   double dec = Utilities::xy2dec(a1, a2);
@@ -181,8 +174,8 @@ bool watstat(meanDirection& mean, const FitList& fits, long long kind) {
   const FitTensors& t = start->tensors;
   kind = start->kind;
   const int meanRow = kind == kEigenLines ? 1 : 3;
-  nonParametricFrame(mean, fits, MeanFrame::Geographic, t.geoResultant, kind, meanRow);
-  nonParametricFrame(mean, fits, MeanFrame::TiltCorrected, t.strResultant, kind, meanRow);
+  nonParametricFrame(mean, fits, CoordinateFrame::Geographic, t.geoResultant, kind, meanRow);
+  nonParametricFrame(mean, fits, CoordinateFrame::TiltCorrected, t.strResultant, kind, meanRow);
   return true;
 }
 

@@ -40,14 +40,14 @@ FitTensors gatherFits(const FitList& fits, long long kind, int lineWeight) {
       addOuter(t.geoTensor, x, 1.0);
       addOuter(t.strTensor, y, 1.0);
       if (kind == kEigenLines || kind == kEigenBest) {
-        t.geoResultant = t.geoResultant.plus(x);
-        t.strResultant = t.strResultant.plus(y);
+        t.geoResultant = t.geoResultant + x;
+        t.strResultant = t.strResultant + y;
       }
       t.nUsed += 1;
     } else {
       // A line among planes: the plane perpendicular to it, as its two axes.
-      t.geoResultant = t.geoResultant.plus(x);
-      t.strResultant = t.strResultant.plus(y);
+      t.geoResultant = t.geoResultant + x;
+      t.strResultant = t.strResultant + y;
       addIdentity(t.geoTensor);
       addOuter(t.geoTensor, x, -1.0);
       addIdentity(t.strTensor);

@@ -30,10 +30,6 @@ double precision(double n, double r) {
   return (n - 1.0) / (n - r);
 }
 
-double length(double x, double y, double z) {
-  return std::sqrt(x * x + y * y + z * z);
-}
-
 }  // namespace
 
 std::string titleWithoutLSQ(const std::string& listTitle) {
@@ -73,7 +69,7 @@ bool ReversalTest::reversetest(const FitList& list, int planesRow, const std::st
 
   myVector reference;
   reference.load(MyMean.GeoDeclination, MyMean.GeoInclination);
-  reversalmeans(reference, list, false, random);
+  reversalmeans(reference, list, CoordinateFrame::Geographic, random);
   report.setFont("Helvetica");
   report.setSize(14);
   report.setUnderline(true);
@@ -82,7 +78,7 @@ bool ReversalTest::reversetest(const FitList& list, int planesRow, const std::st
   drawtext(report);
 
   reference.load(MyMean.StrDeclination, MyMean.StrInclination);
-  reversalmeans(reference, list, true, random);
+  reversalmeans(reference, list, CoordinateFrame::TiltCorrected, random);
   report.setFont("Helvetica");
   report.setSize(14);
   report.insert(eof_all);
@@ -99,16 +95,12 @@ bool ReversalTest::combinedMean(const FitList& list, bool arcs) {
   return settled && MyMean.nUsed > 0.0;
 }
 
-void ReversalTest::reversalmeans(const myVector& reference, const FitList& list, bool tiltCorrected,
-                                 RandomSource& random) {
+void ReversalTest::reversalmeans(const myVector& reference, const FitList& list,
+                                 CoordinateFrame frame, RandomSource& random) {
   clearSums();
-  auto direction = [tiltCorrected](const LSQStep& fit) {
-    myVector u;
-    if (tiltCorrected)
-      u.load(fit.strDec, fit.strInc);
-    else
-      u.load(fit.geoDec, fit.geoInc);
-    return u;
+  auto direction = [frame](const LSQStep& fit) {
+    if (frame == CoordinateFrame::TiltCorrected) return directionVector(fit.strDec, fit.strInc);
+    return directionVector(fit.geoDec, fit.geoInc);
   };
   // Only selected line fits count here; planes enter through the mean's plane points.
   for (long long k = 1; k <= list.numLSQ(); ++k) {
@@ -145,15 +137,17 @@ void ReversalTest::addDirection(const myVector& reference, const myVector& u, bo
 }
 
 void ReversalTest::testGroups(RandomSource& random) {
-  const double r = length(xx1 - xxr, yy1 - yyr, zz1 - zzr);
-  R1 = length(xx1, yy1, zz1);
-  r2 = length(xxr, yyr, zzr);
+  const myVector sum1{xx1, yy1, zz1};
+  const myVector sumR{xxr, yyr, zzr};
+  const double r = norm(sum1 - sumR);
+  R1 = norm(sum1);
+  r2 = norm(sumR);
 
   if (R1 > N1) thePrompter().message(NumberText::str(N1) + " + " + NumberText::str(R1));
   k1 = precision(N1, R1);
   k2 = precision(NR, r2);
 
-  const double rw = length(k1 * xx1 - k2 * xxr, k1 * yy1 - k2 * yyr, k1 * zz1 - k2 * zzr);
+  const double rw = norm(k1 * sum1 - k2 * sumR);
   if (k1 == k2)
     Vw = 2.0 * k1 * (R1 + r2 - r);
   else

@@ -10,6 +10,7 @@
 // results, which the report reads. Messages go through the prompter port; the simulation
 // draws from the random source it is given. Everything runs to its end synchronously.
 
+#include "core/CoordinateFrame.h"
 #include "core/meanDirection.h"
 
 #include <string>
@@ -70,7 +71,7 @@ class ReversalTest {
   // One pass: splits the selected line fits and the reference mean's plane points, in the
   // chosen frame, into the two groups about the reference direction (a unit vector) and runs
   // the pass's tests into the results above. Shows its messages through the prompter.
-  void reversalmeans(const myVector& reference, const FitList& list, bool tiltCorrected,
+  void reversalmeans(const myVector& reference, const FitList& list, CoordinateFrame frame,
                      RandomSource& random);
 
   // Appends one pass's report from the latest pass's results.

@@ -6,8 +6,12 @@
 #include "support/VectorHelpers.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
+#include <sstream>
+#include <string>
 
 using Utilities::kDegToRad;
 using Utilities::kHalfPi;
@@ -18,7 +22,6 @@ namespace {
 using testsupport::dir;
 using testsupport::expectNear;
 using testsupport::vec;
-
 
 // Angle between two directions in degrees.
 double angleBetween(const myVector& a, const myVector& b) {
@@ -156,6 +159,147 @@ TEST(myVectorArithmetic, UnitVector) {
   expectNear(u, vec(3.0 / 13, -4.0 / 13, 12.0 / 13), 1e-16);
   // The zero vector has no direction.
   EXPECT_FALSE(std::isfinite(myVector{}.unit().x));
+}
+
+// ---------------------------------------------------------------- value operators
+
+namespace {
+
+// Bit-for-bit equality of two vectors: the operators must not change a single rounding, nor
+// the sign of a zero. NaN matches NaN (its payload depends on where it was computed).
+bool sameBits(const myVector& a, const myVector& b) {
+  auto same = [](double p, double q) {
+    return (std::isnan(p) && std::isnan(q)) ||
+           std::bit_cast<std::uint64_t>(p) == std::bit_cast<std::uint64_t>(q);
+  };
+  return same(a.x, b.x) && same(a.y, b.y) && same(a.z, b.z);
+}
+
+std::string show(const myVector& v) {
+  std::ostringstream o;
+  o.precision(17);
+  o << "(" << v.x << ", " << v.y << ", " << v.z << ")";
+  return o.str();
+}
+
+// Pairs whose sums, products and quotients round: thirds, tenths, huge and subnormal parts
+// (a scalar product that overflows), signed zeros.
+struct OperandPair {
+  myVector a, b;
+  double s;
+};
+const OperandPair kOperands[] = {
+    {vec(1, 2, 3), vec(-4, 0.5, 2), -2},
+    {vec(0.1, 0.2, 0.3), vec(0.7, -0.3, 1.1), 3},
+    {vec(1.0 / 3, 2.0 / 3, -7.0 / 9), vec(5.0 / 7, -1.0 / 49, 0.3), 1.0 / 3},
+    {vec(1e150, -1e150, 1e-300), vec(1e150, 1e150, -4.9e-324), 1e200},
+    {vec(-0.0, 0.0, 5e-324), vec(0.0, -0.0, -5e-324), -0.0},
+    {dir(33, 47), dir(250, -70), 0.01745329242},
+};
+
+}  // namespace
+
+TEST(myVectorOperators, AgreeBitForBitWithTheNamedOperations) {
+  // The statistics were rewritten from plus / minus / times into operators on the promise
+  // that every component is computed the same way.
+  for (const OperandPair& c : kOperands) {
+    SCOPED_TRACE(show(c.a) + " " + show(c.b) + " s=" + std::to_string(c.s));
+    EXPECT_TRUE(sameBits(c.a + c.b, c.a.plus(c.b))) << "a + b is plus";
+    EXPECT_TRUE(sameBits(c.a - c.b, c.a.minus(c.b))) << "a - b is minus";
+    EXPECT_TRUE(sameBits(c.s * c.a, c.a.times(c.s))) << "s * a is times";
+    EXPECT_TRUE(sameBits(c.a * c.s, c.a.times(c.s))) << "a * s is s * a";
+    EXPECT_TRUE(sameBits(-c.a, c.a.times(-1.0))) << "-a is a times -1, signed zeros too";
+    EXPECT_TRUE(sameBits(c.a / c.a.length(), c.a.unit())) << "unit is a divided by its length";
+    EXPECT_EQ(norm(c.a), c.a.length()) << "norm is length";
+    EXPECT_EQ(norm(c.a - c.b), (c.a.minus(c.b)).length()) << "norm of a difference";
+  }
+}
+
+TEST(myVectorOperators, AlgebraicRules) {
+  for (const OperandPair& c : kOperands) {
+    SCOPED_TRACE(show(c.a) + " " + show(c.b));
+    const myVector& a = c.a;
+    const myVector& b = c.b;
+    // Rounding is symmetric, so these hold exactly, not just nearly (== lets -0 equal +0).
+    const myVector ab = cross(a, b), ba = cross(b, a);
+    EXPECT_EQ(ab.x, -ba.x) << "cross product anti-commutes";
+    EXPECT_EQ(ab.y, -ba.y) << "cross product anti-commutes";
+    EXPECT_EQ(ab.z, -ba.z) << "cross product anti-commutes";
+    EXPECT_EQ(a.dot(b), b.dot(a)) << "dot product commutes";
+    EXPECT_TRUE(sameBits(a + b, b + a)) << "sum commutes";
+    EXPECT_TRUE(sameBits(-(-a), a)) << "negation undoes itself";
+    EXPECT_TRUE(sameBits(a - b, a + (-b))) << "a - b adds the negation";
+    const myVector self = a.cross(a);
+    EXPECT_TRUE(self.x == 0 && self.y == 0 && self.z == 0) << "a vector crossed with itself";
+  }
+}
+
+TEST(myVectorOperators, CrossProductIsRightHandedAndPerpendicular) {
+  // x north, y east, z down: each axis crossed with the next gives the third.
+  struct Case {
+    myVector a, b, want;
+    const char* rule;
+  } axes[] = {
+      {vec(1, 0, 0), vec(0, 1, 0), vec(0, 0, 1), "north x east = down"},
+      {vec(0, 1, 0), vec(0, 0, 1), vec(1, 0, 0), "east x down = north"},
+      {vec(0, 0, 1), vec(1, 0, 0), vec(0, 1, 0), "down x north = east"},
+      {vec(0, 1, 0), vec(1, 0, 0), vec(0, 0, -1), "east x north = up"},
+      {vec(2, 0, 0), vec(0, 3, 0), vec(0, 0, 6), "the lengths multiply"},
+  };
+  for (const Case& c : axes) {
+    SCOPED_TRACE(c.rule);
+    expectNear(cross(c.a, c.b), c.want, 0);
+  }
+
+  // For any pair the product is perpendicular to both, and its length is |a||b| sin(angle)
+  // (Lagrange: |a x b|^2 + (a.b)^2 = |a|^2 |b|^2).
+  const myVector pairs[][2] = {{dir(33, 47), dir(250, -70)},
+                               {vec(1, 2, 3), vec(-4, 0.5, 2)},
+                               {dir(10, 10), dir(10.001, 10)}};
+  for (const auto& p : pairs) {
+    const myVector c = cross(p[0], p[1]);
+    const double scale = norm(p[0]) * norm(p[1]);
+    EXPECT_NEAR(c.dot(p[0]), 0, 4e-15 * scale * norm(p[0])) << "perpendicular to a";
+    EXPECT_NEAR(c.dot(p[1]), 0, 4e-15 * scale * norm(p[1])) << "perpendicular to b";
+    const double d = p[0].dot(p[1]);
+    EXPECT_NEAR(c.dot(c) + d * d, scale * scale, 1e-14 * scale * scale) << "Lagrange identity";
+  }
+}
+
+TEST(myVectorOperators, QuotientDividesEachComponent) {
+  // Dividing is not multiplying by the reciprocal: 49 * (1 / 49) is a hair below 1, and 3 / 10
+  // is 0.3 where 3 * 0.1 is not. Code that divided before must still divide.
+  const myVector q = vec(49, 3, -5) / 49.0;
+  EXPECT_EQ(q.x, 1.0);
+  EXPECT_EQ((vec(3, 7, 10) / 10.0).x, 0.3);
+  EXPECT_EQ((vec(3, 7, 10) / 10.0).y, 0.7);
+  EXPECT_NE(vec(49, 0, 0).times(1.0 / 49.0).x, 1.0);
+  // Quotient and product scale back: (v * s) / s == v for a power of two.
+  EXPECT_TRUE(sameBits(vec(0.1, -0.2, 0.3) * 8.0 / 8.0, vec(0.1, -0.2, 0.3)));
+}
+
+TEST(myVectorOperators, UnitOfTheZeroVectorHasNoDirection) {
+  // The zero vector is 0 / 0 in every component, as unit() has always given: NaN, never a
+  // made-up direction. Callers test the length first.
+  for (const myVector& u : {unit(myVector{}), myVector{}.unit(), myVector{} / 0.0}) {
+    EXPECT_TRUE(std::isnan(u.x) && std::isnan(u.y) && std::isnan(u.z)) << show(u);
+  }
+  // A vector with a length has a unit vector of length 1, small or large.
+  for (const myVector& v : {vec(3, -4, 12), vec(1e-150, 0, 0), vec(1e150, -1e150, 1)}) {
+    EXPECT_NEAR(norm(unit(v)), 1.0, 1e-15) << show(v);
+  }
+}
+
+TEST(myVectorOperators, DirectionVectorIsTheLoadedUnitVector) {
+  // One function gives the unit vector of a direction, bit for bit what load makes.
+  const double cases[][2] = {{0, 0}, {90, 0}, {33, 47}, {250, -70}, {180, 90}, {359.9, -89.9}};
+  for (const auto& c : cases) {
+    myVector loaded;
+    loaded.load(c[0], c[1]);
+    const myVector d = directionVector(c[0], c[1]);
+    EXPECT_TRUE(sameBits(d, loaded)) << c[0] << "/" << c[1];
+    EXPECT_NEAR(norm(d), 1.0, 1e-15) << "a direction is a unit vector";
+  }
 }
 
 TEST(myVectorGreatCircle, ClosestPoint) {

@@ -90,9 +90,9 @@ TEST(PoleOfDirection, Alpha95OfTheGivenFrame) {
   m.Geo_a95 = 10;
   m.Str_a95 = 20;
   // At inclination 0: dp = alpha95 / 2, dm = alpha95, A95 = alpha95 / sqrt(2).
-  VGPFromDirection(m, 0, 0, MeanFrame::Geographic);
+  VGPFromDirection(m, 0, 0, CoordinateFrame::Geographic);
   EXPECT_NEAR(m.VGP_A95, 7.07, 0.005);
-  VGPFromDirection(m, 0, 0, MeanFrame::TiltCorrected);
+  VGPFromDirection(m, 0, 0, CoordinateFrame::TiltCorrected);
   EXPECT_NEAR(m.VGP_A95, 14.14, 0.005);
 }
 
@@ -103,7 +103,7 @@ TEST(PoleOfDirection, PositionOfAKnownPole) {
   m.longitude = 10;
   m.Str_a95 = 5;
   const double inc = std::atan(2 * std::tan(30 * 0.01745329242)) / 0.01745329242;
-  VGPFromDirection(m, 0, inc, MeanFrame::TiltCorrected);
+  VGPFromDirection(m, 0, inc, CoordinateFrame::TiltCorrected);
   EXPECT_NEAR(m.VGPLatitude, 90, 1e-4);
   EXPECT_GT(m.VGP_A95, 0);
 }
@@ -114,10 +114,10 @@ TEST(PoleOfDirection, NoAlpha95GivesTheMissingMark) {
   m.longitude = 20;
   m.Geo_a95 = 0;
   m.Str_a95 = 12;
-  VGPFromDirection(m, 20, 60, MeanFrame::Geographic);
+  VGPFromDirection(m, 20, 60, CoordinateFrame::Geographic);
   EXPECT_EQ(m.VGP_A95, -999);
   EXPECT_NE(m.VGPLatitude, 0);  // the position is stored all the same
-  VGPFromDirection(m, 20, 60, MeanFrame::TiltCorrected);
+  VGPFromDirection(m, 20, 60, CoordinateFrame::TiltCorrected);
   EXPECT_GT(m.VGP_A95, 0);
 }
 
@@ -127,7 +127,7 @@ TEST(PoleOfDirection, LongitudeIsBroughtInto0To360) {
   m.longitude = 350;
   m.Geo_a95 = 5;
   // Declination 90, inclination 0 at the equator: a pole 90 degrees east, on the equator.
-  VGPFromDirection(m, 90, 0, MeanFrame::Geographic);
+  VGPFromDirection(m, 90, 0, CoordinateFrame::Geographic);
   EXPECT_NEAR(m.VGPLongitude, 80, 1e-4);
   EXPECT_NEAR(m.VGPLatitude, 0, 1e-4);
 }
@@ -138,7 +138,7 @@ TEST(PoleOfDirection, VerticalDirectionsGiveFiniteA95) {
     m.latitude = 40;
     m.longitude = 0;
     m.Geo_a95 = 8;
-    VGPFromDirection(m, 0, inc, MeanFrame::Geographic);
+    VGPFromDirection(m, 0, inc, CoordinateFrame::Geographic);
     EXPECT_TRUE(std::isfinite(m.VGP_A95)) << inc;
     EXPECT_TRUE(std::isfinite(m.VGPLatitude)) << inc;
     EXPECT_TRUE(std::isfinite(m.VGPLongitude)) << inc;
@@ -180,7 +180,7 @@ TEST(DirectionOfPole, RoundTripGivesTheDirectionNotTheAlpha95) {
   m.latitude = 0;
   m.longitude = 0;
   m.Geo_a95 = 10;
-  VGPFromDirection(m, 0, 0, MeanFrame::Geographic);
+  VGPFromDirection(m, 0, 0, CoordinateFrame::Geographic);
   EXPECT_NEAR(m.VGP_A95, 7.07, 0.005);
   DirectionFromVGP(m, 0, 0);
   EXPECT_NEAR(std::cos(m.GeoDeclination * 0.01745329242), 1, 1e-9);  // north, 0 or 360
