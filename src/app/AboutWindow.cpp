@@ -27,7 +27,6 @@ AboutWindow::AboutWindow(QWidget* parent)
                           Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle("About Vellacor");
-  resize(487, 280);
   setMinimumSize(64, 64);
   setMaximumSize(32000, 32000);
   setAutoFillBackground(true);
@@ -35,7 +34,12 @@ AboutWindow::AboutWindow(QWidget* parent)
   palette.setColor(QPalette::Window, Qt::white);
   setPalette(palette);
   ProductInfo::buildControls(this, QPoint(0, 0), false);
+  fitTexts();
   WindowRegistry::instance().add(this);
+}
+
+void AboutWindow::fitTexts() {
+  resize(ProductInfo::fitControls(this, QPoint(0, 0), QSize(487, 280)));
 }
 
 AboutWindow::~AboutWindow() {

@@ -15,6 +15,10 @@ class AboutWindow : public QDialog {
   explicit AboutWindow(QWidget* parent = nullptr);
   ~AboutWindow() override;
 
+  // Lays the texts out for the fonts they have (done once when the window is made): the window
+  // grows where they need more room than the design gives.
+  void fitTexts();
+
   // Set by a press on the window itself; the release then closes the window.
   bool MouseOn = false;
 

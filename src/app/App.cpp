@@ -2,6 +2,7 @@
 
 #include "app/AboutWindow.h"
 #include "app/AlertDialog.h"
+#include "app/DesktopLinks.h"
 #include "app/FileTypes.h"
 #include "app/MainMenuBar.h"
 #include "app/MainWindow.h"
@@ -19,7 +20,6 @@
 #include "formats/PrefsFile.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
@@ -27,7 +27,6 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QStandardPaths>
-#include <QUrl>
 
 namespace fs = std::filesystem;
 
@@ -54,7 +53,7 @@ MainWindow* App::mainWindow() const {
 }
 
 QString App::LongVersion() {
-  return QString::fromLatin1(ProductInfo::longVersion);
+  return ProductInfo::longVersion();
 }
 
 // ---- Start-up ----
@@ -71,7 +70,7 @@ void App::InitFileTypes() {
 }
 
 void App::NewAppInstance() {
-  QCoreApplication::setApplicationVersion(QString::fromLatin1(ProductInfo::shortVersion));
+  QCoreApplication::setApplicationVersion(ProductInfo::shortVersion());
   MainMenuBar& bar = MainMenuBar::instance();
   connect(&bar, &MainMenuBar::commandChosen, this,
           [this](const QString& name, int index) { routeCommand(name, index); });
@@ -243,7 +242,7 @@ bool App::AppleAboutVellacor_Action() {
 }
 
 bool App::quickguide_Action() {
-  QDesktopServices::openUrl(QUrl(ProductInfo::quickGuideAddress()));
+  DesktopLinks::open(ProductInfo::quickGuideAddress());
   return false;
 }
 

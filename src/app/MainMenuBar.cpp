@@ -46,7 +46,8 @@ void MainMenuBar::append(const char* name, const char* caption, const char* shor
   // Each parent is found again by name; the table lists parents before their items.
   Q_ASSERT(item.parent.isEmpty() || indexOf(item.parent) >= 0);
   if (!item.isMenu()) {
-    auto* action = new QAction(item.caption, this);
+    // A separator shows as a line only: a text on it would be drawn beside the line.
+    auto* action = new QAction(item.isSeparator() ? QString() : item.caption, this);
     action->setObjectName(item.name);
     if (item.isSeparator()) action->setSeparator(true);
     action->setShortcut(keySequence(item.shortcut));
@@ -179,13 +180,32 @@ bool MainMenuBar::holdsItems(const QString& name) const {
   return false;
 }
 
+QString MainMenuBar::menuTitle(const QString& name) const {
+  // Each title's mnemonic is its first letter that no title before it took: Alt and that
+  // letter open the menu.
+  QString taken;
+  for (const Item& item : items_) {
+    if (!item.isMenu()) continue;
+    QString title = item.caption;
+    for (qsizetype i = 0; i < title.size(); ++i) {
+      const QChar c = title[i].toLower();
+      if (!c.isLetter() || taken.contains(c)) continue;
+      taken += c;
+      title.insert(i, QLatin1Char('&'));
+      break;
+    }
+    if (item.name.compare(name, Qt::CaseInsensitive) == 0) return title;
+  }
+  return {};
+}
+
 void MainMenuBar::populate(QMenuBar* bar) {
   QMenu* menu = nullptr;
   QMenu* submenu = nullptr;
   QString submenuName;
   for (const Item& item : items_) {
     if (item.isMenu()) {
-      menu = bar->addMenu(item.caption);
+      menu = bar->addMenu(menuTitle(item.name));
       menu->setObjectName(item.name);
       submenu = nullptr;
       connect(menu, &QMenu::aboutToShow, this, &MainMenuBar::menuAboutToShow);

@@ -52,6 +52,10 @@ class MainMenuBar : public QObject {
   // Whether other items hang below this one (the Change Symbol submenu).
   bool holdsItems(const QString& name) const;
 
+  // The title a window's bar shows for the menu of that name: its caption with a keyboard
+  // mnemonic ("&File", "S&tatistics").
+  QString menuTitle(const QString& name) const;
+
   // Builds the six menus in a window's bar from the shared actions.
   void populate(QMenuBar* bar);
 

@@ -1,15 +1,31 @@
 #include "app/ProductInfo.h"
 
+#include "app/DesktopLinks.h"
+
 #include <QApplication>
-#include <QDesktopServices>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QTextDocument>
 #include <QTextEdit>
-#include <QUrl>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace ProductInfo {
+
+QString shortVersion() {
+  QString text = QStringLiteral("%1.%2.%3").arg(majorVersion).arg(minorVersion).arg(bugVersion);
+  const char* stages[] = {"d", "a", "b"};
+  if (stageCode >= 0 && stageCode < 3)
+    text += QStringLiteral(" %1%2").arg(QLatin1String(stages[stageCode])).arg(nonReleaseVersion);
+  return text;
+}
+
+QString longVersion() {
+  return QStringLiteral("Vellacor ") + shortVersion();
+}
 
 // The project's contacts and pages, kept here and nowhere else; example.org stands in until
 // they are published.
@@ -81,37 +97,70 @@ QLabel* label(QWidget* window, const QString& name, const QString& text, QRect p
   return l;
 }
 
+// The controls' places in the about window, from the top of the window down: the order in
+// which they are stacked when their texts need more room than these places give.
+struct Place {
+  const char* name;
+  QRect rect;
+};
+const Place places[] = {
+    {"StaticText1", QRect(26, 11, 435, 45)},  {"VersionText", QRect(53, 52, 385, 27)},
+    {"StaticText2", QRect(95, 77, 249, 69)},  {"EditField1", QRect(26, 156, 438, 59)},
+    {"StaticText3", QRect(90, 227, 241, 20)}, {"StaticText4", QRect(90, 247, 355, 25)},
+};
+
+QRect placeOf(const char* name, QPoint offset) {
+  for (const Place& p : places)
+    if (qstrcmp(p.name, name) == 0) return p.rect.translated(offset);
+  return {};
+}
+
+// The size the control's text takes in its own font; a citation wraps within the width.
+QSize textSize(QWidget* control, int width) {
+  if (auto* l = qobject_cast<QLabel*>(control)) {
+    const QSize text = QFontMetrics(l->font()).size(0, l->text());
+    const QMargins m = l->contentsMargins();
+    return text.grownBy(m);
+  }
+  if (auto* edit = qobject_cast<QTextEdit*>(control)) {
+    QTextDocument* document = edit->document();
+    const int frame = 2 * edit->frameWidth();
+    document->setTextWidth(width - frame);
+    return QSize(width, int(std::ceil(document->size().height())) + frame);
+  }
+  return control->size();
+}
+
 }  // namespace
 
 void buildControls(QWidget* window, QPoint offset, bool citationEditable) {
-  auto at = [offset](int left, int top, int width, int height) {
-    return QRect(left + offset.x(), top + offset.y(), width, height);
-  };
   QFont times("Times", 36);
   times.setStyleHint(QFont::Serif);
-  QLabel* name = label(window, "StaticText1", "Vellacor", at(26, 11, 435, 45), times, Qt::black);
+  QLabel* name =
+      label(window, "StaticText1", "Vellacor", placeOf("StaticText1", offset), times, Qt::black);
   name->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-  QLabel* creditsLabel =
-      label(window, "StaticText2", credits(), at(95, 77, 249, 69), systemFont12(), Qt::black);
-  creditsLabel->setWordWrap(true);
+  label(window, "StaticText2", credits(), placeOf("StaticText2", offset), systemFont12(),
+        Qt::black);
 
   QFont underlined = systemFont12();
   underlined.setUnderline(true);
-  auto* mail = static_cast<PressLabel*>(label(
-      window, "StaticText3", mailCaption(), at(90, 227, 241, 20), underlined, QColor(2, 19, 255)));
-  mail->onPress = [] { QDesktopServices::openUrl(QUrl(mailAddress())); };
+  auto* mail = static_cast<PressLabel*>(label(window, "StaticText3", mailCaption(),
+                                              placeOf("StaticText3", offset), underlined,
+                                              QColor(2, 19, 255)));
+  mail->onPress = [] { DesktopLinks::open(mailAddress()); };
   auto* web = static_cast<PressLabel*>(label(window, "StaticText4", webCaption(),
-                                             at(90, 247, 355, 25), underlined, QColor(5, 5, 255)));
-  web->onPress = [] { QDesktopServices::openUrl(QUrl(webAddress())); };
+                                             placeOf("StaticText4", offset), underlined,
+                                             QColor(5, 5, 255)));
+  web->onPress = [] { DesktopLinks::open(webAddress()); };
 
   // The version label says the long version from the moment it exists.
-  label(window, "VersionText", QString::fromLatin1(longVersion), at(53, 52, 385, 27),
-        systemFont12(), Qt::black);
+  label(window, "VersionText", longVersion(), placeOf("VersionText", offset), systemFont12(),
+        Qt::black);
 
   auto* cite = new QTextEdit(window);
   cite->setObjectName("EditField1");
-  cite->setGeometry(at(26, 156, 438, 59));
+  cite->setGeometry(placeOf("EditField1", offset));
   QFont arial("Arial", 12);
   arial.setStyleHint(QFont::SansSerif);
   arial.setItalic(true);
@@ -124,8 +173,40 @@ void buildControls(QWidget* window, QPoint offset, bool citationEditable) {
   cite->viewport()->setAutoFillBackground(false);
   cite->setStyleSheet("QTextEdit { background: transparent; color: black; }");
   cite->setReadOnly(!citationEditable);
-  if (!citationEditable)
-    cite->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  // Selectable by the mouse only: a read-only text that took the keyboard would show a cursor
+  // as if it could be typed into.
+  if (!citationEditable) cite->setTextInteractionFlags(Qt::TextSelectableByMouse);
+}
+
+QSize fitControls(QWidget* window, QPoint offset, QSize designSize) {
+  // Each control keeps its place where its text fits there; a text that needs more room grows
+  // its control, and pushes the controls below it down and the window's edges out, so that
+  // no text is cut or drawn over another whatever the fonts measure on this machine.
+  int floor = 0;
+  int partRight = 0, partBottom = 0, right = 0, bottom = 0;
+  for (const Place& p : places) {
+    QWidget* control = window->findChild<QWidget*>(p.name, Qt::FindDirectChildrenOnly);
+    if (!control) continue;
+    const QRect part = p.rect.translated(offset);
+    partRight = std::max(partRight, part.right() + 1);
+    partBottom = std::max(partBottom, part.bottom() + 1);
+    const QSize text = textSize(control, part.width());
+    const int width = std::max(part.width(), text.width());
+    int left = part.left();
+    // A centred text stays centred on its place as it grows.
+    if (auto* l = qobject_cast<QLabel*>(control); l && (l->alignment() & Qt::AlignHCenter))
+      left = std::max(0, part.left() - (width - part.width()) / 2);
+    const int top = std::max(part.top(), floor);
+    const int height = std::max(part.height(), text.height());
+    control->setGeometry(left, top, width, height);
+    // The next text starts below this text, not below this box: the places overlap a little
+    // where their texts do not.
+    floor = top + text.height();
+    right = std::max(right, left + width);
+    bottom = std::max(bottom, top + height);
+  }
+  return QSize(designSize.width() + std::max(0, right - partRight),
+               designSize.height() + std::max(0, bottom - partBottom));
 }
 
 }  // namespace ProductInfo

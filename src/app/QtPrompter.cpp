@@ -21,6 +21,8 @@ QString text(const std::string& latin1) {
 void QtPrompter::message(const std::string& message) {
   QMessageBox box(QMessageBox::NoIcon, QString(), text(message), QMessageBox::Ok);
   box.setTextFormat(Qt::PlainText);
+  // A message may carry an address or a file name that the user wants to copy.
+  box.setTextInteractionFlags(Qt::TextSelectableByMouse);
   Modal::run(box);
 }
 

@@ -28,13 +28,9 @@ SplashScr::SplashScr(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle("Splash");
-  setFixedSize(504, 272);
-  if (QScreen* screen = QGuiApplication::primaryScreen()) {
-    QRect area = screen->geometry();
-    move(area.center() - QPoint(width() / 2, height() / 2));
-  }
   // Every control stands 4 points left of and 8 points above its place in the about window.
   ProductInfo::buildControls(this, QPoint(-4, -8), true);
+  fitTexts();
 
   timer_ = new QTimer(this);
   timer_->setObjectName("Timer1");
@@ -47,6 +43,14 @@ SplashScr::SplashScr(QWidget* parent)
 
 SplashScr::~SplashScr() {
   WindowRegistry::instance().remove(this);
+}
+
+void SplashScr::fitTexts() {
+  setFixedSize(ProductInfo::fitControls(this, QPoint(-4, -8), QSize(504, 272)));
+  if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    QRect area = screen->geometry();
+    move(area.center() - QPoint(width() / 2, height() / 2));
+  }
 }
 
 void SplashScr::Timer1_Action() {

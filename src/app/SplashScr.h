@@ -18,6 +18,10 @@ class SplashScr : public QWidget {
 
   QTimer* Timer1() const { return timer_; }
 
+  // Lays the texts out for the fonts they have (done once when the window is made): the box
+  // grows where they need more room than the design gives, and stays centred on the screen.
+  void fitTexts();
+
  protected:
   void closeEvent(QCloseEvent* event) override;
 

@@ -6,7 +6,9 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 using namespace PixelDrawing;
 using PlotFrame::truncPixel;
@@ -206,20 +208,80 @@ void J0Canvas::Plot_Data(QPainter& g) {
 
 // ---- Picture and print ----
 
+namespace {
+
+// The plot's type face at a size, as DrawPlot sets it, for measuring before drawing.
+QFont plotFont(double pixels) {
+  QImage scratch(1, 1, QImage::Format_ARGB32);
+  QPainter p(&scratch);
+  setTextFont(p, "Geneva");
+  setTextSize(p, pixels);
+  return p.font();
+}
+
+// The lines written under the plot, top to bottom. Each stays at its own row unless its text
+// would reach into the text above it (the segment labels, a line before it): then it and
+// every line after it move down together, so that the lines keep their order and spacing.
+class LinesUnder {
+ public:
+  // lowestInk: the lowest row of text already under the plot (the segment labels).
+  explicit LinesUnder(double lowestInk) : bottom_(lowestInk) {
+    const QFont font = plotFont(12);
+    ascent_ = theTextMetrics().ascent(font);
+    descent_ = std::max(0.0, theTextMetrics().height(font) - ascent_);
+  }
+  // The baseline of a line whose own row is baseline; shown tells whether it has any text.
+  double place(double baseline, bool shown) {
+    double b = baseline + shift_;
+    if (!shown) return b;
+    b = std::max(b, bottom_ + kGap + ascent_);
+    shift_ = b - baseline;
+    bottom_ = b + descent_;
+    return b;
+  }
+  double shift() const { return shift_; }
+
+ private:
+  static constexpr double kGap = 2;
+  double ascent_ = 0, descent_ = 0;
+  double bottom_;
+  double shift_ = 0;
+};
+
+}  // namespace
+
+double J0Canvas::segmentLabelsBottom() const {
+  const double none = -std::numeric_limits<double>::infinity();
+  if (!Axis_Visible) return none;
+  bool any = false;
+  for (const J0Series::Span& s : J0Series::segmentSpans(*this, mapping()))
+    any = any || !DemagLabels[std::size_t(s.segment)].empty();
+  if (!any) return none;
+  const QFont font = plotFont(10);
+  const double descent =
+      std::max(0.0, theTextMetrics().height(font) - theTextMetrics().ascent(font));
+  return double(y_bottom) + 30 + descent;
+}
+
 QImage J0Canvas::MakePicture() {
   const double asc = GraphicsTextAscent;
-  QImage picture = newPicture(3 * asc);
+  const QString j0 = PlotPaint::fromBytes(J0Series::j0Caption(*this, pt_vis));
+  LinesUnder lines(segmentLabelsBottom());
+  const double titleRow = lines.place(double(y_bottom) + asc + 13, !Graph_Title.isEmpty());
+  const double viewRow = lines.place(double(y_bottom) + 2 * asc + 16, !ViewLine.isEmpty());
+  const double j0Row = lines.place(double(y_bottom) + 3 * asc + 19, !j0.isEmpty());
+  // The picture grows by what the lines moved down.
+  QImage picture = newPicture(3 * asc + std::ceil(lines.shift()));
   QPainter g(&picture);
   DrawPlot(g);
   // DrawPlot leaves "Geneva", 12 and ColorTicks.
   const double mid = double(x_bottom + x_top);
   double w = std::trunc(textWidth(g, Graph_Title));
-  drawString(g, Graph_Title, (mid - w) / 2, double(y_bottom) + asc + 13, w + 5);
+  drawString(g, Graph_Title, (mid - w) / 2, titleRow, w + 5);
   w = std::trunc(textWidth(g, ViewLine));
-  drawString(g, ViewLine, (mid - w) / 2, double(y_bottom) + 2 * asc + 16, w + 5);
-  const QString j0 = PlotPaint::fromBytes(J0Series::j0Caption(*this, pt_vis));
+  drawString(g, ViewLine, (mid - w) / 2, viewRow, w + 5);
   w = std::trunc(textWidth(g, j0));
-  drawString(g, j0, 5, double(y_bottom) + 3 * asc + 19, w + 5);
+  drawString(g, j0, 5, j0Row, w + 5);
   return picture;
 }
 
@@ -230,14 +292,19 @@ bool J0Canvas::PrintPicture(QPainter& g, std::int64_t top, std::int64_t bottom) 
   DrawPlot(g);
   setForeColor(g, ColorTicks);
   const double asc = textAscent(g);
+  const QString j0 = PlotPaint::fromBytes(J0Series::j0Caption(*this, pt_vis));
+  LinesUnder lines(segmentLabelsBottom());
+  const double titleRow = lines.place(2 * asc + double(y_bottom) + 16, !Graph_Title.isEmpty());
+  // The view line and J0 share a row.
+  const double lastRow =
+      lines.place(3 * asc + double(y_bottom) + 19, !ViewLine.isEmpty() || !j0.isEmpty());
   const double mid = double(x_bottom + x_top);
   double w = std::trunc(textWidth(g, Graph_Title));
-  drawString(g, Graph_Title, (mid - w) / 2, 2 * asc + double(y_bottom) + 16, w + 5);
+  drawString(g, Graph_Title, (mid - w) / 2, titleRow, w + 5);
   w = std::trunc(textWidth(g, ViewLine));
-  drawString(g, ViewLine, (mid - w) / 2, 3 * asc + double(y_bottom) + 19, w + 5);
-  const QString j0 = PlotPaint::fromBytes(J0Series::j0Caption(*this, pt_vis));
+  drawString(g, ViewLine, (mid - w) / 2, lastRow, w + 5);
   w = std::trunc(textWidth(g, j0));
-  drawString(g, j0, 5, 3 * asc + double(y_bottom) + 19, w + 5);
+  drawString(g, j0, 5, lastRow, w + 5);
   setFrame(screen);
   set_Scales();
   return true;

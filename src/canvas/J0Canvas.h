@@ -68,6 +68,9 @@ class J0Canvas : public PlotCanvas, public J0Series::Steps, public J0Series::Ser
   // scales are put back. Always true.
   bool PrintPicture(QPainter& g, std::int64_t top, std::int64_t bottom);
   QString MakeDataText() override;
+  // The lowest row of the segment labels under the frame; minus infinity when none is drawn.
+  // The title lines of the picture and the print are kept below it.
+  double segmentLabelsBottom() const;
 
  protected:
   void Open() override;

@@ -1,8 +1,12 @@
 #include "app/MainMenuBar.h"
 #include "app/MenuItems.h"
 
+#include <QApplication>
+#include <QDir>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -19,6 +23,7 @@ struct Row {
 struct Menu {
   const char* name;
   const char* caption;
+  const char* title;  // as a window's bar shows it, with its mnemonic
   bool autoEnabled;
   std::vector<Row> rows;
 };
@@ -34,6 +39,7 @@ const std::vector<Row> changeSymbol = {
 const std::vector<Menu> bar = {
     {"FileMenu",
      "File",
+     "&File",
      false,
      {{"FileOpen", "Open...", "Ctrl+O", true},
       {"FileClose", "Close", "Ctrl+W", true},
@@ -46,6 +52,7 @@ const std::vector<Menu> bar = {
       {"FileQuit", "Quit", "Ctrl+Q", true, MenuItemKind::Quit}}},
     {"EditMenu",
      "Edit",
+     "&Edit",
      false,
      {{"EditUndo", "Undo", "Ctrl+Z", false},
       {"UntitledSeparator", "-", "", true},
@@ -62,6 +69,7 @@ const std::vector<Menu> bar = {
       {"EditPreferences", "Preferences...", "Ctrl+,", false, MenuItemKind::Preferences}}},
     {"SampleMenu",
      "Sample",
+     "&Sample",
      false,
      {{"SampleLSQFit", "Least Squares Fit...", "Ctrl+L", false},
       {"UntitledMenu7", "-", "", false},
@@ -72,6 +80,7 @@ const std::vector<Menu> bar = {
       {"SamplePreviousSample", "Previous Sample", "Ctrl+-", false}}},
     {"WindowMenu",
      "Window",
+     "&Window",
      false,
      {{"WindowList", "List", "", false},
       {"WindowOrtho", "Orthographic", "", false},
@@ -89,6 +98,7 @@ const std::vector<Menu> bar = {
       {"AppleAboutVellacor", "About Vellacor...", "", false, MenuItemKind::AppMenu}}},
     {"StatisticsMenu",
      "Statistics",
+     "S&tatistics",
      false,
      {{"StatisticsFisher", "Fisher", "", false},
       {"StatisticsBingham", "Bingham", "", false},
@@ -100,7 +110,7 @@ const std::vector<Menu> bar = {
       {"StatisticsReversalTest", "Reversal Test...", "", false},
       {"StatisticsplotCSD", "Angular Standard Deviation", "", false},
       {"StatisticsTestforCommonMean", "Test for Common Mean", "Ctrl+M", true}}},
-    {"HelpMenu", "Help", true, {{"quickguide", "Quick Guide", "Ctrl+?", false}}},
+    {"HelpMenu", "Help", "&Help", true, {{"quickguide", "Quick Guide", "Ctrl+?", false}}},
 };
 
 QString q(const char* text) {
@@ -115,7 +125,8 @@ TEST(MenuBar, WindowBarShowsEveryMenuAndItemInOrder) {
   for (size_t m = 0; m < bar.size(); ++m) {
     QMenu* menu = menus[m]->menu();
     ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(menu->title(), q(bar[m].caption));
+    EXPECT_EQ(menu->title(), q(bar[m].title));
+    EXPECT_EQ(QString(q(bar[m].title)).remove('&'), q(bar[m].caption));
     EXPECT_EQ(menu->objectName(), q(bar[m].name));
     const QList<QAction*> items = menu->actions();
     ASSERT_EQ(items.size(), static_cast<qsizetype>(bar[m].rows.size())) << bar[m].caption;
@@ -124,7 +135,9 @@ TEST(MenuBar, WindowBarShowsEveryMenuAndItemInOrder) {
       QAction* action = items[i];
       SCOPED_TRACE(row.name);
       if (q(row.caption) == "-") {
+        // A line, with no text drawn beside it.
         EXPECT_TRUE(action->isSeparator());
+        EXPECT_TRUE(action->text().isEmpty());
         continue;
       }
       EXPECT_FALSE(action->isSeparator());
@@ -147,6 +160,63 @@ TEST(MenuBar, WindowBarShowsEveryMenuAndItemInOrder) {
       }
     }
   }
+}
+
+// What the user sees in a menu: a separator is a line, never an item reading "-".
+TEST(MenuBar, NoItemShowsADashAndSeparatorsAreLines) {
+  QMenuBar menuBar;
+  MainMenuBar::instance().populate(&menuBar);
+  std::vector<QMenu*> menus;
+  for (QAction* title : menuBar.actions()) menus.push_back(title->menu());
+  int separators = 0;
+  for (size_t i = 0; i < menus.size(); ++i) {
+    ASSERT_NE(menus[i], nullptr);
+    for (QAction* action : menus[i]->actions()) {
+      EXPECT_NE(action->text(), "-") << menus[i]->objectName().toStdString();
+      separators += action->isSeparator();
+      if (action->menu()) menus.push_back(action->menu());
+    }
+  }
+  int dashes = 0;
+  for (const MainMenuBar::Item& item : MainMenuBar::instance().items())
+    dashes += item.isSeparator();
+  EXPECT_EQ(separators, dashes);
+  EXPECT_EQ(dashes, 11);  // File 1, Edit 3, Sample 2, Window 3, Statistics 2
+}
+
+// Linux keyboard access: Alt and the underlined letter of a title open that menu; no two
+// titles share a letter (Sample and Statistics both start with S).
+TEST(MenuBar, AltAndATitlesMnemonicOpensItsMenu) {
+  QMainWindow window;
+  MainMenuBar::instance().populate(window.menuBar());
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  const QList<QAction*> titles = window.menuBar()->actions();
+  ASSERT_EQ(titles.size(), static_cast<qsizetype>(bar.size()));
+  QString letters;
+  for (size_t m = 0; m < bar.size(); ++m) {
+    const QString title = q(bar[m].title);
+    const qsizetype amp = title.indexOf('&');
+    ASSERT_GE(amp, 0) << bar[m].caption;
+    const QChar letter = title[amp + 1].toUpper();
+    EXPECT_FALSE(letters.contains(letter)) << bar[m].caption;
+    letters += letter;
+    QTest::keyClick(&window, Qt::Key(letter.unicode()), Qt::AltModifier);
+    QWidget* popup = QApplication::activePopupWidget();
+    ASSERT_NE(popup, nullptr) << bar[m].caption;
+    EXPECT_EQ(popup, titles[m]->menu()) << bar[m].caption;
+    if (q(bar[m].name) == "EditMenu") {
+      // For a person to look at: the separators as lines, the titles underlined.
+      const QString dir = QCoreApplication::applicationDirPath() + "/app";
+      QDir().mkpath(dir);
+      EXPECT_TRUE(popup->grab().save(dir + "/menu_edit.png"));
+      EXPECT_TRUE(window.grab().save(dir + "/menu_bar.png"));
+    }
+    popup->close();
+  }
+  // Every item keeps the shortcut of its row (checked in full above): Alt takes no Ctrl key.
+  EXPECT_EQ(MenuItems::FileOpen()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
 }
 
 TEST(MenuBar, ItemsCarryTheirFlagsAndKinds) {

@@ -5,6 +5,7 @@
 #include "CanvasTestSupport.h"
 #include "PlotCanvasTestSupport.h"
 #include "canvas/J0Canvas.h"
+#include "canvas/PixelDrawing.h"
 #include "core/NumberText.h"
 #include "formats/PrompterFake.h"
 
@@ -13,6 +14,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <tuple>
 
 using canvastest::colourNear;
 using canvastest::countColour;
@@ -24,6 +26,12 @@ namespace {
 
 const QColor kFill(255, 255, 250), kTicks(0, 0, 0), kLine(200, 0, 0);
 const QColor kVis(0, 0, 220), kSel(240, 160, 0), kDer(190, 230, 190);
+
+// With the fixed metrics (ascent 12, descent 3) the title's own row under the plot,
+// y_bottom + 12 + 13, would reach into the segment labels (baseline y_bottom + 30, down to
+// y_bottom + 33). The lines under the plot move down together until the title's top is 2 rows
+// below the labels, baseline y_bottom + 33 + 2 + 12, and the picture grows by as much.
+constexpr int kLinesMovedDown = (30 + 3 + 2 + 12) - (12 + 13);
 
 class J0CanvasTest : public ::testing::Test {
  protected:
@@ -236,7 +244,7 @@ TEST_F(J0CanvasTest, DragCarriesThePictureAndTheTableWithLineFeeds) {
   EXPECT_EQ(canvas.drags, 0);
   canvas.Event_MouseDrag(100, 104);
   ASSERT_EQ(canvas.drags, 1);
-  EXPECT_EQ(canvas.pictureSize, QSize(400, 336));
+  EXPECT_EQ(canvas.pictureSize, QSize(400, 300 + 3 * 12 + kLinesMovedDown));
   EXPECT_TRUE(canvas.text.startsWith("S1-2B J/J0 plot full J/J0\r"));
   EXPECT_EQ(canvas.text.count('\r'), 7);
 }
@@ -246,12 +254,12 @@ TEST_F(J0CanvasTest, PictureCarriesJ0UnderThePlot) {
   canvas.DataChanged();
   render();
   const QImage picture = canvas.MakePicture();
-  EXPECT_EQ(picture.size(), QSize(400, 336));
+  EXPECT_EQ(picture.size(), QSize(400, 300 + 3 * 12 + kLinesMovedDown));
   EXPECT_EQ(J0Series::j0Caption(canvas, canvas.pt_vis),
             "J0 is " + NumberText::format(canvas.yd_Data[1], "#.00E+"));
   // Something is written on the J0 row at the left.
   int inked = 0;
-  const int row = int(canvas.y_bottom + 3 * 12 + 19);
+  const int row = int(canvas.y_bottom + 3 * 12 + 19 + kLinesMovedDown);
   for (int y = row - 10; y <= row; ++y)
     for (int x = 5; x < 80; ++x) inked += !hasColourAt(picture, x, y, Qt::white);
   EXPECT_GT(inked, 0);
@@ -311,6 +319,121 @@ TEST_F(J0CanvasTest, ACanvasTooSmallForItsMarginsStillPaints) {
     canvas.DataChanged();
     EXPECT_FALSE(render().isNull());
     EXPECT_FALSE(canvas.MakePicture().isNull());
+  }
+}
+
+// ---- Texts under the plot, with the fonts of this machine ----
+
+// Bands of consecutive rows, from row `from` to row `to` (exclusive), that hold ink: any pixel
+// that is neither white nor the plot's ground.
+std::vector<std::pair<int, int>> inkBands(const QImage& img, int from, int to) {
+  std::vector<std::pair<int, int>> bands;
+  for (int y = std::max(from, 0); y < std::min(to, img.height()); ++y) {
+    bool ink = false;
+    for (int x = 0; x < img.width() && !ink; ++x)
+      ink = !hasColourAt(img, x, y, Qt::white) && !hasColourAt(img, x, y, kFill);
+    if (!ink) continue;
+    if (!bands.empty() && bands.back().second == y)
+      bands.back().second = y + 1;
+    else
+      bands.push_back({y, y + 1});
+  }
+  return bands;
+}
+
+// No fixed metrics here: the layout measures the fonts that draw.
+class J0PictureTextTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    canvas.on.Open = [this] {
+      canvas.ColorFill = kFill;
+      canvas.ColorTicks = kTicks;
+      canvas.ColorLine = kLine;
+      canvas.ColorVis = kVis;
+      canvas.ColorSel = kSel;
+      canvas.ColorDer = kDer;
+    };
+    canvas.Event_Open();
+    // Two segments, thermal then AF: two labels under the frame.
+    const double steps[][5] = {{100, 4, 2, 1}, {200, 3, 1.5, 0.8}, {300, 2, 1, 0.5}};
+    for (const auto& st : steps) add("TT", st[0], st[1], st[2], st[3]);
+    add("AF", 10, 1, 0.5, 0.3);
+    add("AF", 20, 0.5, 0.2, 0.1);
+    canvas.Graph_Title = "S1-2B J/J0 plot";
+    canvas.compLabel = "Total";
+  }
+  void add(const char* type, double level, double x, double y, double z) {
+    myVector v;
+    v.load(x, y, z);
+    canvas.Mag_data.push_back(v);
+    canvas.DemagType.push_back(type);
+    canvas.Level.push_back(level);
+    canvas.pt_vis.push_back(1);
+  }
+  // A screen paint, which measures the ascent the picture is laid out by.
+  void paint() {
+    QImage screen(canvas.width(), canvas.height(), QImage::Format_ARGB32);
+    QPainter g(&screen);
+    canvas.Event_Paint(g);
+  }
+
+  PrompterFake prompter;
+  plottest::DragRecorder<J0Canvas> canvas;
+};
+
+// The segment labels sit under the frame; the title, then the J0 line, below them, each
+// apart from the others and inside the picture, at every size the picture is made in and
+// with the canvas's font at its default and 1.5 times larger.
+TEST_F(J0PictureTextTest, SegmentLabelsTitleAndJ0NeverOverlapInThePicture) {
+  const QFont normal = canvas.font();
+  for (double scale : {1.0, 1.5}) {
+    QFont font = normal;
+    font.setPointSizeF(normal.pointSizeF() * scale);
+    canvas.setFont(font);
+    for (QSize size : {QSize(400, 300), QSize(260, 180), QSize(900, 620)}) {
+      SCOPED_TRACE(testing::Message()
+                   << size.width() << "x" << size.height() << " font x" << scale);
+      canvas.resize(size);
+      canvas.DataChanged();
+      paint();
+      ASSERT_EQ(canvas.DemagLabels, (std::vector<std::string>{"", "AF", "TT"}));
+      const QImage picture = canvas.MakePicture();
+      if (size == QSize(400, 300) && scale == 1.0) {
+        EXPECT_TRUE(plottest::writeForPeople(picture, "intensity_picture.png"));
+      }
+      // Below the separators' ends only texts are drawn.
+      const int below = int(canvas.y_bottom) + 21;
+      const auto bands = inkBands(picture, below, picture.height());
+      ASSERT_EQ(bands.size(), 3u) << "labels, title and J0 on rows of their own";
+      EXPECT_LE(bands[0].first, canvas.y_bottom + 29);  // the labels, on their baseline
+      EXPECT_GE(bands[0].second, canvas.y_bottom + 30);
+      EXPECT_LT(bands[2].second, picture.height()) << "the J0 line is whole";
+    }
+  }
+  canvas.setFont(normal);
+}
+
+TEST_F(J0PictureTextTest, SegmentLabelsAndTitleNeverOverlapInAPrintedBand) {
+  canvas.resize(400, 300);
+  canvas.DataChanged();
+  paint();
+  for (auto [width, top, bottom] : {std::tuple{600, 0, 400}, std::tuple{300, 420, 620}}) {
+    SCOPED_TRACE(testing::Message() << "band " << top << ".." << bottom << " of width " << width);
+    QImage page(width, 700, QImage::Format_ARGB32);
+    page.fill(Qt::white);
+    QPainter g(&page);
+    const PlotFrame::PixelFrame band =
+        J0Series::bandFrame(width, top, bottom, PixelDrawing::textAscent(g));
+    ASSERT_TRUE(canvas.PrintPicture(g, top, bottom));
+    g.end();
+    const auto bands = inkBands(page, int(band.y_bottom) + 21, 700);
+    ASSERT_EQ(bands.size(), 3u) << "labels, title, and J0 on the view line's row";
+    EXPECT_LE(bands[0].first, band.y_bottom + 29);
+    // All of it inside the band.
+    EXPECT_LE(bands[2].second, bottom);
+    if (top == 0) {
+      EXPECT_TRUE(plottest::writeForPeople(page, "intensity_band_texts.png"));
+    }
   }
 }
 
