@@ -13,8 +13,6 @@
 #include "app/SplashScr.h"
 #include "app/VellWindow.h"
 #include "app/WindowRegistry.h"
-#include "core/BinghamTables.h"
-#include "core/Globals.h"
 #include "core/VellPrefs.h"
 #include "formats/PrefsFile.h"
 
@@ -94,10 +92,8 @@ void App::ApplicationAddMenuHandlers() {
 void App::Event_Open() {
   showSplash();
   quitting = false;
-  loadTables();
   Utilities::globalPrefs = std::make_unique<VellPrefs>();
   LoadPrefs();
-  setEndOfLine();
   opened_ = true;
   updateMainWindow();
   EnableMenuItems();
@@ -106,10 +102,6 @@ void App::Event_Open() {
 void App::showSplash() {
   SplashScr::shared();
 }
-
-void App::loadTables() { Utilities::load_bingham_table(); }
-
-void App::setEndOfLine() { Utilities::eof_all.assign(1, '\r'); }
 
 void App::Event_OpenDocument(const QString& path) {
   OpenAFile(path);

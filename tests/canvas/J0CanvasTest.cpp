@@ -205,7 +205,6 @@ TEST_F(J0CanvasTest, NormalSeriesStaysANumberWhenRoundingGoesBelowZero) {
 }
 
 TEST_F(J0CanvasTest, DataTextHasTitleHeaderAndVisibleSteps) {
-  plottest::EndOfLine eol;
   loadSteps();
   canvas.pt_vis[2] = 0;
   canvas.DataChanged();
@@ -227,7 +226,6 @@ TEST_F(J0CanvasTest, DataTextHasTitleHeaderAndVisibleSteps) {
 }
 
 TEST_F(J0CanvasTest, DragCarriesThePictureAndTheTableWithLineFeeds) {
-  plottest::EndOfLine eol;
   loadSteps();
   canvas.DataChanged();
   render();

@@ -319,7 +319,6 @@ TEST_F(StratCanvasTest, PrintedSliceAtThreeHundredDpi) {
 }
 
 TEST_F(StratCanvasTest, DataTextListsVisibleFitsInIndexOrder) {
-  plottest::EndOfLine eol;
   addPoint(12.5, 3, 1, 0);
   addPoint(300, 4, 0, 0);
   addPoint(-7, 1.5, 2, 0);

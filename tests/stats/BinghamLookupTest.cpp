@@ -1,6 +1,5 @@
 // The Bingham concentration look-up: bilinear interpolation in the two tables, the reciprocal
 // rule for small normalised eigenvalues, and the out-of-bounds refusal.
-#include "core/BinghamTables.h"
 #include "formats/PrompterFake.h"
 #include "stats/Bingham.h"
 
@@ -17,7 +16,6 @@ using MeanStats::bingham;
 
 class BinghamLookupTest : public ::testing::Test {
  protected:
-  void SetUp() override { Utilities::load_bingham_table(); }
   PrompterFake prompter;
 };
 

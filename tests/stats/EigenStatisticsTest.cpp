@@ -1,6 +1,5 @@
 // Bingham and non-parametric means of a site's fits, end to end from a fit list: the
 // gathering, the choice and turning of the mean axis, the concentrations or cone, the ellipse.
-#include "core/BinghamTables.h"
 #include "core/FitList.h"
 #include "core/LSQStep.h"
 #include "formats/PrompterFake.h"
@@ -378,7 +377,6 @@ std::string caseName(const MeanCase& c) {
 
 class BinghamStatisticsTest : public ::testing::Test {
  protected:
-  void SetUp() override { Utilities::load_bingham_table(); }
   PrompterFake prompter;
 };
 

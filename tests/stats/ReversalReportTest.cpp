@@ -2,11 +2,9 @@
 // styles, the group shown as normal, the common-distribution lines and the graded verdict.
 
 #include "../formats/PrompterFake.h"
-#include "core/Globals.h"
 #include "core/myVector.h"
 #include "stats/ReversalReport.h"
 #include "stats/ReversalTest.h"
-#include "support/EndOfLine.h"
 
 #include <gtest/gtest.h>
 
@@ -73,7 +71,6 @@ class ReportPass : public ::testing::Test {
     return std::vector<std::string>(all.begin() + 9, all.end());
   }
 
-  testsupport::EndOfLine eol;
   PrompterFake prompter;
   ReversalReport report;
   ReversalTest t;

@@ -6,13 +6,11 @@
 #include "../formats/PrompterFake.h"
 #include "FitListHelpers.h"
 #include "core/Angles.h"
-#include "core/Globals.h"
 #include "core/SeededRandom.h"
 #include "core/myVector.h"
 #include "stats/CriticalAngle.h"
 #include "stats/ReversalReport.h"
 #include "stats/ReversalTest.h"
-#include "support/EndOfLine.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -50,7 +48,6 @@ class ReversalRun : public ::testing::Test {
     return testsupport::splitLines(report.plainText(), '\r');
   }
 
-  testsupport::EndOfLine eol;
   PrompterFake prompter;
   FitList list;
   ReversalTest test;

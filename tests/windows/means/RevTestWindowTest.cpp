@@ -4,10 +4,8 @@
 #include "app/PdfPrintPort.h"
 #include "app/ShellTestSupport.h"
 #include "core/FitList.h"
-#include "core/Globals.h"
 #include "core/RandomSource.h"
 #include "core/SeededRandom.h"
-#include "support/EndOfLine.h"
 #include "windows/means/RevTestWindow.h"
 
 #include <QClipboard>
@@ -64,7 +62,6 @@ class RevTestWindowTest : public ShellTest {
     return text;
   }
 
-  testsupport::EndOfLine eol;
   FitList fits;
   testsupport::TempDir dir;
   QString pdf = QString::fromStdString((dir / "report.pdf").string());
