@@ -108,7 +108,8 @@ double combinedKappa(double n, double R) {
 
 }  // namespace
 
-bool fishLinePl(meanDirection& mean, const FitList& fits, bool hemisphere, bool arcs) {
+bool fishLinePl(meanDirection& mean, const FitList& fits, bool hemisphere, bool arcs,
+                std::string* error) {
   // Line vectors per frame, from element 1 (element 0 is the placeholder autoReverse skips).
   std::array<std::vector<myVector>, 2> lines{std::vector<myVector>(1), std::vector<myVector>(1)};
   std::array<myVector, 2> lineSum;
@@ -155,7 +156,7 @@ bool fishLinePl(meanDirection& mean, const FitList& fits, bool hemisphere, bool 
     }
   } else {
     meanDirection planesMean;
-    if (bingstat(planesMean, fits, 1)) {
+    if (bingstat(planesMean, fits, 1, error)) {
       start[kGeo] = unitVector(planesMean.GeoDeclination, planesMean.GeoInclination);
       start[kStr] = unitVector(planesMean.StrDeclination, planesMean.StrInclination);
       // The axis has two ends: take the one on the side of the planes' arcs.
