@@ -118,7 +118,8 @@ void App::LoadPrefs() {
   std::error_code ec;
   if (!fs::exists(file, ec)) return;
   // Nothing of a partly read file stays.
-  if (!PrefsFile::Load(*Utilities::globalPrefs, file)) SetDefaultColors();
+  if (!PrefsFile::Load(*Utilities::globalPrefs, file, {thePrompter(), theFileOps()}))
+    SetDefaultColors();
 }
 
 fs::path App::preferencesFolder() const {
