@@ -2,7 +2,9 @@
 
 #include "app/AboutWindow.h"
 #include "app/AlertDialog.h"
+#include "app/AppPorts.h"
 #include "app/FileTypes.h"
+#include "app/GlobalPrefs.h"
 #include "app/MainMenuBar.h"
 #include "app/MainWindow.h"
 #include "app/MenuItems.h"
@@ -13,7 +15,6 @@
 #include "app/SplashScr.h"
 #include "app/VellWindow.h"
 #include "app/WindowRegistry.h"
-#include "core/VellPrefs.h"
 #include "formats/PrefsFile.h"
 
 #include <QCoreApplication>
@@ -118,8 +119,7 @@ void App::LoadPrefs() {
   std::error_code ec;
   if (!fs::exists(file, ec)) return;
   // Nothing of a partly read file stays.
-  if (!PrefsFile::Load(*Utilities::globalPrefs, file, {thePrompter(), theFileOps()}))
-    SetDefaultColors();
+  if (!PrefsFile::Load(*Utilities::globalPrefs, file, theIoPorts())) SetDefaultColors();
 }
 
 fs::path App::preferencesFolder() const {

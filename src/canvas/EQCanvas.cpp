@@ -1,5 +1,6 @@
 #include "canvas/EQCanvas.h"
 
+#include "canvas/CanvasPorts.h"
 #include "canvas/EQGeometry.h"
 #include "canvas/EQProjection.h"
 #include "canvas/PictureFiles.h"
@@ -8,7 +9,6 @@
 #include "canvas/PlotSymbols.h"
 #include "canvas/TextMetrics.h"
 #include "core/Angles.h"
-#include "core/Prompter.h"
 
 #include <QDrag>
 #include <QMimeData>
@@ -332,7 +332,7 @@ void EQCanvas::Plot_Data(QPainter& g) {
 void EQCanvas::drawArc(QPainter& g, double D, double I, double start, double stop, double step) {
   const auto strokes = EQGeometry::arcStrokes(*this, D, I, start, stop, step);
   if (!strokes) {
-    thePrompter().beep();
+    canvasPrompter().beep();
     return;
   }
   drawStrokes(g, *strokes, ColorUHLine, ColorLHLine);

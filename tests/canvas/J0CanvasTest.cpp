@@ -6,7 +6,6 @@
 #include "PlotCanvasTestSupport.h"
 #include "canvas/J0Canvas.h"
 #include "core/NumberText.h"
-#include "formats/PrompterFake.h"
 
 #include <gtest/gtest.h>
 #include <QImage>
@@ -71,7 +70,7 @@ class J0CanvasTest : public ::testing::Test {
 
   FixedMetrics metrics;
   ManualClock clock;
-  PrompterFake prompter;
+  canvastest::CanvasPrompter prompter;
   plottest::DragRecorder<J0Canvas> canvas;
   int resizes = 0;
 };

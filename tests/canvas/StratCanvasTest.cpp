@@ -5,7 +5,6 @@
 #include "CanvasTestSupport.h"
 #include "PlotCanvasTestSupport.h"
 #include "canvas/StratCanvas.h"
-#include "formats/PrompterFake.h"
 
 #include <gtest/gtest.h>
 #include <QImage>
@@ -72,7 +71,7 @@ class StratCanvasTest : public ::testing::Test {
 
   FixedMetrics metrics;
   ManualClock clock;
-  PrompterFake prompter;
+  canvastest::CanvasPrompter prompter;
   plottest::DragRecorder<StratCanvas> canvas;
   int resizes = 0;
 };

@@ -3,9 +3,9 @@
 #include "core/NumberText.h"
 #include "core/Sample.h"
 #include "formats/AppFile.h"
-#include "formats/FileOpsFake.h"
 #include "formats/HostileText.h"
-#include "formats/PrompterFake.h"
+#include "support/FileOpsFake.h"
+#include "support/PrompterFake.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

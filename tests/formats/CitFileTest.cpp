@@ -2,8 +2,8 @@
 #include "core/NumberText.h"
 #include "core/Sample.h"
 #include "formats/CitFile.h"
-#include "formats/FileOpsFake.h"
-#include "formats/PrompterFake.h"
+#include "support/FileOpsFake.h"
+#include "support/PrompterFake.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 #include "core/Angles.h"
 #include "core/FixedColumns.h"
 #include "core/Sample.h"
-#include "formats/FileOpsFake.h"
 #include "formats/GilFile.h"
 #include "formats/HostileText.h"
-#include "formats/PrompterFake.h"
+#include "support/FileOpsFake.h"
+#include "support/PrompterFake.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -3,10 +3,10 @@
 #include "core/NumberText.h"
 #include "core/Sample.h"
 #include "formats/BeddingCompanion.h"
-#include "formats/FileOpsFake.h"
 #include "formats/HostileText.h"
 #include "formats/JraFile.h"
-#include "formats/PrompterFake.h"
+#include "support/FileOpsFake.h"
+#include "support/PrompterFake.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "formats/SpecimenSave.h"
 
-#include "formats/FileOpsFake.h"
+#include "support/FileOpsFake.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

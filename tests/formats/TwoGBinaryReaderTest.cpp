@@ -1,10 +1,10 @@
 #include "core/NumberText.h"
 #include "core/Sample.h"
 #include "core/TextLines.h"
-#include "formats/FileOpsFake.h"
-#include "formats/PrompterFake.h"
 #include "formats/TwoGBinaryFile.h"
 #include "formats/TwoGFixtures.h"
+#include "support/FileOpsFake.h"
+#include "support/PrompterFake.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

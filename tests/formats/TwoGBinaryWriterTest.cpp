@@ -1,9 +1,9 @@
 #include "core/NumberText.h"
 #include "core/Sample.h"
-#include "formats/FileOpsFake.h"
-#include "formats/PrompterFake.h"
 #include "formats/TwoGBinaryFile.h"
 #include "formats/TwoGFixtures.h"
+#include "support/FileOpsFake.h"
+#include "support/PrompterFake.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -6,8 +6,8 @@
 #include "core/Sample.h"
 #include "formats/CitFile.h"
 
-#include "formats/FileOpsFake.h"
-#include "formats/PrompterFake.h"
+#include "support/FileOpsFake.h"
+#include "support/PrompterFake.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,9 @@
 #include "windows/means/RevTestWindow.h"
 
 #include "app/App.h"
+#include "app/AppPorts.h"
 #include "app/PrintPort.h"
 #include "app/QtColors.h"
-#include "core/Prompter.h"
-#include "core/RandomSource.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>

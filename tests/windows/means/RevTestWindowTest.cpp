@@ -1,10 +1,10 @@
 // The reversal test's window: its layout, the report the test writes into it, copying it as
 // plain text and printing it through the print port.
 
+#include "app/AppPorts.h"
 #include "app/PdfPrintPort.h"
 #include "app/ShellTestSupport.h"
 #include "core/FitList.h"
-#include "core/RandomSource.h"
 #include "core/SeededRandom.h"
 #include "windows/means/RevTestWindow.h"
 
