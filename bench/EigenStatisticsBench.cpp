@@ -1,6 +1,5 @@
 // How long the eigenvector statistics and the combined mean take on a large fit list: each
 // runs over every fit of the list, the combined mean once per pass of its iteration.
-#include "core/BinghamTables.h"
 #include "core/FitList.h"
 #include "core/LSQStep.h"
 #include "core/meanDirection.h"
@@ -47,7 +46,6 @@ FitList largeFitList() {
 }
 
 void BM_BinghamStatistics(benchmark::State& state) {
-  Utilities::load_bingham_table();
   const FitList fits = largeFitList();
   const long long kind = state.range(0);
   for (auto _ : state) {
@@ -72,7 +70,6 @@ void BM_NonParametricStatistics(benchmark::State& state) {
 BENCHMARK(BM_NonParametricStatistics)->Arg(0)->Arg(2);
 
 void BM_CombinedMean(benchmark::State& state) {
-  Utilities::load_bingham_table();
   const FitList fits = largeFitList();
   const bool hemisphere = state.range(0) != 0;
   const bool arcs = state.range(1) != 0;

@@ -1,7 +1,6 @@
 // How long the reversal test's simulation takes: 1000 simulated pairs of groups of 20 and 20
 // directions, alone and inside a whole run of both frames on a list of 40 fits.
 #include "core/FitList.h"
-#include "core/Globals.h"
 #include "core/SeededRandom.h"
 #include "stats/CriticalAngle.h"
 #include "stats/ReversalReport.h"
@@ -29,7 +28,7 @@ FitList twentyAndTwenty() {
     f.strDec = f.geoDec + 5.0;
     f.strInc = f.geoInc - 8.0;
     f.On = 2;
-    f.FitType = "L";
+    f.FitType.assign(1, 'L');  // (assigning "L" trips a false -Wrestrict of g++ 12 here)
     list.append(f);
   }
   return list;
@@ -48,7 +47,6 @@ static void BM_SimulatedCriticalAngle(benchmark::State& state) {
 BENCHMARK(BM_SimulatedCriticalAngle)->Unit(benchmark::kMillisecond);
 
 static void BM_ReversalTestBothFrames(benchmark::State& state) {
-  Utilities::eof_all = "\r";
   const FitList list = twentyAndTwenty();
   SeededRandom random(1);
   for (auto _ : state) {

@@ -1,7 +1,9 @@
 // Vellacor: analysis of palaeomagnetic demagnetisation data.
 #include "app/App.h"
+#include "app/AppPorts.h"
 #include "app/QtFileOps.h"
 #include "app/QtPrompter.h"
+#include "canvas/CanvasPorts.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -13,8 +15,11 @@ int main(int argc, char** argv) {
   // The application ends with File > Quit, not when its last window closes: windows hide.
   QApplication::setQuitOnLastWindowClosed(false);
 
+  // The desktop's ports, installed where the Qt side hands them out: the application's
+  // holder, and the canvases' own (a canvas may not reach the application).
   QtPrompter prompter;
   setPrompter(&prompter);
+  setCanvasPrompter(&prompter);
   QtFileOps fileOps;
   setFileOps(&fileOps);
 
@@ -29,6 +34,7 @@ int main(int argc, char** argv) {
   });
   int code = qtApp.exec();
   setPrompter(nullptr);
+  setCanvasPrompter(nullptr);
   setFileOps(nullptr);
   return code;
 }

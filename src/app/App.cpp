@@ -2,8 +2,10 @@
 
 #include "app/AboutWindow.h"
 #include "app/AlertDialog.h"
+#include "app/AppPorts.h"
 #include "app/DesktopLinks.h"
 #include "app/FileTypes.h"
+#include "app/GlobalPrefs.h"
 #include "app/MainMenuBar.h"
 #include "app/MainWindow.h"
 #include "app/MenuItems.h"
@@ -14,9 +16,6 @@
 #include "app/SplashScr.h"
 #include "app/VellWindow.h"
 #include "app/WindowRegistry.h"
-#include "core/BinghamTables.h"
-#include "core/Globals.h"
-#include "core/VellPrefs.h"
 #include "formats/PrefsFile.h"
 
 #include <QCoreApplication>
@@ -93,10 +92,8 @@ void App::ApplicationAddMenuHandlers() {
 void App::Event_Open() {
   showSplash();
   quitting = false;
-  loadTables();
   Utilities::globalPrefs = std::make_unique<VellPrefs>();
   LoadPrefs();
-  setEndOfLine();
   opened_ = true;
   updateMainWindow();
   EnableMenuItems();
@@ -105,10 +102,6 @@ void App::Event_Open() {
 void App::showSplash() {
   SplashScr::shared();
 }
-
-void App::loadTables() { Utilities::load_bingham_table(); }
-
-void App::setEndOfLine() { Utilities::eof_all.assign(1, '\r'); }
 
 void App::Event_OpenDocument(const QString& path) {
   OpenAFile(path);
@@ -125,7 +118,7 @@ void App::LoadPrefs() {
   std::error_code ec;
   if (!fs::exists(file, ec)) return;
   // Nothing of a partly read file stays.
-  if (!PrefsFile::Load(*Utilities::globalPrefs, file)) SetDefaultColors();
+  if (!PrefsFile::Load(*Utilities::globalPrefs, file, theIoPorts())) SetDefaultColors();
 }
 
 fs::path App::preferencesFolder() const {

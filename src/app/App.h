@@ -47,8 +47,9 @@ class App : public QObject {
   // Registers the file types, gives the application its menu bar and main window and binds
   // the seven application-level commands.
   void EarlyStartup();
-  // The application's Open event: splash, quitting flag, Bingham tables, global preferences,
-  // end of line. No document window opens by itself.
+  // The application's Open event: splash, quitting flag, global preferences. No document
+  // window opens by itself. (The Bingham tables and the end-of-line string are constants that
+  // need no start-up.)
   void Event_Open();
   // A file handed over by the desktop; opened as File > Open opens a file.
   void Event_OpenDocument(const QString& path);
@@ -136,10 +137,6 @@ class App : public QObject {
   virtual void NewAppInstance();
   virtual void ApplicationAddMenuHandlers();
   virtual void showSplash();
-  // Fills the Bingham lookup tables.
-  virtual void loadTables();
-  // Sets the shared end-of-line string to a carriage return.
-  virtual void setEndOfLine();
   // The quit item's own action: closes every window and ends the run, unless a window
   // refuses to close.
   void quitApplication();

@@ -1,6 +1,6 @@
 #include "app/DesktopLinks.h"
 
-#include "core/Prompter.h"
+#include "app/AppPorts.h"
 
 #include <QDesktopServices>
 

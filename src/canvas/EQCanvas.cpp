@@ -1,11 +1,11 @@
 #include "canvas/EQCanvas.h"
 
+#include "canvas/CanvasPorts.h"
 #include "canvas/PictureFiles.h"
 #include "canvas/PixelDrawing.h"
 #include "canvas/PlotSymbols.h"
 #include "canvas/TextMetrics.h"
 #include "core/Angles.h"
-#include "core/Prompter.h"
 #include "plot/EQGeometry.h"
 #include "plot/EQProjection.h"
 #include "plot/PixelArithmetic.h"
@@ -332,7 +332,7 @@ void EQCanvas::Plot_Data(QPainter& g) {
 void EQCanvas::drawArc(QPainter& g, double D, double I, double start, double stop, double step) {
   const auto strokes = EQGeometry::arcStrokes(*this, D, I, start, stop, step);
   if (!strokes) {
-    thePrompter().beep();
+    canvasPrompter().beep();
     return;
   }
   drawStrokes(g, *strokes, ColorUHLine, ColorLHLine);

@@ -1,6 +1,6 @@
 #include "canvas/PlotCanvas.h"
 
-#include "core/Prompter.h"
+#include "canvas/CanvasPorts.h"
 
 #include <QDrag>
 #include <QMimeData>
@@ -77,10 +77,10 @@ void PlotCanvas::startPlotDrag(const QImage& picture, const QString& text) {
 
 void PlotCanvas::tellUser(const std::string& text) {
   if (!painting_) {
-    thePrompter().message(text);
+    canvasPrompter().message(text);
     return;
   }
-  QTimer::singleShot(0, this, [text] { thePrompter().message(text); });
+  QTimer::singleShot(0, this, [text] { canvasPrompter().message(text); });
 }
 
 QImage PlotCanvas::newPicture(double extraHeight) const {

@@ -7,9 +7,6 @@
 
 namespace Utilities {
 
-BinghamTable bingham_IK1;
-BinghamTable bingham_IK2;
-
 std::size_t BinghamTable::index(long long i, long long j) {
   if (i < 0 || i >= kRows || j < 0 || j >= kColumns)
     throw std::out_of_range("Bingham table index (" + NumberText::str(i) + ", " +
@@ -132,22 +129,9 @@ constexpr std::int64_t kIK2[BinghamTable::kRows][BinghamTable::kColumns] = {
 };
 // clang-format on
 
-void store(BinghamTable& table,
-           const std::int64_t (&values)[BinghamTable::kRows][BinghamTable::kColumns]) {
-  for (int j = 1; j < BinghamTable::kColumns; ++j)
-    for (int i = 0; i < BinghamTable::kRows; ++i)
-      if (values[i][j] != 0) table.at(i, j) = values[i][j];
-}
-
 }  // namespace
 
-void load_bingham_table() {
-  for (BinghamTable* table : {&bingham_IK1, &bingham_IK2})
-    for (int i = 0; i < BinghamTable::kRows; ++i)
-      for (int j = 1; j < BinghamTable::kColumns; ++j) table->at(i, j) = 0;
-  // Column by column, j ascending and i ascending within a column.
-  store(bingham_IK1, kIK1);
-  store(bingham_IK2, kIK2);
-}
+constinit const BinghamTable bingham_IK1{kIK1};
+constinit const BinghamTable bingham_IK2{kIK2};
 
 }  // namespace Utilities

@@ -1,6 +1,7 @@
 #pragma once
-// The port for file operations that differ per desktop (the trash above all). Writers of
-// the system's files go through it so that tests can watch and fail them.
+// The port for file operations that differ per desktop (the trash above all), handed to a
+// writer by its caller. Writers of the system's files go through it so that tests can watch and
+// fail them. This class itself does the plain std::filesystem operations and has no trash.
 
 #include <filesystem>
 #include <string>
@@ -18,8 +19,3 @@ class FileOps {
   virtual bool moveToTrash(const std::filesystem::path& p, std::string& error);
   virtual bool exists(const std::filesystem::path& p);
 };
-
-// The application's file operations; plain std::filesystem with no trash until the desktop
-// side installs its own.
-FileOps& theFileOps();
-void setFileOps(FileOps* ops);

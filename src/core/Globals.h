@@ -5,8 +5,9 @@
 
 namespace Utilities {
 
-// The end-of-line text that joins and splits multi-line text in memory. Empty until the
-// application's start-up sets it to a single carriage return; nothing else assigns it.
-extern std::string eof_all;
+// The end-of-line text that joins and splits multi-line text in memory: a single carriage
+// return, as the system's old text files end their lines. Text handed to the clipboard uses
+// line feeds instead. A constant, so that nothing depends on the application's start-up.
+inline const std::string eof_all{"\r"};
 
 }  // namespace Utilities

@@ -169,12 +169,12 @@ myVector LSQStep::strVGP(double siteLatitude, double siteLongitude) const {
   return VGP(siteLatitude, siteLongitude, strDec, strInc);
 }
 
-void LSQStep::Reverse(bool ask) {
+void LSQStep::Reverse(bool ask, Prompter& prompter) {
   if (ask && sameLetter(FitType, 'L')) {
     // The prompter has one text; the explanation follows the question after a blank line.
     const Prompter::Answer a =
-        thePrompter().ask("Really reverse a line fit?\n\nLine fits have a polarity from the data",
-                          "Reverse", "Cancel", "");
+        prompter.ask("Really reverse a line fit?\n\nLine fits have a polarity from the data",
+                     "Reverse", "Cancel", "");
     if (a == Prompter::Answer::Cancel) return;
   }
   // Only values above 360 come down, so 180 turns into 360, not 0.

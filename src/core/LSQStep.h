@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+class Prompter;
 class Sample;
 
 class LSQStep {
@@ -73,7 +74,7 @@ class LSQStep {
   myVector strVGP(double siteLatitude, double siteLongitude) const;
 
   // Turns the fit into its antipode in both frames and rebuilds its line. With ask set, a
-  // line fit ("L") is reversed only when the user confirms through the prompter, since its
-  // polarity comes from the data.
-  void Reverse(bool ask);
+  // line fit ("L") is reversed only when the user confirms through the caller's prompter,
+  // since its polarity comes from the data; nothing else is asked.
+  void Reverse(bool ask, Prompter& prompter);
 };

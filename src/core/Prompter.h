@@ -1,6 +1,7 @@
 #pragma once
-// The port through which core code asks the user something. The Qt side implements it with
-// message boxes and the shared alert dialog; tests replace it with a scripted fake.
+// The port through which core code asks the user something, handed to it by its caller. The
+// Qt side implements it with message boxes and the shared alert dialog; tests replace it with
+// a scripted fake.
 
 #include <string>
 
@@ -31,8 +32,15 @@ class Prompter {
   virtual Bedding askBedding(const std::string& specimenName, const std::string& sourceFile) = 0;
 };
 
-// The application's prompter. Until one is installed, a silent one answers Cancel and
-// declines every bedding question.
-Prompter& thePrompter();
-// Installs a prompter (nullptr restores the silent one); the caller keeps ownership.
-void setPrompter(Prompter* p);
+// A prompter that shows nothing: it answers Cancel and declines every bedding question. What
+// the Qt side hands out before the desktop's prompter is installed.
+class SilentPrompter : public Prompter {
+ public:
+  void message(const std::string&) override {}
+  void beep() override {}
+  Answer ask(const std::string&, const std::string&, const std::string&,
+             const std::string&) override {
+    return Answer::Cancel;
+  }
+  Bedding askBedding(const std::string&, const std::string&) override { return {}; }
+};

@@ -1,14 +1,14 @@
 #pragma once
 // One specimen: its name and comment, the orientation of its core plate and of the bedding,
 // its volume and stratigraphic level, the site's magnetic declination, and its steps. Carries
-// the transforms between core, geographic and tilt-corrected coordinates, the step selection
-// and the readers and writers of the specimen files (each format in its own source file).
+// the transforms between core, geographic and tilt-corrected coordinates and the step
+// selection. It knows no file layout: each specimen file format is its own unit in src/formats,
+// whose functions take the Sample they fill or write.
 
 #include "core/SiteValues.h"
 #include "core/demagStep.h"
 #include "core/myVector.h"
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -80,47 +80,6 @@ class Sample {
   std::vector<std::string> exportLines(const std::vector<std::string>& names,
                                        const std::string& delimiter, const SiteValues& site) const;
 
-  // Multi-specimen laboratory files (formats/AppFile.cpp, JraFile.cpp, GilFile.cpp): one
-  // specimen read out of a site's APP, JRA or GIL file by its name. Each reader returns false
-  // when the file does not exist (silently; error is set when it exists but cannot be read) or
-  // holds no step of the specimen (after the message "No data for sample " and the name).
-  // loadMultiJRA asks the Prompter for a bedding its lines and companion file do not give.
-  // SaveAPP and SaveJRA patch this specimen's orientation (and, in APP, its steps' directions)
-  // into the file it was read from, every other character unchanged, and keep the previous
-  // version as the file's "-old" file. They return false when the file does not exist
-  // (silently), when the specimen is not in it (after a message; nothing is written), or with
-  // the reason in error when the file cannot be read or saved.
-  bool loadAPP(const std::filesystem::path& file, const std::string& name,
-               std::string* error = nullptr);
-  bool SaveAPP(const std::filesystem::path& file, std::string& error) const;
-  bool loadMultiJRA(const std::filesystem::path& file, const std::string& name,
-                    std::string* error = nullptr);
-  bool SaveJRA(const std::filesystem::path& file, std::string& error) const;
-  bool loadGIL(const std::filesystem::path& file, const std::string& name,
-               std::string* error = nullptr);
-
-  // CIT specimen file (formats/CitFile.cpp). load returns false when the file does not exist
-  // (silently; error is set when it exists but cannot be read) or holds no step line (after
-  // the message "No data for sample " and the name). saveCIT keeps the previous version as
-  // the file's "-old" file; on failure it returns false with the reason in error.
-  bool load(const std::filesystem::path& file, std::string* error = nullptr);
-  bool saveCIT(const std::filesystem::path& file, std::string& error) const;
-
-  // 2G binary specimen file, one specimen per .DAT file (formats/TwoGBinaryFile.cpp).
-  // load2Gbinary returns false when the file does not exist (silently; error is set when it
-  // exists but cannot be read) or holds no step entry; a step entry cut short by the end of the
-  // file is kept with what it holds. save2G rewrites the file from this record, carrying over
-  // the bytes the record does not model; save2Gnew rewrites only the orientation, bedding and
-  // step directions of the file from `revised` (this record contributes nothing). Both keep
-  // the previous version as the file's "-old" file and return false on failure: with the
-  // reason in error, or with error empty when the user has already been shown why (a file
-  // shorter than its header, or one whose steps do not pair with the revised specimen's).
-  bool load2Gbinary(const std::filesystem::path& file, std::string* error = nullptr);
-  bool save2G(const std::filesystem::path& file, std::string& error) const;
-  bool save2Gnew(const Sample& revised, const std::filesystem::path& file,
-                 std::string& error) const;
-
- private:
   // The last step index up to `last` that measure holds (a record left by a failed read may
   // hold fewer steps than numSteps says).
   long long heldUpTo(long long last) const;

@@ -1,9 +1,5 @@
 #include "core/VellPrefs.h"
 
-namespace Utilities {
-std::unique_ptr<VellPrefs> globalPrefs;
-}
-
 void VellPrefs::setDefault() {
   EQBackColor = {255, 255, 255};
   EQCircColor = {255, 255, 255};

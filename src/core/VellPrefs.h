@@ -6,8 +6,6 @@
 
 #include "core/RGBColor.h"
 
-#include <memory>
-
 class VellPrefs {
  public:
   // A new record holds zeros (black colours, 0, false) until setDefault, a load or copy
@@ -71,11 +69,3 @@ class VellPrefs {
   // All 46 preferences equal.
   bool operator==(const VellPrefs&) const = default;
 };
-
-namespace Utilities {
-
-// The application-wide preferences: empty until the application's start-up creates the
-// record, which then stays for the whole run.
-extern std::unique_ptr<VellPrefs> globalPrefs;
-
-}  // namespace Utilities

@@ -3,6 +3,8 @@
 // its step lines (identifier, geographic and tilt-corrected directions, moment), in fixed
 // columns. Columns 1-13 of every line name the specimen it belongs to.
 
+#include "formats/AppFile.h"
+
 #include "core/Angles.h"
 #include "core/FixedColumns.h"
 #include "core/NumberText.h"
@@ -56,7 +58,10 @@ bool existingFile(const fs::path& file) {
 
 }  // namespace
 
-bool Sample::loadAPP(const fs::path& file, const std::string& name, std::string* error) {
+namespace AppFile {
+
+bool loadAPP(Sample& sample, const fs::path& file, const std::string& name, const IoPorts& ports,
+             std::string* error) {
   if (error) error->clear();
   if (!existingFile(file)) return false;
   const std::string wanted = Utilities::compactSpaces(name);
@@ -68,18 +73,19 @@ bool Sample::loadAPP(const fs::path& file, const std::string& name, std::string*
     while (!line.empty() && !carriesKey(line, wanted)) line = Utilities::InputTextDataLine(&stream);
 
     if (!line.empty()) {
-      fullname = trimRightWhite(mid(line, 1, 13));
-      comment = line.size() > 14 ? FixedColumns::from(line, 14) : std::string(14, ' ');
-      stratLevel = static_cast<float>(field(line, 15, 7));
-      plateDip = static_cast<float>(90 - field(line, 23, 5));
-      plateStr = static_cast<float>(field(line, 29, 5) + 90);
-      if (plateStr > 360) plateStr = static_cast<float>(static_cast<double>(plateStr) - 360);
-      bedDip = field(line, 35, 5);
-      bedStr = field(line, 41, 5) - 90;
-      if (bedStr < 0 && bedDip != 0) bedStr += 360;
-      volume = static_cast<float>(field(line, 46, 3));
-      measure.assign(1, nullptr);
-      numSteps = 0;
+      sample.fullname = trimRightWhite(mid(line, 1, 13));
+      sample.comment = line.size() > 14 ? FixedColumns::from(line, 14) : std::string(14, ' ');
+      sample.stratLevel = static_cast<float>(field(line, 15, 7));
+      sample.plateDip = static_cast<float>(90 - field(line, 23, 5));
+      sample.plateStr = static_cast<float>(field(line, 29, 5) + 90);
+      if (sample.plateStr > 360)
+        sample.plateStr = static_cast<float>(static_cast<double>(sample.plateStr) - 360);
+      sample.bedDip = field(line, 35, 5);
+      sample.bedStr = field(line, 41, 5) - 90;
+      if (sample.bedStr < 0 && sample.bedDip != 0) sample.bedStr += 360;
+      sample.volume = static_cast<float>(field(line, 46, 3));
+      sample.measure.assign(1, nullptr);
+      sample.numSteps = 0;
 
       // The specimen's steps are the lines that follow with the same key; the first line of
       // another key (or of blanks) ends them.
@@ -92,13 +98,14 @@ bool Sample::loadAPP(const fs::path& file, const std::string& name, std::string*
         step->strDec = field(line, 33, 6);
         step->strInc = field(line, 39, 6);
         step->moment = field(line, 46, 8);
-        myVector core = core2geo(step->geoDec, step->geoInc, static_cast<double>(plateStr),
-                                 static_cast<double>(plateDip), magdec, true);
+        myVector core =
+            sample.core2geo(step->geoDec, step->geoInc, static_cast<double>(sample.plateStr),
+                            static_cast<double>(sample.plateDip), sample.magdec, true);
         step->coreDec = Utilities::decRound(core.declination());
         step->coreInc = Utilities::decRound(core.inclination());
         step->rebuildText();
         step->On = 1;
-        measure.push_back(std::move(step));
+        sample.measure.push_back(std::move(step));
         ++n;
       }
     }
@@ -108,15 +115,15 @@ bool Sample::loadAPP(const fs::path& file, const std::string& name, std::string*
   }
 
   if (n == 0) {
-    thePrompter().message("No data for sample " + name);
+    ports.prompter.message("No data for sample " + name);
     return false;
   }
-  numSteps = n + 1;
-  measure.push_back(addOrigin());
+  sample.numSteps = n + 1;
+  sample.measure.push_back(sample.addOrigin());
   return true;
 }
 
-bool Sample::SaveAPP(const fs::path& file, std::string& error) const {
+bool SaveAPP(const Sample& sample, const fs::path& file, const IoPorts& ports, std::string& error) {
   error.clear();
   if (!existingFile(file)) return false;
 
@@ -128,32 +135,32 @@ bool Sample::SaveAPP(const fs::path& file, std::string& error) const {
     return false;
   }
 
-  const std::string wanted = Utilities::compactSpaces(fullname);
+  const std::string wanted = Utilities::compactSpaces(sample.fullname);
   size_t i = 0;
   while (i < lines.size() && lines[i].empty()) ++i;
   ++i;  // the site line is never the specimen's
   while (i < lines.size() && !carriesKey(lines[i], wanted)) ++i;
   if (i >= lines.size()) {
-    thePrompter().message("Could not save sample " + fullname + ": it is not in " +
-                          file.filename().string() + ".");
+    ports.prompter.message("Could not save sample " + sample.fullname + ": it is not in " +
+                           file.filename().string() + ".");
     return false;
   }
 
   std::string& header = lines[i];
-  double strikeField = static_cast<double>(plateStr) - 90;
+  double strikeField = static_cast<double>(sample.plateStr) - 90;
   if (strikeField < 0) strikeField += 360;
-  double dipDirection = 90 + bedStr;
+  double dipDirection = 90 + sample.bedStr;
   if (dipDirection > 360) dipDirection -= 360;
   LabFileText::patchColumns(header, 29, 5, headerField(strikeField));
-  LabFileText::patchColumns(header, 23, 5, headerField(90 - static_cast<double>(plateDip)));
-  LabFileText::patchColumns(header, 35, 5, headerField(bedDip));
+  LabFileText::patchColumns(header, 23, 5, headerField(90 - static_cast<double>(sample.plateDip)));
+  LabFileText::patchColumns(header, 35, 5, headerField(sample.bedDip));
   LabFileText::patchColumns(header, 41, 5, headerField(dipDirection));
 
   // Each step line takes the first step not yet written that carries its identifier, so that
   // steps cut or pasted in memory never put one step's directions beside another's identifier
   // and moment; repeated identifiers (two NRM) pair up in order. Lines without a step stay as
   // they are. The run is the one the reader reads: empty lines inside it do not end it.
-  const long long last = heldUpTo(numSteps - 1);
+  const long long last = sample.heldUpTo(sample.numSteps - 1);
   std::vector<bool> used(static_cast<size_t>(last + 1), false);
   for (++i; i < lines.size() && (lines[i].empty() || carriesKey(lines[i], wanted)); ++i) {
     std::string& line = lines[i];
@@ -161,11 +168,11 @@ bool Sample::SaveAPP(const fs::path& file, std::string& error) const {
     const std::string id = LabFileText::trim(mid(line, 15, 6));
     const demagStep* step = nullptr;
     for (long long n = 1; n <= last && !step; ++n) {
-      if (used[static_cast<size_t>(n)] || !measure[static_cast<size_t>(n)]) continue;
-      if (!Utilities::sameText(LabFileText::trim(measure[static_cast<size_t>(n)]->id), id))
+      if (used[static_cast<size_t>(n)] || !sample.measure[static_cast<size_t>(n)]) continue;
+      if (!Utilities::sameText(LabFileText::trim(sample.measure[static_cast<size_t>(n)]->id), id))
         continue;
       used[static_cast<size_t>(n)] = true;
-      step = measure[static_cast<size_t>(n)].get();
+      step = sample.measure[static_cast<size_t>(n)].get();
     }
     if (!step) continue;
     LabFileText::patchColumns(line, 21, 6, stepField(step->geoDec));
@@ -179,5 +186,7 @@ bool Sample::SaveAPP(const fs::path& file, std::string& error) const {
       [&lines](const fs::path& workingCopy, std::string& reason) {
         return writeTextLines(workingCopy, lines, reason);
       },
-      error);
+      ports.fileOps, error);
 }
+
+}  // namespace AppFile

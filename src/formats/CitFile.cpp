@@ -1,9 +1,8 @@
-// The CIT specimen file: a header line (name and comment), an orientation line (level,
-// core-plate and bedding orientation, volume) and one fixed-column step line per step.
-
+#include "formats/CitFile.h"
 #include "core/Angles.h"
 #include "core/FixedColumns.h"
 #include "core/NumberText.h"
+
 #include "core/Prompter.h"
 #include "core/Sample.h"
 #include "core/TextCompare.h"
@@ -74,7 +73,9 @@ std::string orientationLine(const Sample& s) {
 
 }  // namespace
 
-bool Sample::load(const fs::path& file, std::string* error) {
+namespace CitFile {
+
+bool load(Sample& sample, const fs::path& file, const IoPorts& ports, std::string* error) {
   if (error) error->clear();
   std::error_code ec;
   if (file.empty() || !fs::exists(file, ec) || fs::is_directory(file, ec)) return false;
@@ -86,17 +87,17 @@ bool Sample::load(const fs::path& file, std::string* error) {
     std::string orientation = Utilities::InputTextDataLine(&stream);
 
     std::string name = mid(header, 1, 14);
-    fullname = Utilities::sameText(name, fileName) ? name : fileName;
-    comment = header.size() > 14 ? FixedColumns::from(header, 14) : std::string(14, ' ');
+    sample.fullname = Utilities::sameText(name, fileName) ? name : fileName;
+    sample.comment = header.size() > 14 ? FixedColumns::from(header, 14) : std::string(14, ' ');
     Orientation o = readOrientation(orientation);
-    stratLevel = static_cast<float>(o.level);
-    plateStr = static_cast<float>(o.plateStr);
-    plateDip = static_cast<float>(o.plateDip);
-    bedStr = o.bedStr;
-    bedDip = o.bedDip;
-    volume = static_cast<float>(o.volume);
+    sample.stratLevel = static_cast<float>(o.level);
+    sample.plateStr = static_cast<float>(o.plateStr);
+    sample.plateDip = static_cast<float>(o.plateDip);
+    sample.bedStr = o.bedStr;
+    sample.bedDip = o.bedDip;
+    sample.volume = static_cast<float>(o.volume);
 
-    measure.assign(1, nullptr);
+    sample.measure.assign(1, nullptr);
     long long i = 1;
     while (!stream.atEnd()) {
       std::string line = Utilities::InputTextDataLine(&stream);
@@ -128,48 +129,51 @@ bool Sample::load(const fs::path& file, std::string* error) {
       step->stdErrZ = field(line, 76 + shift, 9) * 0.00001;
 
       if (allBlank(line, 19, 6) && allBlank(line, 25, 6)) {
-        myVector v = geo2tilt(step->geoDec, step->geoInc, magdec, true);
+        myVector v = sample.geo2tilt(step->geoDec, step->geoInc, sample.magdec, true);
         step->strDec = Utilities::decRound(v.declination());
         step->strInc = Utilities::decRound(v.inclination());
       }
       if (static_cast<long long>(line.size()) <= 52 + shift ||
           (allBlank(line, 46 + shift, 6) && allBlank(line, 52 + shift, 6))) {
-        myVector v = core2geo(step->geoDec, step->geoInc, static_cast<double>(plateStr),
-                              static_cast<double>(plateDip), magdec, true);
+        myVector v =
+            sample.core2geo(step->geoDec, step->geoInc, static_cast<double>(sample.plateStr),
+                            static_cast<double>(sample.plateDip), sample.magdec, true);
         step->coreDec = Utilities::decRound(v.declination());
         step->coreInc = Utilities::decRound(v.inclination());
       }
       step->rebuildText();
       step->buildDirCosines();
       step->On = 1;
-      measure.push_back(std::move(step));
+      sample.measure.push_back(std::move(step));
       ++i;
     }
-    numSteps = i;
+    sample.numSteps = i;
   } catch (const std::exception& e) {
     if (error) *error = e.what();
     return false;
   }
 
-  if (numSteps == 1) {
-    thePrompter().message("No data for sample " + fileName);
+  if (sample.numSteps == 1) {
+    ports.prompter.message("No data for sample " + fileName);
     return false;
   }
-  measure.push_back(addOrigin());
+  sample.measure.push_back(sample.addOrigin());
   return true;
 }
 
-bool Sample::saveCIT(const fs::path& file, std::string& error) const {
+bool saveCIT(const Sample& sample, const fs::path& file, const IoPorts& ports, std::string& error) {
   return saveSpecimenFile(
       file,
-      [this](const fs::path& workingCopy, std::string& reason) {
+      [&sample](const fs::path& workingCopy, std::string& reason) {
         std::vector<std::string> lines;
-        lines.push_back(FixedColumns::leftAlign(fullname, 13) + comment);
-        lines.push_back(orientationLine(*this));
-        const long long last = heldUpTo(numSteps - 1);
+        lines.push_back(FixedColumns::leftAlign(sample.fullname, 13) + sample.comment);
+        lines.push_back(orientationLine(sample));
+        const long long last = sample.heldUpTo(sample.numSteps - 1);
         for (long long n = 1; n <= last; ++n)
-          if (measure[n]) lines.push_back(measure[n]->text);
+          if (sample.measure[n]) lines.push_back(sample.measure[n]->text);
         return writeTextLines(workingCopy, lines, reason);
       },
-      error);
+      ports.fileOps, error);
 }
+
+}  // namespace CitFile

@@ -3,6 +3,8 @@
 // specimen's key in the header's columns 16-21 and any length but 120. A step line gives the
 // geographic direction; its moment, identifier and time are found from the end of the line.
 
+#include "formats/GilFile.h"
+
 #include "core/Angles.h"
 #include "core/FixedColumns.h"
 #include "core/NumberText.h"
@@ -50,7 +52,10 @@ std::string keyOf(const std::string& line) {
 
 }  // namespace
 
-bool Sample::loadGIL(const fs::path& file, const std::string& name, std::string* error) {
+namespace GilFile {
+
+bool loadGIL(Sample& sample, const fs::path& file, const std::string& name, const IoPorts& ports,
+             std::string* error) {
   if (error) error->clear();
   std::error_code ec;
   if (file.empty() || !fs::exists(file, ec) || fs::is_directory(file, ec)) return false;
@@ -62,19 +67,19 @@ bool Sample::loadGIL(const fs::path& file, const std::string& name, std::string*
     while (!line.empty() && !isHeaderOf(line, name)) line = Utilities::InputTextDataLine(&stream);
 
     if (!line.empty()) {
-      fullname = name;
-      comment = std::string(14, ' ');
-      bedStr = trimmedField(line, 53, 5);
-      bedDip = trimmedField(line, 59, 5);
+      sample.fullname = name;
+      sample.comment = std::string(14, ' ');
+      sample.bedStr = trimmedField(line, 53, 5);
+      sample.bedDip = trimmedField(line, 59, 5);
       double strike = trimmedField(line, 69, 5) - 90;
       if (strike > 360)
         strike -= 360;
       else if (strike < 0)
         strike += 360;
-      plateStr = static_cast<float>(strike);
-      plateDip = static_cast<float>(trimmedField(line, 75, 5));
-      volume = 11;  // the file's volume column is not used
-      measure.assign(1, nullptr);
+      sample.plateStr = static_cast<float>(strike);
+      sample.plateDip = static_cast<float>(trimmedField(line, 75, 5));
+      sample.volume = 11;  // the file's volume column is not used
+      sample.measure.assign(1, nullptr);
       const std::string key = keyOf(line);
 
       for (line = Utilities::InputTextDataLine(&stream);
@@ -86,19 +91,20 @@ bool Sample::loadGIL(const fs::path& file, const std::string& name, std::string*
         step->geoDec = trimmedField(line, 25, 6);
         step->geoInc = trimmedField(line, 31, 6);
         step->moment = NumberText::val(LabFileText::trim(fromEnd(line, 36, 9)));
-        myVector core = core2geo(step->geoDec, step->geoInc, static_cast<double>(plateStr),
-                                 static_cast<double>(plateDip), magdec, true);
+        myVector core =
+            sample.core2geo(step->geoDec, step->geoInc, static_cast<double>(sample.plateStr),
+                            static_cast<double>(sample.plateDip), sample.magdec, true);
         step->coreDec = Utilities::decRound(core.declination());
         step->coreInc = Utilities::decRound(core.inclination());
-        myVector tilt = geo2tilt(step->geoDec, step->geoInc, magdec, true);
+        myVector tilt = sample.geo2tilt(step->geoDec, step->geoInc, sample.magdec, true);
         step->strDec = Utilities::decRound(tilt.declination());
         step->strInc = Utilities::decRound(tilt.inclination());
         step->rebuildText();
         step->On = 1;
-        measure.push_back(std::move(step));
+        sample.measure.push_back(std::move(step));
         ++n;
       }
-      numSteps = n + 1;
+      sample.numSteps = n + 1;
     }
   } catch (const std::exception& e) {
     if (error) *error = e.what();
@@ -106,9 +112,11 @@ bool Sample::loadGIL(const fs::path& file, const std::string& name, std::string*
   }
 
   if (n == 0) {
-    thePrompter().message("No data for sample " + name);
+    ports.prompter.message("No data for sample " + name);
     return false;
   }
-  measure.push_back(addOrigin());
+  sample.measure.push_back(sample.addOrigin());
   return true;
 }
+
+}  // namespace GilFile

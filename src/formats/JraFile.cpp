@@ -4,6 +4,8 @@
 // directions are derived from the components each time a specimen is read. Several number
 // windows reach into the next field; a blank ends the number in front of it.
 
+#include "formats/JraFile.h"
+
 #include "core/Angles.h"
 #include "core/FileOps.h"
 #include "core/FixedColumns.h"
@@ -75,8 +77,7 @@ bool existingFile(const fs::path& file) {
 
 // A copy of the data file named "scratch" beside it, made before each read. A file of that
 // name is never replaced: it may be one of the user's own.
-void makeScratchCopy(const fs::path& file) {
-  FileOps& ops = theFileOps();
+void makeScratchCopy(const fs::path& file, FileOps& ops) {
   const fs::path scratch = file.parent_path() / "scratch";
   if (ops.exists(scratch)) return;
   std::string ignored;
@@ -86,7 +87,7 @@ void makeScratchCopy(const fs::path& file) {
 // The bedding of a specimen whose line carries none: the companion file's line for it, or the
 // user's answer; "Save" appends the answer to the companion file so that the next read finds
 // it. A cancelled question (or a failed save) leaves the bedding 0, 0.
-void lookUpBedding(Sample& s, const fs::path& file) {
+void lookUpBedding(Sample& s, const fs::path& file, const IoPorts& ports) {
   const fs::path companion = BeddingCompanion::companionOf(file);
   if (std::optional<BeddingCompanion::Entry> entry =
           BeddingCompanion::find(companion, s.fullname)) {
@@ -94,13 +95,13 @@ void lookUpBedding(Sample& s, const fs::path& file) {
     s.bedDip = NumberText::val(entry->dip);
     return;
   }
-  Prompter::Bedding answer = thePrompter().askBedding(s.fullname, file.string());
+  Prompter::Bedding answer = ports.prompter.askBedding(s.fullname, file.string());
   bool accepted = answer.ok;
   if (answer.save) {
     std::string reason;
     accepted = BeddingCompanion::append(companion, {s.fullname, answer.strike, answer.dip}, reason);
     if (!accepted)
-      thePrompter().message("Could not save the bedding to " + companion.string() + ": " + reason);
+      ports.prompter.message("Could not save the bedding to " + companion.string() + ": " + reason);
   }
   if (!accepted) return;
   s.bedStr = NumberText::val(answer.strike);
@@ -113,16 +114,19 @@ std::string jraField(const std::string& text, double value, long long width) {
 
 }  // namespace
 
-bool Sample::loadMultiJRA(const fs::path& file, const std::string& name, std::string* error) {
+namespace JraFile {
+
+bool loadMultiJRA(Sample& sample, const fs::path& file, const std::string& name,
+                  const IoPorts& ports, std::string* error) {
   if (error) error->clear();
   if (!existingFile(file)) return false;
-  fullname = name;
-  makeScratchCopy(file);
+  sample.fullname = name;
+  makeScratchCopy(file, ports.fileOps);
 
   long long n = 0;
   try {
     TextInputStream stream = TextInputStream::openFile(file);
-    measure.assign(1, nullptr);
+    sample.measure.assign(1, nullptr);
     for (std::string line = Utilities::InputTextDataLine(&stream); !line.empty();
          line = Utilities::InputTextDataLine(&stream)) {
       if (!isSpecimenLine(line, name)) continue;
@@ -130,15 +134,15 @@ bool Sample::loadMultiJRA(const fs::path& file, const std::string& name, std::st
       if (n == 0) {
         double strike = window(line, 41, 5) - 90;
         if (strike < 0) strike += 360;
-        plateStr = static_cast<float>(strike);
-        plateDip = static_cast<float>(window(line, 46, 5));
-        bedStr = window(line, 49, 5) - 90;
-        if (bedStr == -90)
-          bedStr = 0;
-        else if (bedStr < 0)
-          bedStr += 360;
-        bedDip = window(line, 53, 5);
-        if (bedStr == 0 && bedDip == 0) lookUpBedding(*this, file);
+        sample.plateStr = static_cast<float>(strike);
+        sample.plateDip = static_cast<float>(window(line, 46, 5));
+        sample.bedStr = window(line, 49, 5) - 90;
+        if (sample.bedStr == -90)
+          sample.bedStr = 0;
+        else if (sample.bedStr < 0)
+          sample.bedStr += 360;
+        sample.bedDip = window(line, 53, 5);
+        if (sample.bedStr == 0 && sample.bedDip == 0) lookUpBedding(sample, file, ports);
       }
 
       auto step = std::make_shared<demagStep>();
@@ -149,19 +153,20 @@ bool Sample::loadMultiJRA(const fs::path& file, const std::string& name, std::st
       step->coreDec = core.dec;
       step->coreInc = core.inc;
       step->moment = core.moment;
-      myVector geo = core2geo(step->coreDec, step->coreInc, static_cast<double>(plateStr),
-                              static_cast<double>(plateDip), magdec, false);
+      myVector geo =
+          sample.core2geo(step->coreDec, step->coreInc, static_cast<double>(sample.plateStr),
+                          static_cast<double>(sample.plateDip), sample.magdec, false);
       step->geoDec = Utilities::decRound(geo.declination());
       step->geoInc = Utilities::decRound(geo.inclination());
       // Both 0 is the file's "no bedding"; any other bedding tilts, a strike of 0 included.
-      if (bedStr != 0 || bedDip != 0) {
-        myVector tilt = geo2tilt(step->geoDec, step->geoInc, magdec, true);
+      if (sample.bedStr != 0 || sample.bedDip != 0) {
+        myVector tilt = sample.geo2tilt(step->geoDec, step->geoInc, sample.magdec, true);
         step->strDec = Utilities::decRound(tilt.declination());
         step->strInc = Utilities::decRound(tilt.inclination());
       }
       step->On = 1;
       step->rebuildText();
-      measure.push_back(std::move(step));
+      sample.measure.push_back(std::move(step));
       ++n;
     }
   } catch (const std::exception& e) {
@@ -169,18 +174,18 @@ bool Sample::loadMultiJRA(const fs::path& file, const std::string& name, std::st
     return false;
   }
 
-  numSteps = n;
-  volume = 11;
+  sample.numSteps = n;
+  sample.volume = 11;
   if (n == 0) {
-    thePrompter().message("No data for sample " + name);
+    ports.prompter.message("No data for sample " + name);
     return false;
   }
-  measure.push_back(addOrigin());
-  numSteps = n + 1;
+  sample.measure.push_back(sample.addOrigin());
+  sample.numSteps = n + 1;
   return true;
 }
 
-bool Sample::SaveJRA(const fs::path& file, std::string& error) const {
+bool SaveJRA(const Sample& sample, const fs::path& file, const IoPorts& ports, std::string& error) {
   error.clear();
   if (!existingFile(file)) return false;
 
@@ -192,11 +197,12 @@ bool Sample::SaveJRA(const fs::path& file, std::string& error) const {
     return false;
   }
 
-  auto first = std::find_if(lines.begin(), lines.end(),
-                            [this](const std::string& l) { return isSpecimenLine(l, fullname); });
+  auto first = std::find_if(lines.begin(), lines.end(), [&sample](const std::string& l) {
+    return isSpecimenLine(l, sample.fullname);
+  });
   if (first == lines.end()) {
-    thePrompter().message("Could not save sample " + fullname + ": it is not in " +
-                          file.filename().string() + ".");
+    ports.prompter.message("Could not save sample " + sample.fullname + ": it is not in " +
+                           file.filename().string() + ".");
     return false;
   }
 
@@ -204,20 +210,24 @@ bool Sample::SaveJRA(const fs::path& file, std::string& error) const {
   // blank must end each before the next field begins. A value too long for that is written in
   // whole degrees.
   std::string& line = *first;
-  double azimuth = FieldNumberText::widened(plateStr) + 90;
+  double azimuth = FieldNumberText::widened(sample.plateStr) + 90;
   if (azimuth > 360) azimuth -= 360;
-  double dipDirection = bedStr + 90;
+  double dipDirection = sample.bedStr + 90;
   if (dipDirection > 360) dipDirection -= 360;
-  LabFileText::patchColumns(line, 46, 5,
-                            jraField(NumberText::str(plateDip), static_cast<double>(plateDip), 2));
+  LabFileText::patchColumns(
+      line, 46, 5,
+      jraField(NumberText::str(sample.plateDip), static_cast<double>(sample.plateDip), 2));
   LabFileText::patchColumns(line, 41, 5, jraField(NumberText::str(azimuth), azimuth, 5));
   LabFileText::patchColumns(line, 49, 5, jraField(NumberText::str(dipDirection), dipDirection, 3));
-  LabFileText::patchColumns(line, 53, 5, jraField(NumberText::str(bedDip), bedDip, 5));
+  LabFileText::patchColumns(line, 53, 5,
+                            jraField(NumberText::str(sample.bedDip), sample.bedDip, 5));
 
   return saveSpecimenFile(
       file,
       [&lines](const fs::path& workingCopy, std::string& reason) {
         return writeTextLines(workingCopy, lines, reason);
       },
-      error);
+      ports.fileOps, error);
 }
+
+}  // namespace JraFile

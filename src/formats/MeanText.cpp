@@ -11,12 +11,6 @@ using FixedColumns::mid;
 
 namespace {
 
-// The line separator of text in memory. Before start-up sets it, a carriage return, so that
-// what is written can always be cut again.
-std::string lineBreak() {
-  return Utilities::eof_all.empty() ? std::string("\r") : Utilities::eof_all;
-}
-
 char upper(char c) {
   return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
 }
@@ -213,12 +207,12 @@ std::array<std::string, 3> lines(const meanDirection& m) {
 
 std::string textLines(const meanDirection& mean) {
   const std::array<std::string, 3> l = lines(mean);
-  const std::string eol = lineBreak();
+  const std::string& eol = Utilities::eof_all;
   return l[0] + eol + l[1] + eol + l[2];
 }
 
 bool loadTextLine(meanDirection& mean, std::string_view text) {
-  const std::string eol = lineBreak();
+  const std::string& eol = Utilities::eof_all;
   std::string_view part[3];
   for (int k = 0; k < 3; ++k) {
     const std::size_t end = text.find(eol);

@@ -30,8 +30,7 @@ namespace MeanText {
 // The three lines of the mean's text form, without line endings.
 std::array<std::string, 3> lines(const meanDirection& mean);
 
-// The three lines joined by the shared end-of-line string (a carriage return when it is not
-// set), with none after the third.
+// The three lines joined by the shared end-of-line string, with none after the third.
 std::string textLines(const meanDirection& mean);
 
 // Reads a text form cut at the shared end-of-line string: its first three parts (missing

@@ -204,9 +204,9 @@ void applyLine(VellPrefs& p, const std::string& line) {
   }
 }
 
-bool Save(const VellPrefs& prefs, const fs::path& folder) {
-  auto fail = [] {
-    thePrompter().message("Problem saving preferences");
+bool Save(const VellPrefs& prefs, const fs::path& folder, const IoPorts& ports) {
+  auto fail = [&ports] {
+    ports.prompter.message("Problem saving preferences");
     return false;
   };
   std::error_code ec;
@@ -225,20 +225,20 @@ bool Save(const VellPrefs& prefs, const fs::path& folder) {
     }
   }
   std::string error;
-  if (!theFileOps().renameFile(temporary, target, error)) {
+  if (!ports.fileOps.renameFile(temporary, target, error)) {
     fs::remove(temporary, ec);
     return fail();
   }
   return true;
 }
 
-bool Load(VellPrefs& prefs, const fs::path& file) {
+bool Load(VellPrefs& prefs, const fs::path& file, const IoPorts& ports) {
   prefs.setDefault();
   std::error_code ec;
   if (!fs::exists(file, ec)) return true;
 
-  auto fail = [] {
-    thePrompter().message("Problem loading preferences");
+  auto fail = [&ports] {
+    ports.prompter.message("Problem loading preferences");
     return false;
   };
   if (fs::is_directory(file, ec)) return fail();

@@ -21,8 +21,8 @@ std::string quoted(const fs::path& p) {
   return "\"" + p.string() + "\"";
 }
 
-bool saveSteps(const fs::path& dataFile, const WorkingCopyWriter& write, std::string& error) {
-  FileOps& ops = theFileOps();
+bool saveSteps(const fs::path& dataFile, const WorkingCopyWriter& write, FileOps& ops,
+               std::string& error) {
   const fs::path working = workingCopyOf(dataFile);
   const fs::path old = oldVersionOf(dataFile);
   std::string reason;
@@ -79,7 +79,7 @@ fs::path oldVersionOf(const fs::path& dataFile) {
   return withSuffix(dataFile, "-old");
 }
 
-bool saveSpecimenFile(const fs::path& dataFile, const WorkingCopyWriter& write,
+bool saveSpecimenFile(const fs::path& dataFile, const WorkingCopyWriter& write, FileOps& ops,
                       std::string& error) {
   error.clear();
   if (dataFile.empty() || !dataFile.has_filename()) {
@@ -87,7 +87,7 @@ bool saveSpecimenFile(const fs::path& dataFile, const WorkingCopyWriter& write,
     return false;
   }
   try {
-    return saveSteps(dataFile, write, error);
+    return saveSteps(dataFile, write, ops, error);
   } catch (const std::exception& e) {
     error = std::string("Could not save ") + quoted(dataFile) + ": " + e.what();
   } catch (...) {

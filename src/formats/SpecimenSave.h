@@ -9,12 +9,14 @@
 //      version from before the first save), otherwise the data file becomes the "-old" file;
 //   4. the working copy takes the data file's name.
 // The new content takes the data file's name only once it has been written completely. All
-// file operations go through the FileOps port.
+// file operations go through the FileOps port the caller hands in.
 
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
+
+class FileOps;
 
 // Writes the new version into the given working copy; false with the reason in error.
 using WorkingCopyWriter =
@@ -27,7 +29,7 @@ std::filesystem::path oldVersionOf(const std::filesystem::path& dataFile);
 // Saves as above. False, with a readable reason in error, when a step fails; no exception
 // passes to the caller. A failure before step 3 leaves the data file as it was.
 bool saveSpecimenFile(const std::filesystem::path& dataFile, const WorkingCopyWriter& write,
-                      std::string& error);
+                      FileOps& ops, std::string& error);
 
 // Replaces the file's content with the lines, each ended by "\n"; a line ending inside a line
 // is written as a blank. False with the reason in error when the file cannot be written.

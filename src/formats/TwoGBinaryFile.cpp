@@ -5,6 +5,8 @@
 // little-endian. Only the laboratory's file holds the counted blocks and the other bytes the
 // record does not model, so a file is only ever rewritten, never made new.
 
+#include "formats/TwoGBinaryFile.h"
+
 #include "core/NumberText.h"
 #include "core/Prompter.h"
 #include "core/Sample.h"
@@ -191,7 +193,8 @@ bool writeBytes(const fs::path& file, const std::string& bytes, std::string& err
 // nothing is built.
 class HeaderCopier {
  public:
-  HeaderCopier(LittleEndianReader& in, std::ostringstream& out) : in_(in), out_(out) {}
+  HeaderCopier(LittleEndianReader& in, std::ostringstream& out, Prompter& prompter)
+      : in_(in), out_(out), prompter_(prompter) {}
 
   // Each returns false once the two positions have parted.
   bool copyWord(std::uint16_t* value = nullptr) {
@@ -231,13 +234,14 @@ class HeaderCopier {
     const auto inAt = in_.position();
     const auto outAt = static_cast<std::uint64_t>(static_cast<std::streamoff>(out_.tellp()));
     if (inAt == outAt) return true;
-    thePrompter().message("MISMATCH in at " + std::to_string(inAt) + " and out at " +
-                          std::to_string(outAt));
+    prompter_.message("MISMATCH in at " + std::to_string(inAt) + " and out at " +
+                      std::to_string(outAt));
     return false;
   }
 
   LittleEndianReader& in_;
   std::ostringstream& out_;
+  Prompter& prompter_;
 };
 
 // Where the parts of an existing file lie, found by walking it without reading past its end.
@@ -300,7 +304,10 @@ void patchWord(std::string& bytes, std::uint64_t at, std::uint16_t value) {
 
 }  // namespace
 
-bool Sample::load2Gbinary(const fs::path& file, std::string* error) {
+namespace TwoGBinaryFile {
+
+// Nothing of this reader asks the user anything: the ports stay unused.
+bool load2Gbinary(Sample& sample, const fs::path& file, const IoPorts&, std::string* error) {
   if (error) error->clear();
   std::error_code ec;
   if (file.empty() || !fs::exists(file, ec) || fs::is_directory(file, ec)) return false;
@@ -321,71 +328,71 @@ bool Sample::load2Gbinary(const fs::path& file, std::string* error) {
     in.skip(2);
 
     in.skip(kNameWidth);  // the name comes from the file's own name
-    fullname = nameWithoutDat(file.filename().string());
+    sample.fullname = nameWithoutDat(file.filename().string());
 
-    volume = static_cast<float>(readNumber(in, kVolumeWidth));
+    sample.volume = static_cast<float>(readNumber(in, kVolumeWidth));
     const std::int32_t massFlag = in.long32();
     in.skip(4);  // long C
     if (massFlag == 0) {
-      mass = static_cast<double>(volume);
-      volume = static_cast<float>(mass / 2.45);
+      sample.mass = static_cast<double>(sample.volume);
+      sample.volume = static_cast<float>(sample.mass / 2.45);
     }
 
     in.skip(kFieldDWidth);
-    comment = in.bytes(kCommentWidth);
+    sample.comment = in.bytes(kCommentWidth);
 
-    plateStr = TwoGOrientation::plateStrike(readNumber(in, kAzimuthWidth));
-    plateDip = TwoGOrientation::plateDip(readNumber(in, kCoreDipWidth));
+    sample.plateStr = TwoGOrientation::plateStrike(readNumber(in, kAzimuthWidth));
+    sample.plateDip = TwoGOrientation::plateDip(readNumber(in, kCoreDipWidth));
     const double dipDirection = readNumber(in, kDipDirectionWidth);
     const double dip = readNumber(in, kBedDipWidth);
     const bool overturned = in.long32() != 0;
     const TwoGOrientation::Bedding bed = TwoGOrientation::bedding(dipDirection, dip, overturned);
-    bedStr = bed.strike;
-    bedDip = bed.dip;
+    sample.bedStr = bed.strike;
+    sample.bedDip = bed.dip;
 
-    foldstr = readNumber(in, kFoldStrikeWidth);
-    folddip = readNumber(in, kFoldDipWidth);
-    magdec = readNumber(in, kDeclinationWidth);
+    sample.foldstr = readNumber(in, kFoldStrikeWidth);
+    sample.folddip = readNumber(in, kFoldDipWidth);
+    sample.magdec = readNumber(in, kDeclinationWidth);
 
     // Entries run to the end of the file, whatever the step count says; the step index is
     // skipped by its stored length (text of two or three bytes in the laboratory's files).
-    numSteps = 0;
-    measure.assign(1, nullptr);  // numSteps must index the origin step in measure
+    sample.numSteps = 0;
+    sample.measure.assign(1, nullptr);  // numSteps must index the origin step in measure
     while (!in.atEnd()) {
       auto step = std::make_shared<demagStep>();
-      ++numSteps;
+      ++sample.numSteps;
       in.skip(in.word());
       in.skip(2);  // record length
       readStepRecord(in, *step);
       step->rebuildText();
       step->On = 1;
-      measure.push_back(std::move(step));
+      sample.measure.push_back(std::move(step));
     }
   } catch (const std::exception& e) {
     if (error) *error = "Could not read " + quoted(file) + ": " + e.what();
     return false;
   }
 
-  if (numSteps == 0) return false;
-  ++numSteps;
-  measure.push_back(addOrigin());
+  if (sample.numSteps == 0) return false;
+  ++sample.numSteps;
+  sample.measure.push_back(sample.addOrigin());
   return true;
 }
 
-bool Sample::save2G(const fs::path& file, std::string& error) const {
+bool save2G(const Sample& sample, const fs::path& file, const IoPorts& ports, std::string& error) {
   error.clear();
   std::ostringstream out;
   try {
     std::ifstream stream;
     if (!openForReading(file, stream, error)) return false;
     LittleEndianReader in(stream);
-    HeaderCopier w(in, out);
+    HeaderCopier w(in, out, ports.prompter);
 
-    const long long last = heldUpTo(numSteps - 1);
+    const long long last = sample.heldUpTo(sample.numSteps - 1);
     std::vector<const demagStep*> steps;
     for (long long n = 1; n <= last; ++n)
-      if (measure[static_cast<std::size_t>(n)])
-        steps.push_back(measure[static_cast<std::size_t>(n)].get());
+      if (sample.measure[static_cast<std::size_t>(n)])
+        steps.push_back(sample.measure[static_cast<std::size_t>(n)].get());
 
     std::uint16_t l1 = 0;
     std::uint16_t l2 = 0;
@@ -395,25 +402,27 @@ bool Sample::save2G(const fs::path& file, std::string& error) const {
       return false;
     const std::uint64_t fixedHeader = 10 + static_cast<std::uint64_t>(l1) + l2;
 
-    if (!w.text(fullname + ".DAT", kNameWidth) ||
-        !w.text(fieldText(FieldNumberText::widened(volume), kVolumeWidth), kVolumeWidth) ||
+    if (!w.text(sample.fullname + ".DAT", kNameWidth) ||
+        !w.text(fieldText(FieldNumberText::widened(sample.volume), kVolumeWidth), kVolumeWidth) ||
         !w.long32(1) || !w.long32(0) || !w.copyBytes(kFieldDWidth) ||
-        !w.text(comment, kCommentWidth))
+        !w.text(sample.comment, kCommentWidth))
       return false;
 
     // The flag lies after the bedding fields it governs: read it ahead.
     const bool overturned = in.long32At(fixedHeader + kOverturnedOffset) != 0;
     const TwoGOrientation::FileBedding bed =
-        TwoGOrientation::fileBedding(bedStr, bedDip, overturned);
-    if (!w.text(fieldText(TwoGOrientation::coreAzimuth(plateStr), kAzimuthWidth), kAzimuthWidth) ||
-        !w.text(fieldText(TwoGOrientation::coreDip(plateDip), kCoreDipWidth), kCoreDipWidth) ||
+        TwoGOrientation::fileBedding(sample.bedStr, sample.bedDip, overturned);
+    if (!w.text(fieldText(TwoGOrientation::coreAzimuth(sample.plateStr), kAzimuthWidth),
+                kAzimuthWidth) ||
+        !w.text(fieldText(TwoGOrientation::coreDip(sample.plateDip), kCoreDipWidth),
+                kCoreDipWidth) ||
         !w.text(fieldText(bed.dipDirection, kDipDirectionWidth), kDipDirectionWidth) ||
         !w.text(fieldText(bed.dip, kBedDipWidth), kBedDipWidth) || !w.copyLong())
       return false;
     // Fold strike, fold dip and declination are checked as one element.
-    w.text(fieldText(foldstr, kFoldStrikeWidth), kFoldStrikeWidth, false);
-    w.text(fieldText(folddip, kFoldDipWidth), kFoldDipWidth, false);
-    if (!w.text(fieldText(magdec, kDeclinationWidth), kDeclinationWidth)) return false;
+    w.text(fieldText(sample.foldstr, kFoldStrikeWidth), kFoldStrikeWidth, false);
+    w.text(fieldText(sample.folddip, kFoldDipWidth), kFoldDipWidth, false);
+    if (!w.text(fieldText(sample.magdec, kDeclinationWidth), kDeclinationWidth)) return false;
 
     std::uint16_t index = 0;
     for (const demagStep* step : steps) writeStepEntry(out, *step, ++index);
@@ -428,10 +437,11 @@ bool Sample::save2G(const fs::path& file, std::string& error) const {
       [&bytes](const fs::path& workingCopy, std::string& reason) {
         return writeBytes(workingCopy, bytes, reason);
       },
-      error);
+      ports.fileOps, error);
 }
 
-bool Sample::save2Gnew(const Sample& revised, const fs::path& file, std::string& error) const {
+bool save2Gnew(const Sample& revised, const fs::path& file, const IoPorts& ports,
+               std::string& error) {
   error.clear();
   std::string bytes;
   try {
@@ -448,8 +458,8 @@ bool Sample::save2Gnew(const Sample& revised, const fs::path& file, std::string&
   // revised step; anything else would write a count that disagrees with the entries.
   const std::string name = file.filename().string();
   const TwoGLayout layout = layoutOf(bytes);
-  auto refuse = [&name](const std::string& why) {
-    thePrompter().message("The orientation of " + name + " was not saved: " + why);
+  auto refuse = [&name, &ports](const std::string& why) {
+    ports.prompter.message("The orientation of " + name + " was not saved: " + why);
     return false;
   };
   if (!layout.headerComplete) return refuse("the file ends inside its header.");
@@ -496,5 +506,7 @@ bool Sample::save2Gnew(const Sample& revised, const fs::path& file, std::string&
       [&bytes](const fs::path& workingCopy, std::string& reason) {
         return writeBytes(workingCopy, bytes, reason);
       },
-      error);
+      ports.fileOps, error);
 }
+
+}  // namespace TwoGBinaryFile

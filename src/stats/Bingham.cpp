@@ -4,7 +4,6 @@
 #include "core/BinghamTables.h"
 #include "core/FitList.h"
 #include "core/NumberText.h"
-#include "core/Prompter.h"
 #include "core/meanDirection.h"
 #include "stats/Ellipse.h"
 #include "stats/OrientationTensor.h"
@@ -45,7 +44,7 @@ double interpolate(const Utilities::BinghamTable& table, long long i, long long 
 
 }  // namespace
 
-std::optional<BinghamKappas> bingham(double e1, double e2, double e3) {
+std::optional<BinghamKappas> bingham(double e1, double e2, double e3, std::string* error) {
   const double s = e3 + e2 + e1;
   const double t2 = e2 / s;
   const double t3 = e3 / s;
@@ -61,9 +60,9 @@ std::optional<BinghamKappas> bingham(double e1, double e2, double e3) {
   const long long j = cellIndex(t2, kLastColumnCell);
   if (i < 0) {
     // Only a smallest eigenvalue below 0 gets here (j is at least 1 on this branch).
-    thePrompter().message("Out of bounds: INLO1=" + NumberText::str(i) +
-                          " INLO2=" + NumberText::str(j) + " INHI1=" + NumberText::str(i + 1) +
-                          " INHI2=" + NumberText::str(j + 1));
+    if (error)
+      *error = "Out of bounds: INLO1=" + NumberText::str(i) + " INLO2=" + NumberText::str(j) +
+               " INHI1=" + NumberText::str(i + 1) + " INHI2=" + NumberText::str(j + 1);
     return std::nullopt;
   }
 
@@ -110,7 +109,8 @@ FrameFields tiltCorrected(meanDirection& mean, const FitTensors& t) {
 }
 
 // One frame of the Bingham mean; false when the look-up has no result.
-bool binghamFrame(const std::string& type, FrameFields f, long long kind, int meanRow) {
+bool binghamFrame(const std::string& type, FrameFields f, long long kind, int meanRow,
+                  std::string* error) {
   auto& e = f.eigen.emat;
   const myVector axis = f.eigen.row(meanRow);
   double dec = Utilities::xy2dec(axis.x, axis.y);
@@ -127,7 +127,7 @@ bool binghamFrame(const std::string& type, FrameFields f, long long kind, int me
   const auto& ev = f.eigen.eval;
   // Rounding leaves the smallest eigenvalue of two distinct lines a hair below 0, which the
   // tables cannot take; the tensor is positive semi-definite, so 0 is its true value.
-  const std::optional<BinghamKappas> k = bingham(ev[1], ev[2], std::fmax(ev[3], 0.0));
+  const std::optional<BinghamKappas> k = bingham(ev[1], ev[2], std::fmax(ev[3], 0.0), error);
   if (!k) return false;
   f.kappaMax = k->k1;
   f.kappaMin = k->k2;
@@ -146,14 +146,14 @@ bool binghamFrame(const std::string& type, FrameFields f, long long kind, int me
 
 }  // namespace
 
-bool bingstat(meanDirection& mean, const FitList& fits, long long kind) {
+bool bingstat(meanDirection& mean, const FitList& fits, long long kind, std::string* error) {
   const std::optional<EigenMeanStart> start = startEigenMean(mean, fits, kind, 1, "Bingham");
   if (!start) return false;
   const FitTensors& t = start->tensors;
   kind = start->kind;
   const int meanRow = kind == kEigenLines ? 1 : 3;
-  if (!binghamFrame(mean.type, geographic(mean, t), kind, meanRow)) return false;
-  if (!binghamFrame(mean.type, tiltCorrected(mean, t), kind, meanRow)) return false;
+  if (!binghamFrame(mean.type, geographic(mean, t), kind, meanRow, error)) return false;
+  if (!binghamFrame(mean.type, tiltCorrected(mean, t), kind, meanRow, error)) return false;
   mean.hasChanged = true;
   return true;
 }

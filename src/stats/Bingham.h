@@ -4,6 +4,7 @@
 // and its confidence ellipse, in geographic and in tilt-corrected coordinates.
 
 #include <optional>
+#include <string>
 
 class FitList;
 class meanDirection;
@@ -21,9 +22,10 @@ struct BinghamKappas {
 // interpolated bilinearly in the tables over the normalised smallest and middle eigenvalues.
 // A normalised eigenvalue too small for the tables gives -1 / (2 max(t, 0.000005)) instead.
 // A smallest eigenvalue below 0 with a middle one of at least 0.02 falls outside the tables:
-// the prompter shows "Out of bounds: INLO1=… INLO2=… INHI1=… INHI2=…" and there is no result.
-// Eigenvalues that are not finite numbers, or that sum to 0, give no result and no message.
-std::optional<BinghamKappas> bingham(double e1, double e2, double e3);
+// there is no result, and error (when given) receives the message for the user,
+// "Out of bounds: INLO1=… INLO2=… INHI1=… INHI2=…". Eigenvalues that are not finite numbers, or
+// that sum to 0, give no result and no message. Needs no set-up: the tables are constants.
+std::optional<BinghamKappas> bingham(double e1, double e2, double e3, std::string* error = nullptr);
 
 // The Bingham mean of the selected fits (state 2) of the list, in both frames, of the kind
 // asked for: 0 the fits as lines (mean: the axis of the largest eigenvalue, turned toward the
@@ -36,6 +38,8 @@ std::optional<BinghamKappas> bingham(double e1, double e2, double e3);
 // azimuth, the largest eigenvalue as R, and sets hasChanged; returns true.
 // No selected fit (or a fit without a finite direction): false, directions and kappas 0 and
 // the four half-angles 180, nothing else written. Any other kind: false, nothing written.
-bool bingstat(meanDirection& mean, const FitList& fits, long long kind);
+// A look-up outside the tables: false, with its message in error (when given).
+bool bingstat(meanDirection& mean, const FitList& fits, long long kind,
+              std::string* error = nullptr);
 
 }  // namespace MeanStats

@@ -102,7 +102,8 @@ double combinedKappa(double n, double R) {
 
 }  // namespace
 
-bool fishLinePl(meanDirection& mean, const FitList& fits, bool hemisphere, bool arcs) {
+bool fishLinePl(meanDirection& mean, const FitList& fits, bool hemisphere, bool arcs,
+                std::string* error) {
   // Line vectors per frame, from element 1 (element 0 is the placeholder autoReverse skips).
   PerFrame<std::vector<myVector>> lines{std::vector<myVector>(1), std::vector<myVector>(1)};
   PerFrame<myVector> lineSum;
@@ -149,7 +150,7 @@ bool fishLinePl(meanDirection& mean, const FitList& fits, bool hemisphere, bool 
     }
   } else {
     meanDirection planesMean;
-    if (bingstat(planesMean, fits, 1)) {
+    if (bingstat(planesMean, fits, 1, error)) {
       start[kGeo] = directionVector(planesMean.GeoDeclination, planesMean.GeoInclination);
       start[kStr] = directionVector(planesMean.StrDeclination, planesMean.StrInclination);
       // The axis has two ends: take the one on the side of the planes' arcs.

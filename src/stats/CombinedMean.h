@@ -3,6 +3,8 @@
 // of one point on the great circle of every selected plane fit, the point nearest the mean of
 // everything else, found by iteration.
 
+#include <string>
+
 class FitList;
 class meanDirection;
 
@@ -23,10 +25,13 @@ namespace MeanStats {
 // found on the antipodal arc is turned back onto the fit's own arc, and the record's FitID
 // tells which ("R" or "N" for the geographic frame, then "-R" or "-N").
 //
-// Without lines the start comes from the Bingham mean of the planes. Returns false when either
-// frame needed all 100 passes, true otherwise; the fields are written in both cases.
+// Without lines the start comes from the Bingham mean of the planes; when its look-up falls
+// outside the tables, error (when given) receives the look-up's message and the mean starts
+// without a direction. Returns false when either frame needed all 100 passes, true otherwise;
+// the fields are written in both cases.
 // Degenerate sets never give NaN: kappa is 0 for N of 1 or less and 1e30 when R reaches N, and a
 // plane whose partial mean vanishes (a plane alone) keeps its point.
-bool fishLinePl(meanDirection& mean, const FitList& fits, bool hemisphere, bool arcs);
+bool fishLinePl(meanDirection& mean, const FitList& fits, bool hemisphere, bool arcs,
+                std::string* error = nullptr);
 
 }  // namespace MeanStats

@@ -4,7 +4,6 @@
 #include "core/FitList.h"
 #include "core/Globals.h"
 #include "core/NumberText.h"
-#include "core/Prompter.h"
 #include "core/TextCompare.h"
 #include "core/myVector.h"
 #include "stats/CombinedMean.h"
@@ -39,8 +38,14 @@ std::string titleWithoutLSQ(const std::string& listTitle) {
   return listTitle;
 }
 
+void ReversalTest::tell(const std::string& message) {
+  messages.push_back(message);
+  if (messageListener_) messageListener_(message);
+}
+
 bool ReversalTest::reversetest(const FitList& list, int planesRow, const std::string& listTitle,
                                ReversalReport& report, RandomSource& random) {
+  messages.clear();
   MyMean = meanDirection();
   bool formed = false;
   switch (planesRow) {
@@ -62,7 +67,7 @@ bool ReversalTest::reversetest(const FitList& list, int planesRow, const std::st
       break;
   }
   if (!formed) {
-    thePrompter().message("Oops.  Couldn't get a Fisher Hemisphere mean to start from.");
+    tell("Oops.  Couldn't get a Fisher Hemisphere mean to start from.");
     return false;
   }
   const std::string site = titleWithoutLSQ(listTitle);
@@ -90,7 +95,9 @@ bool ReversalTest::reversetest(const FitList& list, int planesRow, const std::st
 }
 
 bool ReversalTest::combinedMean(const FitList& list, bool arcs) {
-  const bool settled = MeanStats::fishLinePl(MyMean, list, true, arcs);
+  std::string lookUp;
+  const bool settled = MeanStats::fishLinePl(MyMean, list, true, arcs, &lookUp);
+  if (!lookUp.empty()) tell(lookUp);
   // A combined mean of no fit at all is no mean, though it settles at once.
   return settled && MyMean.nUsed > 0.0;
 }
@@ -143,7 +150,7 @@ void ReversalTest::testGroups(RandomSource& random) {
   R1 = norm(sum1);
   r2 = norm(sumR);
 
-  if (R1 > N1) thePrompter().message(NumberText::str(N1) + " + " + NumberText::str(R1));
+  if (R1 > N1) tell(NumberText::str(N1) + " + " + NumberText::str(R1));
   k1 = precision(N1, R1);
   k2 = precision(NR, r2);
 
@@ -160,7 +167,7 @@ void ReversalTest::testGroups(RandomSource& random) {
 
   gc = kNoTest;
   if (N1 <= 0.0 || NR <= 0.0) {
-    thePrompter().message("No Reversed directions");
+    tell("No Reversed directions");
     return;
   }
   if (N1 < 5.0 || NR < 5.0) {
@@ -169,7 +176,7 @@ void ReversalTest::testGroups(RandomSource& random) {
     } else if (N1 > 1.0 || NR > 1.0) {
       analyticSmallGroups();
     } else {
-      thePrompter().message("Too few samples for any tests");
+      tell("Too few samples for any tests");
     }
     return;
   }
@@ -203,7 +210,7 @@ void ReversalTest::analytic(double c) {
   prob1 = 100.0 - 100.0 / std::pow(1.0 + (1.0 - c) / a, n - 2.0);
 }
 
-void ReversalTest::drawtext(ReversalReport& report) const {
+void ReversalTest::drawtext(ReversalReport& report) {
   if (N1 <= 0.0 || NR <= 0.0) {
     report.insert("No Reversed directions");
     return;
@@ -263,7 +270,7 @@ void ReversalTest::drawtext(ReversalReport& report) const {
     } else if (N1 > 1.0 || NR > 1.0) {
       report.insert("Using analytic test (assumes identical k's)" + eof_all);
     } else {
-      thePrompter().message("Too few samples for any tests");
+      tell("Too few samples for any tests");
       tested = false;
     }
   } else if (prob2 < 0.1) {

@@ -7,13 +7,16 @@
 // McElhinny 1990, 95% level), graded A, B, C or Indeterminate, and reported as styled runs.
 //
 // One object serves one run: it holds the reference mean and, after each pass, that pass's
-// results, which the report reads. Messages go through the prompter port; the simulation
-// draws from the random source it is given. Everything runs to its end synchronously.
+// results, which the report reads. The test shows nothing itself: what it has to tell the
+// user goes into its messages, for its window to show; the simulation draws from the random
+// source it is given. Everything runs to its end synchronously.
 
 #include "core/CoordinateFrame.h"
 #include "core/meanDirection.h"
 
+#include <functional>
 #include <string>
+#include <vector>
 
 class FitList;
 class RandomSource;
@@ -58,24 +61,33 @@ class ReversalTest {
   double prob1 = 0.0;
   double prob2 = 0.0;
 
+  // What the test had to tell the user, word for word, in the order it came up: each step
+  // appends; a whole run (reversetest) starts with none.
+  std::vector<std::string> messages;
+  // Called with every message as it is appended, so that a window can show it over the report
+  // as far as it has got.
+  void setMessageListener(std::function<void(const std::string&)> listener) {
+    messageListener_ = std::move(listener);
+  }
+
   // The whole test on the selected fits of a list. The planes row chooses the reference mean:
   // the folded Fisher mean of the fits ("Plot Poles"), or the combined mean of lines and
   // planes (the three plane rows) or of lines and arcs ("Plot Arc"). Then come the geographic
   // and the tilt-corrected pass, each with its underlined heading, which names the site by the
   // list's title less its first ".LSQ", and its report. Run texts are UTF-8, and so is the
-  // title. Returns false, after its message and with nothing written, when no reference mean
+  // title. Returns false, with its message and with nothing written, when no reference mean
   // could be formed; true after a complete run.
   bool reversetest(const FitList& list, int planesRow, const std::string& listTitle,
                    ReversalReport& report, RandomSource& random);
 
   // One pass: splits the selected line fits and the reference mean's plane points, in the
   // chosen frame, into the two groups about the reference direction (a unit vector) and runs
-  // the pass's tests into the results above. Shows its messages through the prompter.
+  // the pass's tests into the results above, with their messages.
   void reversalmeans(const myVector& reference, const FitList& list, CoordinateFrame frame,
                      RandomSource& random);
 
   // Appends one pass's report from the latest pass's results.
-  void drawtext(ReversalReport& report) const;
+  void drawtext(ReversalReport& report);
 
   // Turns the sums and counts of a pass into its statistics and runs its test: everything of
   // a pass after the directions have been added.
@@ -88,11 +100,14 @@ class ReversalTest {
   void clearSums();
 
  private:
+  void tell(const std::string& message);
   // The combined mean of lines with planes, or with arcs, folded into one hemisphere.
   bool combinedMean(const FitList& list, bool arcs);
   void simulate(RandomSource& random);
   void analyticSmallGroups();
   void analytic(double c);
+
+  std::function<void(const std::string&)> messageListener_;
 };
 
 // The site title of the report's headings: the fit list's title with its first ".LSQ",

@@ -3,8 +3,6 @@
 #include "app/FileTypes.h"
 #include "app/MainWindow.h"
 #include "app/SplashScr.h"
-#include "core/BinghamTables.h"
-#include "core/Globals.h"
 #include "formats/PrefsFile.h"
 
 #include <QLabel>
@@ -21,9 +19,8 @@ namespace {
 class TracingApp : public App {
  public:
   std::vector<std::string> steps;
-  bool prefsExistedAtTables = true;
-  bool splashShownAtTables = false;
-  bool quittingAtTables = true;
+  bool splashShownAtLoad = false;
+  bool quittingAtLoad = true;
   bool prefsExistedAtLoad = false;
 
  protected:
@@ -43,21 +40,12 @@ class TracingApp : public App {
     steps.push_back("splash");
     App::showSplash();
   }
-  void loadTables() override {
-    steps.push_back("tables");
-    prefsExistedAtTables = Utilities::globalPrefs != nullptr;
-    splashShownAtTables = SplashScr::shared()->isVisible();
-    quittingAtTables = quitting;
-    App::loadTables();
-  }
   void LoadPrefs() override {
     steps.push_back("preferences");
+    splashShownAtLoad = SplashScr::shared()->isVisible();
+    quittingAtLoad = quitting;
     prefsExistedAtLoad = Utilities::globalPrefs != nullptr;
     App::LoadPrefs();
-  }
-  void setEndOfLine() override {
-    steps.push_back("end of line");
-    App::setEndOfLine();
   }
 };
 
@@ -81,26 +69,19 @@ TEST_F(AppStartup, RunsItsStepsInOrder) {
   EXPECT_EQ(Utilities::globalPrefs, nullptr);
 
   app->Event_Open();
-  EXPECT_EQ(tracing().steps,
-            (std::vector<std::string>{"file types", "application object", "menu handlers", "splash",
-                                      "tables", "preferences", "end of line"}));
-  EXPECT_TRUE(tracing().splashShownAtTables);
-  EXPECT_FALSE(tracing().quittingAtTables);
-  EXPECT_FALSE(tracing().prefsExistedAtTables);
+  EXPECT_EQ(tracing().steps, (std::vector<std::string>{"file types", "application object",
+                                                       "menu handlers", "splash", "preferences"}));
+  EXPECT_TRUE(tracing().splashShownAtLoad);
+  EXPECT_FALSE(tracing().quittingAtLoad);
   EXPECT_TRUE(tracing().prefsExistedAtLoad);
   EXPECT_FALSE(app->quitting);
 }
 
 TEST_F(AppStartup, FirstRunHasTheDefaultsAndOnlyTheSplash) {
   app->EarlyStartup();
-  Utilities::eof_all.clear();
-  Utilities::bingham_IK1.at(1, 8) = 0;
   app->Event_Open();
   ASSERT_NE(Utilities::globalPrefs, nullptr);
   EXPECT_EQ(*Utilities::globalPrefs, defaults());
-  // The tables are filled and the end-of-line text is set by the start-up itself.
-  EXPECT_EQ(Utilities::bingham_IK1.at(1, 8), 25650);
-  EXPECT_EQ(Utilities::eof_all, "\r");
   EXPECT_TRUE(prompter.messages.empty());
   EXPECT_FALSE(fs::exists(prefsDir / PrefsFile::fileName));
   EXPECT_EQ(app->AllWindowNames(), QStringList{"Splash"});

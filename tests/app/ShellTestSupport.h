@@ -3,11 +3,11 @@
 // prompter and modal runs answered without an event loop.
 
 #include "app/App.h"
+#include "app/AppPorts.h"
+#include "app/GlobalPrefs.h"
 #include "app/ModalRun.h"
 #include "app/VellWindow.h"
 #include "app/WindowRegistry.h"
-#include "core/Prompter.h"
-#include "core/VellPrefs.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>

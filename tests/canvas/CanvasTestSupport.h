@@ -1,9 +1,11 @@
 #pragma once
-// Seams of the canvas tests: a tick clock set by hand, text metrics with fixed numbers, and
-// pixel look-ups on rendered pictures.
+// Seams of the canvas tests: a tick clock set by hand, text metrics with fixed numbers, a
+// recording prompter, and pixel look-ups on rendered pictures.
 
+#include "canvas/CanvasPorts.h"
 #include "canvas/TextMetrics.h"
 #include "canvas/TickClock.h"
+#include "support/PrompterFake.h"
 
 #include <QColor>
 #include <QImage>
@@ -29,6 +31,13 @@ class FixedMetrics : public TextMetrics {
   double ascent(const QFont&) override { return 12; }
   double height(const QFont&) override { return 15; }
   double width(const QFont&, const QString& text) override { return 6.0 * text.size(); }
+};
+
+// A prompter that records what the canvases tell the user; installed while it lives.
+class CanvasPrompter : public PrompterFake {
+ public:
+  CanvasPrompter() { setCanvasPrompter(this); }
+  ~CanvasPrompter() override { setCanvasPrompter(nullptr); }
 };
 
 inline bool sameRgb(QRgb a, const QColor& b) {

@@ -3,10 +3,10 @@
 // PNG for people to look at), pictures, printing and the drag-out.
 #include "CanvasTestSupport.h"
 #include "app/PdfPrintPort.h"
+#include "canvas/CanvasPorts.h"
 #include "canvas/CanvasScrollBar.h"
 #include "canvas/EQCanvas.h"
 #include "core/Angles.h"
-#include "core/Prompter.h"
 #include "plot/EQGeometry.h"
 #include "support/TestSupport.h"
 
@@ -455,8 +455,8 @@ TEST(EQCanvasDrag, PlotIsDraggedOutOnceTheMoveExceedsThreePixels) {
 
 class BeepCounter : public Prompter {
  public:
-  BeepCounter() { setPrompter(this); }
-  ~BeepCounter() override { setPrompter(nullptr); }
+  BeepCounter() { setCanvasPrompter(this); }
+  ~BeepCounter() override { setCanvasPrompter(nullptr); }
   void message(const std::string&) override {}
   void beep() override { ++beeps; }
   Answer ask(const std::string&, const std::string&, const std::string&,

@@ -7,7 +7,6 @@
 #include "canvas/J0Canvas.h"
 #include "canvas/PixelDrawing.h"
 #include "core/NumberText.h"
-#include "formats/PrompterFake.h"
 
 #include <gtest/gtest.h>
 #include <QImage>
@@ -79,7 +78,7 @@ class J0CanvasTest : public ::testing::Test {
 
   FixedMetrics metrics;
   ManualClock clock;
-  PrompterFake prompter;
+  canvastest::CanvasPrompter prompter;
   plottest::DragRecorder<J0Canvas> canvas;
   int resizes = 0;
 };
@@ -213,7 +212,6 @@ TEST_F(J0CanvasTest, NormalSeriesStaysANumberWhenRoundingGoesBelowZero) {
 }
 
 TEST_F(J0CanvasTest, DataTextHasTitleHeaderAndVisibleSteps) {
-  plottest::EndOfLine eol;
   loadSteps();
   canvas.pt_vis[2] = 0;
   canvas.DataChanged();
@@ -235,7 +233,6 @@ TEST_F(J0CanvasTest, DataTextHasTitleHeaderAndVisibleSteps) {
 }
 
 TEST_F(J0CanvasTest, DragCarriesThePictureAndTheTableWithLineFeeds) {
-  plottest::EndOfLine eol;
   loadSteps();
   canvas.DataChanged();
   render();

@@ -3,9 +3,6 @@
 // records its drags instead of running them, and the folder in the build tree where renderings
 // are written for people to look at.
 
-#include "core/Globals.h"
-#include "support/EndOfLine.h"
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
@@ -37,7 +34,5 @@ inline bool writeForPeople(const QImage& picture, const QString& name) {
   QDir().mkpath(dir);
   return picture.save(dir + "/" + name, "PNG");
 }
-
-using EndOfLine = testsupport::EndOfLine;
 
 }  // namespace plottest

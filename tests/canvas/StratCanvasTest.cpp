@@ -5,7 +5,6 @@
 #include "CanvasTestSupport.h"
 #include "PlotCanvasTestSupport.h"
 #include "canvas/StratCanvas.h"
-#include "formats/PrompterFake.h"
 
 #include <gtest/gtest.h>
 #include <QImage>
@@ -72,7 +71,7 @@ class StratCanvasTest : public ::testing::Test {
 
   FixedMetrics metrics;
   ManualClock clock;
-  PrompterFake prompter;
+  canvastest::CanvasPrompter prompter;
   plottest::DragRecorder<StratCanvas> canvas;
   int resizes = 0;
 };
@@ -319,7 +318,6 @@ TEST_F(StratCanvasTest, PrintedSliceAtThreeHundredDpi) {
 }
 
 TEST_F(StratCanvasTest, DataTextListsVisibleFitsInIndexOrder) {
-  plottest::EndOfLine eol;
   addPoint(12.5, 3, 1, 0);
   addPoint(300, 4, 0, 0);
   addPoint(-7, 1.5, 2, 0);

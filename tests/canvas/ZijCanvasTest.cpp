@@ -5,7 +5,6 @@
 #include "PlotCanvasTestSupport.h"
 #include "app/PdfPrintPort.h"
 #include "canvas/ZijCanvas.h"
-#include "formats/PrompterFake.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -70,7 +69,7 @@ class ZijCanvasTest : public ::testing::Test {
 
   FixedMetrics metrics;
   ManualClock clock;
-  PrompterFake prompter;
+  canvastest::CanvasPrompter prompter;
   plottest::DragRecorder<ZijCanvas> canvas;
   int resizes = 0;
 };

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <type_traits>
 #include <vector>
 
 using Utilities::bingham_IK1;
@@ -15,10 +16,8 @@ namespace {
 constexpr int kRows = BinghamTable::kRows;
 constexpr int kColumns = BinghamTable::kColumns;
 
-class BinghamTables : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() { Utilities::load_bingham_table(); }
-};
+// Nothing is set up: the tables are complete before any code runs.
+class BinghamTables : public ::testing::Test {};
 
 bool filledIK1(int i, int j) {
   return i >= 1 && i <= j && i + 2 * j <= 50;
@@ -129,29 +128,27 @@ TEST_F(BinghamTables, CellsOutsideTheFilledRegionsReadZero) {
 
 TEST_F(BinghamTables, ReadsOutsideTheBoundsAreRefused) {
   const BinghamTable& k1 = bingham_IK1;
+  BinghamTable k2 = bingham_IK2;  // a copy that may be written
   for (auto [i, j] : std::vector<std::pair<long long, long long>>{
            {17, 0}, {-1, 3}, {0, 25}, {3, -1}, {17, 24}, {16, 25}, {-1, -1}, {1LL << 40, 0}}) {
     EXPECT_THROW(k1.at(i, j), std::out_of_range) << i << ',' << j;
-    EXPECT_THROW(bingham_IK2.at(i, j) = 1, std::out_of_range) << i << ',' << j;
+    EXPECT_THROW(k2.at(i, j) = 1, std::out_of_range) << i << ',' << j;
   }
   // A refused write landed nowhere: the cells next to where it would have gone are intact.
-  EXPECT_EQ(bingham_IK2.at(1, 0), 0);
-  EXPECT_EQ(bingham_IK2.at(0, 24), 160);
-  EXPECT_EQ(bingham_IK2.at(16, 24), 0);
+  EXPECT_EQ(k2.at(1, 0), 0);
+  EXPECT_EQ(k2.at(0, 24), 160);
+  EXPECT_EQ(k2.at(16, 24), 0);
 }
 
-TEST_F(BinghamTables, LoadingAgainRestoresEveryValue) {
-  const BinghamTable k1 = bingham_IK1, k2 = bingham_IK2;
-  bingham_IK1.at(5, 7) = 1;
-  bingham_IK1.at(0, 5) = 77;    // outside the filled region
-  bingham_IK2.at(16, 17) = 99;  // on the line t2 = t3, never filled
-  bingham_IK2.at(3, 10) = 0;
-  Utilities::load_bingham_table();
-  for (int i = 0; i < kRows; ++i)
-    for (int j = 0; j < kColumns; ++j) {
-      EXPECT_EQ(bingham_IK1.at(i, j), k1.at(i, j)) << i << ',' << j;
-      EXPECT_EQ(bingham_IK2.at(i, j), k2.at(i, j)) << i << ',' << j;
-    }
+TEST_F(BinghamTables, TheSharedTablesCannotBeChanged) {
+  // Read by any thread at any time, so nothing may write them.
+  static_assert(std::is_const_v<decltype(Utilities::bingham_IK1)>);
+  static_assert(std::is_const_v<decltype(Utilities::bingham_IK2)>);
+  // A copy is the reader's own: writing it leaves the shared table as it was.
+  BinghamTable copy = bingham_IK1;
+  copy.at(5, 7) = 1;
+  EXPECT_EQ(copy.at(5, 7), 1);
+  EXPECT_EQ(bingham_IK1.at(5, 7), 5773);
 }
 
 TEST_F(BinghamTables, LookUpInTheMiddleOfACell) {

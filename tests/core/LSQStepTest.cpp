@@ -66,9 +66,7 @@ class ScriptedPrompter : public Prompter {
 
 class LSQReverse : public ::testing::Test {
  protected:
-  void SetUp() override { setPrompter(&prompter); }
-  void TearDown() override { setPrompter(nullptr); }
-  ScriptedPrompter prompter;
+  ScriptedPrompter prompter;  // handed to Reverse
 };
 
 }  // namespace
@@ -265,7 +263,7 @@ TEST_F(LSQReverse, ReversingAPlaneAsksNothingAndKeepsItsArc) {
   f.strInc = 0;
   f.rebuildText();
   const std::string arc = f.text.substr(60);
-  f.Reverse(true);
+  f.Reverse(true, prompter);
   EXPECT_TRUE(prompter.asked.empty());
   EXPECT_DOUBLE_EQ(f.geoDec, 190);
   EXPECT_DOUBLE_EQ(f.geoInc, 20);
@@ -281,7 +279,7 @@ TEST_F(LSQReverse, ReversingALineAsksAndCancelChangesNothing) {
   f.rebuildText();
   const LSQStep before = f;
   prompter.answer = Prompter::Answer::Cancel;
-  f.Reverse(true);
+  f.Reverse(true, prompter);
   ASSERT_EQ(prompter.asked.size(), 1u);
   EXPECT_EQ(prompter.asked[0],
             "Really reverse a line fit?\n\nLine fits have a polarity from the data|Reverse");
@@ -296,10 +294,10 @@ TEST_F(LSQReverse, ReversingTwiceGivesBackTheDirectionsButZeroBecomes360) {
   f.geoInc = 33;
   f.strDec = 180;
   f.strInc = -12;
-  f.Reverse(true);
+  f.Reverse(true, prompter);
   EXPECT_DOUBLE_EQ(f.geoDec, 180);
   EXPECT_DOUBLE_EQ(f.strDec, 360);  // only values above 360 come down
-  f.Reverse(true);
+  f.Reverse(true, prompter);
   EXPECT_EQ(prompter.asked.size(), 2u);
   EXPECT_DOUBLE_EQ(f.geoDec, 360);
   EXPECT_DOUBLE_EQ(f.geoInc, 33);
@@ -319,7 +317,7 @@ TEST_F(LSQReverse, OnlyAskedLineFitsAreQuestioned) {
     LSQStep f = lineFit();
     f.FitType = c.type;
     f.geoDec = 200;
-    f.Reverse(c.ask);
+    f.Reverse(c.ask, prompter);
     EXPECT_EQ(prompter.asked.size(), c.questioned ? 1u : 0u) << c.type;
     EXPECT_DOUBLE_EQ(f.geoDec, 20) << c.type;
   }

@@ -1,4 +1,4 @@
-// The random source port of the simulations and its seeded generator.
+// The seeded generator behind the random source port of the simulations.
 
 #include "core/RandomSource.h"
 #include "core/SeededRandom.h"
@@ -40,18 +40,6 @@ TEST(SeededRandom, StrictlyBetweenZeroAndOneAndUniform) {
 
 TEST(SeededRandom, SystemSeedsDiffer) {
   EXPECT_NE(SeededRandom::systemSeed(), SeededRandom::systemSeed());
-}
-
-TEST(RandomSourcePort, InstalledSourceAnswersUntilRemoved) {
-  SeededRandom seeded(5), same(5);
-  setRandomSource(&seeded);
-  EXPECT_EQ(&theRandomSource(), &seeded);
-  EXPECT_EQ(draws(theRandomSource(), 10), draws(same, 10));
-  setRandomSource(nullptr);
-  EXPECT_NE(&theRandomSource(), &seeded);
-  double u = theRandomSource().next();
-  EXPECT_GT(u, 0.0);
-  EXPECT_LT(u, 1.0);
 }
 
 }  // namespace

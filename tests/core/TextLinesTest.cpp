@@ -246,8 +246,8 @@ TEST(InputTextDataLine, SiteFileWithCrlfAndBlankLines) {
   EXPECT_EQ(got[2].substr(0, 2), "AF");
 }
 
-TEST(UtilitiesGlobals, EndOfLineIsEmptyBeforeStartUp) {
-  EXPECT_EQ(Utilities::eof_all, "");
+TEST(UtilitiesGlobals, EndOfLineIsACarriageReturnWithNothingSetUp) {
+  EXPECT_EQ(Utilities::eof_all, "\r");
 }
 
 // ---- Fixed-width text helpers ----

@@ -2,9 +2,10 @@
 #include "core/FixedColumns.h"
 #include "core/NumberText.h"
 #include "core/Sample.h"
-#include "formats/FileOpsFake.h"
+#include "formats/AppFile.h"
 #include "formats/HostileText.h"
-#include "formats/PrompterFake.h"
+#include "support/FileOpsFake.h"
+#include "support/PrompterFake.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -74,7 +75,7 @@ myVector direction(double dec, double inc) {
   return v;
 }
 
-class AppFile : public ::testing::Test {
+class AppFileTest : public ::testing::Test {
  protected:
   fs::path write(const std::vector<std::string>& lines, const char* ending = "\n") {
     writeFile(file, joinLines(lines, ending));
@@ -87,10 +88,10 @@ class AppFile : public ::testing::Test {
   std::string error;
 };
 
-TEST_F(AppFile, ReadsOneSpecimenAmongOthers) {
+TEST_F(AppFileTest, ReadsOneSpecimenAmongOthers) {
   write(siteLines());
   Sample s;
-  ASSERT_TRUE(s.loadAPP(file, "ab12", &error)) << error;
+  ASSERT_TRUE(AppFile::loadAPP(s, file, "ab12", {prompter, ops}, &error)) << error;
   EXPECT_TRUE(prompter.messages.empty());
   EXPECT_EQ(s.fullname, "AB 12");  // the file's spelling, inner blank and capitals
   EXPECT_EQ(s.comment, mid(siteLines()[4], 14, 100));
@@ -129,7 +130,7 @@ TEST_F(AppFile, ReadsOneSpecimenAmongOthers) {
 // A plate of dip 0 (field 90) whose strike is 90 (field 0) leaves core and geographic frames
 // alike; turning its strike by 90 turns the core declination back by 90; the site's magnetic
 // declination set before the read turns it back by as much.
-TEST_F(AppFile, CoreDirectionsFollowThePlateAndTheDeclination) {
+TEST_F(AppFileTest, CoreDirectionsFollowThePlateAndTheDeclination) {
   struct Case {
     const char* dipField;
     const char* strikeField;
@@ -146,13 +147,13 @@ TEST_F(AppFile, CoreDirectionsFollowThePlateAndTheDeclination) {
            step("S1", "NRM", "100", "30", "100", "30", "1E-03")});
     Sample s;
     s.magdec = c.magdec;
-    ASSERT_TRUE(s.loadAPP(file, "S1"));
+    ASSERT_TRUE(AppFile::loadAPP(s, file, "S1", {prompter, ops}));
     EXPECT_NEAR(s.measure[1]->coreDec, c.coreDec, 1e-9) << c.strikeField << " " << c.magdec;
     EXPECT_NEAR(s.measure[1]->coreInc, c.coreInc, 1e-9) << c.strikeField << " " << c.magdec;
   }
 }
 
-TEST_F(AppFile, HeaderFieldConversions) {
+TEST_F(AppFileTest, HeaderFieldConversions) {
   struct Case {
     const char* dipField;
     const char* strikeField;
@@ -171,7 +172,7 @@ TEST_F(AppFile, HeaderFieldConversions) {
     write({kSite, header("S1", "0", c.dipField, c.strikeField, c.bedDip, c.dipDirection, "11"),
            step("S1", "NRM", "1", "2", "3", "4", "1")});
     Sample s;
-    ASSERT_TRUE(s.loadAPP(file, "S1")) << c.strikeField;
+    ASSERT_TRUE(AppFile::loadAPP(s, file, "S1", {prompter, ops})) << c.strikeField;
     EXPECT_EQ(s.plateDip, c.plateDip) << c.dipField;
     EXPECT_EQ(s.plateStr, c.plateStr) << c.strikeField;
     EXPECT_EQ(s.bedDip, c.bedDip_) << c.bedDip;
@@ -179,7 +180,7 @@ TEST_F(AppFile, HeaderFieldConversions) {
   }
 }
 
-TEST_F(AppFile, CommentIsTheRestOfTheHeaderLine) {
+TEST_F(AppFileTest, CommentIsTheRestOfTheHeaderLine) {
   struct Case {
     std::string headerLine;
     std::string comment;
@@ -191,12 +192,12 @@ TEST_F(AppFile, CommentIsTheRestOfTheHeaderLine) {
   for (const auto& c : cases) {
     write({kSite, c.headerLine, step("S1", "NRM", "1", "2", "3", "4", "1")});
     Sample s;
-    ASSERT_TRUE(s.loadAPP(file, "S1"));
+    ASSERT_TRUE(AppFile::loadAPP(s, file, "S1", {prompter, ops}));
     EXPECT_EQ(s.comment, c.comment) << c.headerLine;
   }
 }
 
-TEST_F(AppFile, TheRunOfTheKeyIsTheSpecimen) {
+TEST_F(AppFileTest, TheRunOfTheKeyIsTheSpecimen) {
   const std::string h = header("S1", "0", "0", "0", "0", "90", "11");
   const std::string a = step("S1", "NRM", "1", "2", "3", "4", "1");
   const std::string b = step("s 1", "AF 10", "5", "6", "7", "8", "1");
@@ -217,14 +218,14 @@ TEST_F(AppFile, TheRunOfTheKeyIsTheSpecimen) {
   for (const auto& c : cases) {
     writeFile(file, c.bytes);
     Sample s;
-    ASSERT_TRUE(s.loadAPP(file, "S1")) << c.what;
+    ASSERT_TRUE(AppFile::loadAPP(s, file, "S1", {prompter, ops})) << c.what;
     ASSERT_EQ(s.numSteps, static_cast<long long>(c.ids.size()) + 1) << c.what;
     ASSERT_EQ(s.measure.size(), c.ids.size() + 2) << c.what;
     for (size_t i = 0; i < c.ids.size(); ++i) EXPECT_EQ(s.measure[i + 1]->id, c.ids[i]) << c.what;
   }
 }
 
-TEST_F(AppFile, NoStepsMeansNoData) {
+TEST_F(AppFileTest, NoStepsMeansNoData) {
   const std::string h = header("S1", "0", "0", "0", "0", "90", "11");
   struct Case {
     const char* what;
@@ -243,27 +244,28 @@ TEST_F(AppFile, NoStepsMeansNoData) {
     prompter.messages.clear();
     write(c.lines);
     Sample s;
-    EXPECT_FALSE(s.loadAPP(file, c.name)) << c.what;
+    EXPECT_FALSE(AppFile::loadAPP(s, file, c.name, {prompter, ops})) << c.what;
     ASSERT_EQ(prompter.messages.size(), 1u) << c.what;
     EXPECT_EQ(prompter.messages[0], std::string("No data for sample ") + c.name) << c.what;
   }
 }
 
-TEST_F(AppFile, MissingFileIsFalseAndSilent) {
+TEST_F(AppFileTest, MissingFileIsFalseAndSilent) {
   Sample s;
-  EXPECT_FALSE(s.loadAPP(dir / "nothing.APP", "S1", &error));
-  EXPECT_FALSE(s.loadAPP(fs::path(), "S1", &error));
-  EXPECT_FALSE(s.loadAPP(dir.path(), "S1", &error));  // a folder is no file
+  EXPECT_FALSE(AppFile::loadAPP(s, dir / "nothing.APP", "S1", {prompter, ops}, &error));
+  EXPECT_FALSE(AppFile::loadAPP(s, fs::path(), "S1", {prompter, ops}, &error));
+  EXPECT_FALSE(
+      AppFile::loadAPP(s, dir.path(), "S1", {prompter, ops}, &error));  // a folder is no file
   EXPECT_TRUE(error.empty());
   EXPECT_TRUE(prompter.messages.empty());
 }
 
-TEST_F(AppFile, HostileInputNeverCrashesOrHangs) {
+TEST_F(AppFileTest, HostileInputNeverCrashesOrHangs) {
   const std::string valid = joinLines(siteLines());
   for (const auto& h : hostile::variants(valid, "AB 12")) {
     writeFile(file, h.bytes);
     Sample s;
-    bool ok = s.loadAPP(file, "AB12", &error);
+    bool ok = AppFile::loadAPP(s, file, "AB12", {prompter, ops}, &error);
     if (ok) {
       EXPECT_EQ(s.measure.size(), static_cast<size_t>(s.numSteps) + 1) << h.what;
       EXPECT_EQ(s.measure.back()->id, "ORIGIN") << h.what;
@@ -274,28 +276,28 @@ TEST_F(AppFile, HostileInputNeverCrashesOrHangs) {
     t.measure.push_back(std::make_shared<demagStep>());
     t.measure.push_back(t.addOrigin());
     t.numSteps = 2;
-    t.SaveAPP(file, error);
+    AppFile::SaveAPP(t, file, {prompter, ops}, error);
   }
 }
 
 // ---- writing a specimen back ----
 
-TEST_F(AppFile, AnUnchangedSpecimenIsWrittenBackAsItWas) {
+TEST_F(AppFileTest, AnUnchangedSpecimenIsWrittenBackAsItWas) {
   write(siteLines());
   const std::string before = readFile(file);
   Sample s;
-  ASSERT_TRUE(s.loadAPP(file, "AB12"));
-  ASSERT_TRUE(s.SaveAPP(file, error)) << error;
+  ASSERT_TRUE(AppFile::loadAPP(s, file, "AB12", {prompter, ops}));
+  ASSERT_TRUE(AppFile::SaveAPP(s, file, {prompter, ops}, error)) << error;
   EXPECT_EQ(readFile(file), before);
   EXPECT_EQ(readFile(dir / "SITE.APP-old"), before);
   EXPECT_FALSE(fs::exists(dir / "SITE.APPcopy"));
   EXPECT_TRUE(prompter.messages.empty());
 }
 
-TEST_F(AppFile, AChangedSpecimenReadsBackWithItsNewValues) {
+TEST_F(AppFileTest, AChangedSpecimenReadsBackWithItsNewValues) {
   write(siteLines(), "\r\n");
   Sample s;
-  ASSERT_TRUE(s.loadAPP(file, "ab12"));
+  ASSERT_TRUE(AppFile::loadAPP(s, file, "ab12", {prompter, ops}));
   s.plateStr = 45.3f;
   s.plateDip = 29.7f;
   s.bedStr = 300;
@@ -309,10 +311,10 @@ TEST_F(AppFile, AChangedSpecimenReadsBackWithItsNewValues) {
     st.strDec = dirs[i][2];
     st.strInc = dirs[i][3];
   }
-  ASSERT_TRUE(s.SaveAPP(file, error)) << error;
+  ASSERT_TRUE(AppFile::SaveAPP(s, file, {prompter, ops}, error)) << error;
 
   Sample r;
-  ASSERT_TRUE(r.loadAPP(file, "AB 12"));
+  ASSERT_TRUE(AppFile::loadAPP(r, file, "AB 12", {prompter, ops}));
   EXPECT_NEAR(r.plateStr, 45.3, 1e-4);
   EXPECT_NEAR(r.plateDip, 29.7, 1e-4);
   EXPECT_DOUBLE_EQ(r.bedStr, 300);
@@ -353,7 +355,7 @@ TEST_F(AppFile, AChangedSpecimenReadsBackWithItsNewValues) {
   EXPECT_EQ(mid(lines[7], 21, 24), "123.46    45     0    90");
 }
 
-TEST_F(AppFile, OrientationFieldsAsWritten) {
+TEST_F(AppFileTest, OrientationFieldsAsWritten) {
   struct Case {
     float plateStr, plateDip;
     double bedStr, bedDip;
@@ -369,19 +371,19 @@ TEST_F(AppFile, OrientationFieldsAsWritten) {
   for (const auto& c : cases) {
     write(siteLines());
     Sample s;
-    ASSERT_TRUE(s.loadAPP(file, "EF7"));
+    ASSERT_TRUE(AppFile::loadAPP(s, file, "EF7", {prompter, ops}));
     s.plateStr = c.plateStr;
     s.plateDip = c.plateDip;
     s.bedStr = c.bedStr;
     s.bedDip = c.bedDip;
-    ASSERT_TRUE(s.SaveAPP(file, error)) << error;
+    ASSERT_TRUE(AppFile::SaveAPP(s, file, {prompter, ops}, error)) << error;
     const std::string line = splitLines(readFile(file))[8];
     EXPECT_EQ(mid(line, 23, 5), c.dipField);
     EXPECT_EQ(mid(line, 29, 5), c.strikeField);
     EXPECT_EQ(mid(line, 35, 5), c.bedDipField);
     EXPECT_EQ(mid(line, 41, 5), c.dipDirectionField);
     Sample r;
-    ASSERT_TRUE(r.loadAPP(file, "EF7"));
+    ASSERT_TRUE(AppFile::loadAPP(r, file, "EF7", {prompter, ops}));
     EXPECT_EQ(r.plateStr, c.plateStr);
     EXPECT_EQ(r.plateDip, c.plateDip);
     EXPECT_EQ(r.bedStr, c.bedStr);  // -90 with dip 0 comes back as -90
@@ -391,7 +393,7 @@ TEST_F(AppFile, OrientationFieldsAsWritten) {
 }
 
 // Steps cut, pasted or repeated in memory: each line gets the step that carries its identifier.
-TEST_F(AppFile, StepLinesAreMatchedByTheirIdentifiers) {
+TEST_F(AppFileTest, StepLinesAreMatchedByTheirIdentifiers) {
   const std::vector<std::string> lines = {
       kSite,
       header("R1", "0", "0", "0", "0", "90", "11"),
@@ -406,14 +408,14 @@ TEST_F(AppFile, StepLinesAreMatchedByTheirIdentifiers) {
     write(lines);
     fs::remove(dir / "SITE.APP-old");
     Sample s;
-    EXPECT_TRUE(s.loadAPP(file, "R1"));
+    EXPECT_TRUE(AppFile::loadAPP(s, file, "R1", {prompter, ops}));
     // Every step gets directions of its own: 10 times its line number, plus 0.5.
     for (long long n = 1; n < s.numSteps; ++n) {
       s.measure[static_cast<size_t>(n)]->geoDec = 10.0 * static_cast<double>(n) + 0.5;
       s.measure[static_cast<size_t>(n)]->strInc = -(10.0 * static_cast<double>(n) + 0.5);
     }
     edit(s);
-    EXPECT_TRUE(s.SaveAPP(file, error)) << error;
+    EXPECT_TRUE(AppFile::SaveAPP(s, file, {prompter, ops}, error)) << error;
     return splitLines(readFile(file));
   };
   auto geoDecOf = [](const std::string& line) { return mid(line, 21, 6); };
@@ -451,26 +453,26 @@ TEST_F(AppFile, StepLinesAreMatchedByTheirIdentifiers) {
     EXPECT_EQ(FixedColumns::from(out[i], 45), FixedColumns::from(lines[i], 45));
 }
 
-TEST_F(AppFile, IdentifiersMatchTrimmedAndWithoutCase) {
+TEST_F(AppFileTest, IdentifiersMatchTrimmedAndWithoutCase) {
   write({kSite, header("R1", "0", "0", "0", "0", "90", "11"),
          step("R1", " nrm", "1", "1", "1", "1", "1")});
   Sample s;
-  ASSERT_TRUE(s.loadAPP(file, "R1"));
+  ASSERT_TRUE(AppFile::loadAPP(s, file, "R1", {prompter, ops}));
   s.measure[1]->id = "NRM";
   s.measure[1]->geoDec = 77;
-  ASSERT_TRUE(s.SaveAPP(file, error));
+  ASSERT_TRUE(AppFile::SaveAPP(s, file, {prompter, ops}, error));
   EXPECT_EQ(mid(splitLines(readFile(file))[2], 21, 6), "    77");
 }
 
-TEST_F(AppFile, MoreOrFewerStepsThanLines) {
+TEST_F(AppFileTest, MoreOrFewerStepsThanLines) {
   write(siteLines());
   Sample s;
-  ASSERT_TRUE(s.loadAPP(file, "CD3"));
+  ASSERT_TRUE(AppFile::loadAPP(s, file, "CD3", {prompter, ops}));
   // Two lines in the file, one step left in memory: the second line stays as it was.
   s.measure.erase(s.measure.begin() + 2);
   s.numSteps = 2;
   s.measure[1]->geoDec = 1;
-  ASSERT_TRUE(s.SaveAPP(file, error));
+  ASSERT_TRUE(AppFile::SaveAPP(s, file, {prompter, ops}, error));
   std::vector<std::string> out = splitLines(readFile(file));
   std::vector<std::string> was = siteLines();
   EXPECT_EQ(mid(out[2], 21, 6), "     1");
@@ -478,7 +480,7 @@ TEST_F(AppFile, MoreOrFewerStepsThanLines) {
 
   // Steps added in memory add no line and touch the next specimen's lines.
   Sample t;
-  ASSERT_TRUE(t.loadAPP(file, "CD3"));
+  ASSERT_TRUE(AppFile::loadAPP(t, file, "CD3", {prompter, ops}));
   for (int k = 0; k < 3; ++k) {
     auto extra = std::make_shared<demagStep>();
     extra->id = "NRM";
@@ -487,11 +489,11 @@ TEST_F(AppFile, MoreOrFewerStepsThanLines) {
   }
   t.numSteps = static_cast<long long>(t.measure.size()) - 1;
   const std::string before = readFile(file);
-  ASSERT_TRUE(t.SaveAPP(file, error));
+  ASSERT_TRUE(AppFile::SaveAPP(t, file, {prompter, ops}, error));
   EXPECT_EQ(readFile(file), before);
 }
 
-TEST_F(AppFile, EmptyLinesAndShortLinesKeepTheirPlace) {
+TEST_F(AppFileTest, EmptyLinesAndShortLinesKeepTheirPlace) {
   const std::vector<std::string> lines = {"", kSite,
                                           "", header("S1", "0", "0", "0", "0", "90", "11"),
                                           "", "S1            NRM",
@@ -499,24 +501,24 @@ TEST_F(AppFile, EmptyLinesAndShortLinesKeepTheirPlace) {
                                           ""};
   writeFile(file, joinLines(lines));
   Sample s;
-  ASSERT_TRUE(s.loadAPP(file, "S1"));
+  ASSERT_TRUE(AppFile::loadAPP(s, file, "S1", {prompter, ops}));
   ASSERT_EQ(s.numSteps, 2);
   s.measure[1]->geoDec = 12;
   s.measure[1]->geoInc = 34;
   s.measure[1]->strDec = 56;
   s.measure[1]->strInc = 78;
-  ASSERT_TRUE(s.SaveAPP(file, error));
+  ASSERT_TRUE(AppFile::SaveAPP(s, file, {prompter, ops}, error));
   std::vector<std::string> out = splitLines(readFile(file));
   ASSERT_EQ(out.size(), lines.size());
   for (size_t i : {0u, 1u, 2u, 4u, 6u, 7u, 8u}) EXPECT_EQ(out[i], lines[i]) << i;
   // The short step line is filled with blanks up to the fields written.
   EXPECT_EQ(out[5], "S1            NRM       12    34    56    78");
   Sample r;
-  ASSERT_TRUE(r.loadAPP(file, "S1"));
+  ASSERT_TRUE(AppFile::loadAPP(r, file, "S1", {prompter, ops}));
   EXPECT_EQ(r.measure[1]->strInc, 78);
 }
 
-TEST_F(AppFile, AMissingSpecimenLeavesTheFilesUntouched) {
+TEST_F(AppFileTest, AMissingSpecimenLeavesTheFilesUntouched) {
   struct Case {
     const char* what;
     std::vector<std::string> lines;
@@ -534,7 +536,7 @@ TEST_F(AppFile, AMissingSpecimenLeavesTheFilesUntouched) {
     s.fullname = "QQ 9";
     s.measure.push_back(s.addOrigin());
     s.numSteps = 1;
-    EXPECT_FALSE(s.SaveAPP(file, error)) << c.what;
+    EXPECT_FALSE(AppFile::SaveAPP(s, file, {prompter, ops}, error)) << c.what;
     EXPECT_TRUE(error.empty()) << c.what;
     ASSERT_EQ(prompter.messages.size(), 1u) << c.what;
     EXPECT_NE(prompter.messages[0].find("QQ 9"), std::string::npos);
@@ -545,39 +547,39 @@ TEST_F(AppFile, AMissingSpecimenLeavesTheFilesUntouched) {
   EXPECT_TRUE(ops.calls.empty());
 }
 
-TEST_F(AppFile, MissingFileSavesNothingSilently) {
+TEST_F(AppFileTest, MissingFileSavesNothingSilently) {
   Sample s;
   s.fullname = "S1";
-  EXPECT_FALSE(s.SaveAPP(dir / "none.APP", error));
-  EXPECT_FALSE(s.SaveAPP(fs::path(), error));
+  EXPECT_FALSE(AppFile::SaveAPP(s, dir / "none.APP", {prompter, ops}, error));
+  EXPECT_FALSE(AppFile::SaveAPP(s, fs::path(), {prompter, ops}, error));
   EXPECT_TRUE(error.empty());
   EXPECT_TRUE(prompter.messages.empty());
   EXPECT_TRUE(fs::is_empty(dir.path()));
 }
 
-TEST_F(AppFile, TheOldFileKeepsTheVersionBeforeTheFirstSave) {
+TEST_F(AppFileTest, TheOldFileKeepsTheVersionBeforeTheFirstSave) {
   write(siteLines());
   const std::string original = readFile(file);
   Sample s;
-  ASSERT_TRUE(s.loadAPP(file, "AB12"));
+  ASSERT_TRUE(AppFile::loadAPP(s, file, "AB12", {prompter, ops}));
   s.bedDip = 21;
-  ASSERT_TRUE(s.SaveAPP(file, error));
+  ASSERT_TRUE(AppFile::SaveAPP(s, file, {prompter, ops}, error));
   s.bedDip = 22;
-  ASSERT_TRUE(s.SaveAPP(file, error));
+  ASSERT_TRUE(AppFile::SaveAPP(s, file, {prompter, ops}, error));
   EXPECT_EQ(readFile(dir / "SITE.APP-old"), original);
   Sample r;
-  ASSERT_TRUE(r.loadAPP(file, "AB12"));
+  ASSERT_TRUE(AppFile::loadAPP(r, file, "AB12", {prompter, ops}));
   EXPECT_EQ(r.bedDip, 22);
 }
 
-TEST_F(AppFile, AFailedSaveLeavesTheFileAndSaysWhy) {
+TEST_F(AppFileTest, AFailedSaveLeavesTheFileAndSaysWhy) {
   write(siteLines());
   const std::string before = readFile(file);
   ops.failing.insert("copy");
   Sample s;
-  ASSERT_TRUE(s.loadAPP(file, "AB12"));
+  ASSERT_TRUE(AppFile::loadAPP(s, file, "AB12", {prompter, ops}));
   s.bedDip = 21;
-  EXPECT_FALSE(s.SaveAPP(file, error));
+  EXPECT_FALSE(AppFile::SaveAPP(s, file, {prompter, ops}, error));
   EXPECT_NE(error.find("disk full"), std::string::npos) << error;
   EXPECT_EQ(readFile(file), before);
 }

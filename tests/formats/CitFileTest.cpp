@@ -1,8 +1,9 @@
 #include "core/Angles.h"
 #include "core/NumberText.h"
 #include "core/Sample.h"
-#include "formats/FileOpsFake.h"
-#include "formats/PrompterFake.h"
+#include "formats/CitFile.h"
+#include "support/FileOpsFake.h"
+#include "support/PrompterFake.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -57,7 +58,7 @@ myVector direction(double dec, double inc) {
   return v;
 }
 
-class CitFile : public ::testing::Test {
+class CitFileTest : public ::testing::Test {
  protected:
   fs::path write(const std::string& name, const std::string& bytes) {
     fs::path p = dir / name;
@@ -66,14 +67,15 @@ class CitFile : public ::testing::Test {
   }
   TempDir dir;
   PrompterFake prompter;
+  FileOpsFake fileOps;
   std::string error;
 };
 
-TEST_F(CitFile, ReadsHeaderOrientationAndSteps) {
+TEST_F(CitFileTest, ReadsHeaderOrientationAndSteps) {
   fs::path f = write("AB12", joinLines({"AB12         red sandstone", kOrientation, "", kStep1, "",
                                         "", kStep2, kStep3}));
   Sample s;
-  ASSERT_TRUE(s.load(f));
+  ASSERT_TRUE(CitFile::load(s, f, {prompter, fileOps}));
   EXPECT_EQ(s.fullname, "AB12");
   EXPECT_EQ(s.comment, "red sandstone");
   EXPECT_EQ(s.stratLevel, 12.5f);
@@ -107,7 +109,7 @@ TEST_F(CitFile, ReadsHeaderOrientationAndSteps) {
   EXPECT_EQ(s.measure[1]->id, "AF    ");
 }
 
-TEST_F(CitFile, HeaderNameAndComment) {
+TEST_F(CitFileTest, HeaderNameAndComment) {
   struct Case {
     const char* file;
     const char* header;
@@ -127,23 +129,23 @@ TEST_F(CitFile, HeaderNameAndComment) {
     fs::path f = d / c.file;
     writeFile(f, joinLines({c.header, kOrientation, kStep1}));
     Sample s;
-    ASSERT_TRUE(s.load(f)) << c.header;
+    ASSERT_TRUE(CitFile::load(s, f, {prompter, fileOps})) << c.header;
     EXPECT_EQ(s.fullname, c.fullname) << c.header;
     EXPECT_EQ(s.comment, c.comment) << c.header;
   }
 }
 
-TEST_F(CitFile, HeaderComesBackAfterARewrite) {
+TEST_F(CitFileTest, HeaderComesBackAfterARewrite) {
   fs::path f = write("AB12", joinLines({"AB12         red sandstone", kOrientation, kStep1}));
   Sample s;
-  ASSERT_TRUE(s.load(f));
+  ASSERT_TRUE(CitFile::load(s, f, {prompter, fileOps}));
   FileOpsFake ops;
-  ASSERT_TRUE(s.saveCIT(f, error)) << error;
+  ASSERT_TRUE(CitFile::saveCIT(s, f, {prompter, ops}, error)) << error;
   std::string saved = readFile(f);
   EXPECT_EQ(saved.substr(0, saved.find('\n')), "AB12         red sandstone");
 }
 
-TEST_F(CitFile, OrientationFields) {
+TEST_F(CitFileTest, OrientationFields) {
   struct Case {
     const char* line;
     double level, plateStr, plateDip, bedStr, bedDip, volume;
@@ -159,7 +161,7 @@ TEST_F(CitFile, OrientationFields) {
   for (const auto& c : cases) {
     fs::path f = write("S", joinLines({"S", c.line, kStep1}));
     Sample s;
-    ASSERT_TRUE(s.load(f)) << c.line;
+    ASSERT_TRUE(CitFile::load(s, f, {prompter, fileOps})) << c.line;
     EXPECT_FLOAT_EQ(s.stratLevel, static_cast<float>(c.level)) << c.line;
     EXPECT_FLOAT_EQ(s.plateStr, static_cast<float>(c.plateStr)) << c.line;
     EXPECT_FLOAT_EQ(s.plateDip, static_cast<float>(c.plateDip)) << c.line;
@@ -169,7 +171,7 @@ TEST_F(CitFile, OrientationFields) {
   }
 }
 
-TEST_F(CitFile, MomentLayouts) {
+TEST_F(CitFileTest, MomentLayouts) {
   struct Case {
     const char* what;
     std::string line;
@@ -195,7 +197,7 @@ TEST_F(CitFile, MomentLayouts) {
   for (const auto& c : cases) {
     fs::path f = write("S", joinLines({"S", kOrientation, c.line}));
     Sample s;
-    ASSERT_TRUE(s.load(f)) << c.what;
+    ASSERT_TRUE(CitFile::load(s, f, {prompter, fileOps})) << c.what;
     const demagStep& st = *s.measure[1];
     EXPECT_DOUBLE_EQ(st.moment, c.moment) << c.what;
     EXPECT_DOUBLE_EQ(st.errs, c.errs) << c.what;
@@ -207,7 +209,7 @@ TEST_F(CitFile, MomentLayouts) {
   }
 }
 
-TEST_F(CitFile, BlankFramesAreComputedFromTheGeographicDirection) {
+TEST_F(CitFileTest, BlankFramesAreComputedFromTheGeographicDirection) {
   const std::string blankTilt =
       "AF 100 180.3  67.6             4.85E-03 000.9 183.0  02.8 0.715582 0.787939 0.069758";
   const std::string blankCore =
@@ -218,7 +220,7 @@ TEST_F(CitFile, BlankFramesAreComputedFromTheGeographicDirection) {
   for (double magdec : {0.0, 10.0}) {
     Sample s;
     s.magdec = magdec;
-    ASSERT_TRUE(s.load(f));
+    ASSERT_TRUE(CitFile::load(s, f, {prompter, fileOps}));
     ASSERT_EQ(s.numSteps, 5);
     myVector tilt = s.geo2tilt(180.3, 67.6, magdec, true);
     myVector core = s.core2geo(180.3, 67.6, true);
@@ -234,52 +236,53 @@ TEST_F(CitFile, BlankFramesAreComputedFromTheGeographicDirection) {
   }
   Sample without, with;
   with.magdec = 10;
-  ASSERT_TRUE(without.load(f));
-  ASSERT_TRUE(with.load(f));
+  ASSERT_TRUE(CitFile::load(without, f, {prompter, fileOps}));
+  ASSERT_TRUE(CitFile::load(with, f, {prompter, fileOps}));
   EXPECT_NE(without.measure[1]->strDec, with.measure[1]->strDec);
   EXPECT_NE(without.measure[2]->coreDec, with.measure[2]->coreDec);
 }
 
-TEST_F(CitFile, ALineOfBlanksIsAStep) {
+TEST_F(CitFileTest, ALineOfBlanksIsAStep) {
   fs::path f = write("S", joinLines({"S", kOrientation, kStep1, "   ", kStep2}));
   Sample s;
-  ASSERT_TRUE(s.load(f));
+  ASSERT_TRUE(CitFile::load(s, f, {prompter, fileOps}));
   ASSERT_EQ(s.numSteps, 4);
   EXPECT_EQ(s.measure[2]->id, "   ");
   EXPECT_EQ(s.measure[2]->moment, 0.0);
   EXPECT_EQ(s.measure[2]->text.size(), 84u);
 }
 
-TEST_F(CitFile, NoStepLineMeansNoData) {
+TEST_F(CitFileTest, NoStepLineMeansNoData) {
   for (const std::string& content :
        {joinLines({"S", kOrientation}), joinLines({"S"}), std::string(), std::string("\r\n\n\r")}) {
     PrompterFake p;
     fs::path f = write("S1", content);
     Sample s;
-    EXPECT_FALSE(s.load(f));
+    EXPECT_FALSE(CitFile::load(s, f, {p, fileOps}));
     EXPECT_EQ(p.messages, std::vector<std::string>{"No data for sample S1"});
     EXPECT_EQ(s.numSteps, 1);
     EXPECT_EQ(s.measure.size(), 1u);
   }
 }
 
-TEST_F(CitFile, MissingFileIsFalseAndSilent) {
+TEST_F(CitFileTest, MissingFileIsFalseAndSilent) {
   Sample s;
   s.fullname = "untouched";
-  EXPECT_FALSE(s.load(dir / "nothing"));
-  EXPECT_FALSE(s.load(fs::path()));
-  EXPECT_FALSE(s.load(dir.path()));  // a folder is no specimen file
+  EXPECT_FALSE(CitFile::load(s, dir / "nothing", {prompter, fileOps}));
+  EXPECT_FALSE(CitFile::load(s, fs::path(), {prompter, fileOps}));
+  EXPECT_FALSE(CitFile::load(s, dir.path(), {prompter, fileOps}));  // a folder is no specimen file
   EXPECT_EQ(s.fullname, "untouched");
   EXPECT_TRUE(prompter.messages.empty());
 }
 
-TEST_F(CitFile, LineEndingsDoNotMatter) {
+TEST_F(CitFileTest, LineEndingsDoNotMatter) {
   std::vector<std::string> lines{"S", kOrientation, kStep1, kStep2};
   Sample crlf, cr, lf;
-  ASSERT_TRUE(crlf.load(write("S", joinLines(lines, "\r\n"))));
-  ASSERT_TRUE(cr.load(write("S", joinLines(lines, "\r"))));
-  ASSERT_TRUE(
-      lf.load(write("S", joinLines(lines, "\n").substr(0, joinLines(lines, "\n").size() - 1))));
+  ASSERT_TRUE(CitFile::load(crlf, write("S", joinLines(lines, "\r\n")), {prompter, fileOps}));
+  ASSERT_TRUE(CitFile::load(cr, write("S", joinLines(lines, "\r")), {prompter, fileOps}));
+  ASSERT_TRUE(CitFile::load(
+      lf, write("S", joinLines(lines, "\n").substr(0, joinLines(lines, "\n").size() - 1)),
+      {prompter, fileOps}));
   for (Sample* s : {&cr, &lf}) {
     ASSERT_EQ(s->numSteps, 3);
     EXPECT_EQ(s->measure[1]->text, crlf.measure[1]->text);
@@ -287,14 +290,14 @@ TEST_F(CitFile, LineEndingsDoNotMatter) {
   }
 }
 
-TEST_F(CitFile, ReadChangeSaveAndReadBack) {
+TEST_F(CitFileTest, ReadChangeSaveAndReadBack) {
   const std::string original =
       joinLines({"AB12         red sandstone", kOrientation, kStep1, kStep2, kStep3});
   fs::path f = write("AB12", original);
   FileOpsFake ops(dir / "Trash");
 
   Sample s;
-  ASSERT_TRUE(s.load(f));
+  ASSERT_TRUE(CitFile::load(s, f, {prompter, ops}));
   s.comment = "grey siltstone";
   s.stratLevel = -12.5f;  // below the datum
   s.plateStr = 300.5f;
@@ -302,7 +305,7 @@ TEST_F(CitFile, ReadChangeSaveAndReadBack) {
   s.measure[2]->geoDec = 12.34;
   s.measure[2]->rebuildText();
   s.measure[3]->On = 2;  // states are not saved
-  ASSERT_TRUE(s.saveCIT(f, error)) << error;
+  ASSERT_TRUE(CitFile::saveCIT(s, f, {prompter, ops}, error)) << error;
 
   EXPECT_EQ(readFile(dir / "AB12-old"), original);
   EXPECT_FALSE(fs::exists(dir / "AB12copy"));
@@ -313,7 +316,7 @@ TEST_F(CitFile, ReadChangeSaveAndReadBack) {
                 s.measure[1]->text + "\n" + s.measure[2]->text + "\n" + s.measure[3]->text + "\n");
 
   Sample r;
-  ASSERT_TRUE(r.load(f));
+  ASSERT_TRUE(CitFile::load(r, f, {prompter, ops}));
   EXPECT_EQ(r.fullname, "AB12");
   EXPECT_EQ(r.comment, "grey siltstone");
   EXPECT_EQ(r.stratLevel, -12.5f);
@@ -329,64 +332,64 @@ TEST_F(CitFile, ReadChangeSaveAndReadBack) {
   // A second save keeps the version from before the first save.
   writeFile(dir / "AB12copy", "stale working copy\n");
   r.comment = "third";
-  ASSERT_TRUE(r.saveCIT(f, error)) << error;
+  ASSERT_TRUE(CitFile::saveCIT(r, f, {prompter, ops}, error)) << error;
   EXPECT_EQ(readFile(dir / "AB12-old"), original);
   EXPECT_EQ(readFile(dir / "Trash" / "AB12copy"), "stale working copy\n");
   Sample t;
-  ASSERT_TRUE(t.load(f));
+  ASSERT_TRUE(CitFile::load(t, f, {prompter, ops}));
   EXPECT_EQ(t.comment, "third");
 }
 
-TEST_F(CitFile, NegativeLevelsKeepTheirSign) {
+TEST_F(CitFileTest, NegativeLevelsKeepTheirSign) {
   FileOpsFake ops;
   for (float level : {-0.5f, -12.5f, -1234.5f, 0.0f, 9999.5f}) {
     fs::path f = write("S", joinLines({"S", kOrientation, kStep1}));
     Sample s;
-    ASSERT_TRUE(s.load(f));
+    ASSERT_TRUE(CitFile::load(s, f, {prompter, ops}));
     s.stratLevel = level;
-    ASSERT_TRUE(s.saveCIT(f, error)) << error;
+    ASSERT_TRUE(CitFile::saveCIT(s, f, {prompter, ops}, error)) << error;
     Sample r;
-    ASSERT_TRUE(r.load(f));
+    ASSERT_TRUE(CitFile::load(r, f, {prompter, ops}));
     EXPECT_EQ(r.stratLevel, level);
   }
 }
 
-TEST_F(CitFile, AMultiLineCommentCannotShiftTheLines) {
+TEST_F(CitFileTest, AMultiLineCommentCannotShiftTheLines) {
   FileOpsFake ops;
   fs::path f = write("S", joinLines({"S", kOrientation, kStep1, kStep2}));
   Sample s;
-  ASSERT_TRUE(s.load(f));
+  ASSERT_TRUE(CitFile::load(s, f, {prompter, ops}));
   s.comment = "two\rlines";
   s.fullname = "S\n";
-  ASSERT_TRUE(s.saveCIT(f, error)) << error;
+  ASSERT_TRUE(CitFile::saveCIT(s, f, {prompter, ops}, error)) << error;
   Sample r;
-  ASSERT_TRUE(r.load(f));
+  ASSERT_TRUE(CitFile::load(r, f, {prompter, ops}));
   EXPECT_EQ(r.comment, "two lines");
   EXPECT_EQ(r.plateStr, 82.3f);
   EXPECT_EQ(r.numSteps, 3);
 }
 
-TEST_F(CitFile, OriginStepIsNeverWritten) {
+TEST_F(CitFileTest, OriginStepIsNeverWritten) {
   FileOpsFake ops;
   fs::path f = write("S", joinLines({"S", kOrientation, kStep1, kStep2}));
   Sample s;
-  ASSERT_TRUE(s.load(f));
-  ASSERT_TRUE(s.saveCIT(f, error)) << error;
+  ASSERT_TRUE(CitFile::load(s, f, {prompter, ops}));
+  ASSERT_TRUE(CitFile::saveCIT(s, f, {prompter, ops}, error)) << error;
   std::string saved = readFile(f);
   EXPECT_EQ(std::count(saved.begin(), saved.end(), '\n'), 4);
   EXPECT_EQ(saved.find("Origin"), std::string::npos);
 }
 
-TEST_F(CitFile, AFailedSaveLeavesTheFileAndSaysWhy) {
+TEST_F(CitFileTest, AFailedSaveLeavesTheFileAndSaysWhy) {
   const std::string original = joinLines({"S", kOrientation, kStep1});
   fs::path f = write("S", original);
   Sample s;
-  ASSERT_TRUE(s.load(f));
+  ASSERT_TRUE(CitFile::load(s, f, {prompter, fileOps}));
   s.comment = "changed";
   {
     FileOpsFake ops;
     ops.failing.insert("copy");
-    EXPECT_FALSE(s.saveCIT(f, error));
+    EXPECT_FALSE(CitFile::saveCIT(s, f, {prompter, ops}, error));
     EXPECT_NE(error.find("disk full"), std::string::npos) << error;
     EXPECT_EQ(readFile(f), original);
   }
@@ -394,7 +397,7 @@ TEST_F(CitFile, AFailedSaveLeavesTheFileAndSaysWhy) {
     FileOpsFake ops;
     ops.failing.insert("rename");
     ops.failRenameTo = "S-old";
-    EXPECT_FALSE(s.saveCIT(f, error));
+    EXPECT_FALSE(CitFile::saveCIT(s, f, {prompter, ops}, error));
     EXPECT_NE(error.find("permission denied"), std::string::npos) << error;
     EXPECT_EQ(readFile(f), original);
     EXPECT_FALSE(fs::exists(dir / "S-old"));
@@ -404,14 +407,14 @@ TEST_F(CitFile, AFailedSaveLeavesTheFileAndSaysWhy) {
   fs::create_directories(dir / "Scopy" / "inside");
   {
     FileOpsFake ops;
-    EXPECT_FALSE(s.saveCIT(f, error));
+    EXPECT_FALSE(CitFile::saveCIT(s, f, {prompter, ops}, error));
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(readFile(f), original);
   }
 }
 
 // Hostile input: every reader must come back, whatever the bytes.
-TEST_F(CitFile, HostileFilesReadWithoutHarm) {
+TEST_F(CitFileTest, HostileFilesReadWithoutHarm) {
   std::mt19937 rng(12345);
   std::string noise(64 * 1024, '\0');
   for (char& c : noise) c = static_cast<char>(rng() & 0xFF);
@@ -437,7 +440,7 @@ TEST_F(CitFile, HostileFilesReadWithoutHarm) {
     PrompterFake p;
     fs::path f = write("S", c.bytes);
     Sample s;
-    bool ok = s.load(f);
+    bool ok = CitFile::load(s, f, {p, fileOps});
     if (ok) {
       ASSERT_EQ(static_cast<long long>(s.measure.size()), s.numSteps + 1) << c.what;
       for (long long i = 1; i < s.numSteps; ++i) EXPECT_EQ(s.measure[i]->text.size(), 84u);
@@ -448,10 +451,10 @@ TEST_F(CitFile, HostileFilesReadWithoutHarm) {
   }
 }
 
-TEST_F(CitFile, TruncatedStepLineKeepsWhatItHas) {
+TEST_F(CitFileTest, TruncatedStepLineKeepsWhatItHas) {
   fs::path f = write("S", "S\r\n" + kOrientation + "\r\n" + kStep2.substr(0, 35));
   Sample s;
-  ASSERT_TRUE(s.load(f));
+  ASSERT_TRUE(CitFile::load(s, f, {prompter, fileOps}));
   EXPECT_DOUBLE_EQ(s.measure[1]->geoDec, 180.3);
   EXPECT_DOUBLE_EQ(s.measure[1]->moment, 4.85);  // the moment's digits up to the cut
   EXPECT_EQ(s.measure[1]->errs, 0.0);
@@ -488,6 +491,7 @@ std::vector<std::string> nonEmptyLines(const std::string& bytes) {
 TEST(CitRealFiles, EverySpecimenOfTheThreeSitesReads) {
   VELLACOR_REQUIRE_TESTDATA();
   PrompterFake prompter;
+  FileOpsFake fileOps;
   int files = 0;
   for (const char* site : {"PI47", "bl9-1", "7325B"}) {
     fs::path folder = testsupport::testDataDir() / "cit" / site;
@@ -495,7 +499,7 @@ TEST(CitRealFiles, EverySpecimenOfTheThreeSitesReads) {
     for (const fs::path& f : specimenFiles(folder)) {
       ++files;
       Sample s;
-      ASSERT_TRUE(s.load(f)) << f;
+      ASSERT_TRUE(CitFile::load(s, f, {prompter, fileOps})) << f;
       EXPECT_EQ(s.fullname, f.filename().string());
       std::vector<std::string> lines = nonEmptyLines(readFile(f));
       ASSERT_EQ(s.numSteps, static_cast<long long>(lines.size()) - 1) << f;
@@ -527,8 +531,11 @@ TEST(CitRealFiles, EverySpecimenOfTheThreeSitesReads) {
 
 TEST(CitRealFiles, ThreeDigitExponentsOf7325B72) {
   VELLACOR_REQUIRE_TESTDATA();
+  PrompterFake prompter;
+  FileOpsFake fileOps;
   Sample s;
-  ASSERT_TRUE(s.load(testsupport::testDataDir() / "cit" / "7325B" / "7325B72"));
+  ASSERT_TRUE(CitFile::load(s, testsupport::testDataDir() / "cit" / "7325B" / "7325B72",
+                            {prompter, fileOps}));
   ASSERT_EQ(s.numSteps, 20);
   EXPECT_EQ(s.fullname, "7325B72");
   EXPECT_EQ(s.plateStr, 180.0f);
@@ -561,10 +568,12 @@ TEST(CitRealFiles, ThreeDigitExponentsOf7325B72) {
 
 TEST(CitRealFiles, GeographicFromCoreAgreesWithBl9) {
   VELLACOR_REQUIRE_TESTDATA();
+  PrompterFake prompter;
+  FileOpsFake fileOps;
   int steps = 0;
   for (const fs::path& f : specimenFiles(testsupport::testDataDir() / "cit" / "bl9-1")) {
     Sample s;
-    ASSERT_TRUE(s.load(f)) << f;
+    ASSERT_TRUE(CitFile::load(s, f, {prompter, fileOps})) << f;
     for (long long i = 1; i < s.numSteps; ++i) {
       const demagStep& st = *s.measure[i];
       myVector geo = s.core2geo(st.coreDec, st.coreInc, false);
@@ -579,17 +588,18 @@ TEST(CitRealFiles, GeographicFromCoreAgreesWithBl9) {
 TEST(CitRealFiles, ARealSpecimenSurvivesASave) {
   VELLACOR_REQUIRE_TESTDATA();
   TempDir dir;
+  PrompterFake prompter;
   FileOpsFake ops;
   fs::path f = dir / "7325B72";
   const std::string original = readFile(testsupport::testDataDir() / "cit" / "7325B" / "7325B72");
   writeFile(f, original);
   Sample s;
-  ASSERT_TRUE(s.load(f));
+  ASSERT_TRUE(CitFile::load(s, f, {prompter, ops}));
   std::string error;
-  ASSERT_TRUE(s.saveCIT(f, error)) << error;
+  ASSERT_TRUE(CitFile::saveCIT(s, f, {prompter, ops}, error)) << error;
   EXPECT_EQ(readFile(dir / "7325B72-old"), original);
   Sample r;
-  ASSERT_TRUE(r.load(f));
+  ASSERT_TRUE(CitFile::load(r, f, {prompter, ops}));
   ASSERT_EQ(r.numSteps, s.numSteps);
   for (long long i = 1; i < r.numSteps; ++i) {
     EXPECT_EQ(r.measure[i]->text, s.measure[i]->text);

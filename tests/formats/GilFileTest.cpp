@@ -1,8 +1,10 @@
 #include "core/Angles.h"
 #include "core/FixedColumns.h"
 #include "core/Sample.h"
+#include "formats/GilFile.h"
 #include "formats/HostileText.h"
-#include "formats/PrompterFake.h"
+#include "support/FileOpsFake.h"
+#include "support/PrompterFake.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -73,7 +75,7 @@ std::vector<std::string> site() {
   };
 }
 
-class GilFile : public ::testing::Test {
+class GilFileTest : public ::testing::Test {
  protected:
   void write(const std::vector<std::string>& lines, const char* ending = "\n") {
     writeFile(file, joinLines(lines, ending));
@@ -81,14 +83,15 @@ class GilFile : public ::testing::Test {
   TempDir dir;
   fs::path file = dir / "SITE.GIL";
   PrompterFake prompter;
+  FileOpsFake fileOps;
   std::string error;
 };
 
-TEST_F(GilFile, ReadsOneSpecimenAmongOthers) {
+TEST_F(GilFileTest, ReadsOneSpecimenAmongOthers) {
   write(site());
   Sample s;
   s.magdec = 0;
-  ASSERT_TRUE(s.loadGIL(file, "pine ridge 2", &error)) << error;
+  ASSERT_TRUE(GilFile::loadGIL(s, file, "pine ridge 2", {prompter, fileOps}, &error)) << error;
   EXPECT_TRUE(prompter.messages.empty());
   EXPECT_EQ(s.fullname, "pine ridge 2");  // as passed in
   EXPECT_EQ(s.comment, std::string(14, ' '));
@@ -135,16 +138,16 @@ TEST_F(GilFile, ReadsOneSpecimenAmongOthers) {
   }
 }
 
-TEST_F(GilFile, WithoutBeddingTheTiltCorrectedDirectionIsTheGeographicOne) {
+TEST_F(GilFileTest, WithoutBeddingTheTiltCorrectedDirectionIsTheGeographicOne) {
   write(site());
   Sample s;
-  ASSERT_TRUE(s.loadGIL(file, "PR 3"));
+  ASSERT_TRUE(GilFile::loadGIL(s, file, "PR 3", {prompter, fileOps}));
   EXPECT_EQ(s.measure[1]->geoDec, -5.0);
   EXPECT_EQ(s.measure[1]->strDec, 355.0);
   EXPECT_EQ(s.measure[1]->strInc, 30.0);
 }
 
-TEST_F(GilFile, CoreAzimuthGivesThePlateStrike) {
+TEST_F(GilFileTest, CoreAzimuthGivesThePlateStrike) {
   struct Case {
     const char* azimuth;
     float plateStr;
@@ -152,12 +155,12 @@ TEST_F(GilFile, CoreAzimuthGivesThePlateStrike) {
   for (const auto& c : cases) {
     write({header("1", "0", "0", c.azimuth, "0", "S1"), step("1", "1", "2", "1", "NRM", "t")});
     Sample s;
-    ASSERT_TRUE(s.loadGIL(file, "S1"));
+    ASSERT_TRUE(GilFile::loadGIL(s, file, "S1", {prompter, fileOps}));
     EXPECT_EQ(s.plateStr, c.plateStr) << c.azimuth;
   }
 }
 
-TEST_F(GilFile, WhereTheStepsEnd) {
+TEST_F(GilFileTest, WhereTheStepsEnd) {
   const std::string h = header("7", "0", "0", "0", "0", "S1");
   const std::string a = step("7", "1", "1", "1", "NRM", "t1");
   const std::string b = step(" 7 ", "2", "2", "2", "AF 10", "t2", 80);
@@ -177,7 +180,7 @@ TEST_F(GilFile, WhereTheStepsEnd) {
   for (const auto& c : cases) {
     writeFile(file, c.bytes);
     Sample s;
-    ASSERT_TRUE(s.loadGIL(file, "S1")) << c.what;
+    ASSERT_TRUE(GilFile::loadGIL(s, file, "S1", {prompter, fileOps})) << c.what;
     EXPECT_EQ(s.numSteps, static_cast<long long>(c.steps) + 1) << c.what;
     ASSERT_EQ(s.measure.size(), c.steps + 2) << c.what;
     EXPECT_EQ(s.measure[1]->time, "t1      ") << c.what;
@@ -187,7 +190,7 @@ TEST_F(GilFile, WhereTheStepsEnd) {
   }
 }
 
-TEST_F(GilFile, NameMatching) {
+TEST_F(GilFileTest, NameMatching) {
   struct Case {
     const char* inFile;
     const char* asked;
@@ -202,17 +205,17 @@ TEST_F(GilFile, NameMatching) {
     prompter.messages.clear();
     write({header("2", "0", "0", "0", "0", c.inFile), step("2", "1", "1", "1", "NRM", "t")});
     Sample s;
-    EXPECT_EQ(s.loadGIL(file, c.asked), c.found) << c.asked;
+    EXPECT_EQ(GilFile::loadGIL(s, file, c.asked, {prompter, fileOps}), c.found) << c.asked;
     EXPECT_EQ(prompter.messages.size(), c.found ? 0u : 1u) << c.asked;
   }
   // A header line of any length is found by the last 22 characters it has.
   write({"short S9", step("", "1", "1", "1", "NRM", "t")});
   Sample s;
-  ASSERT_TRUE(s.loadGIL(file, "short s9"));
+  ASSERT_TRUE(GilFile::loadGIL(s, file, "short s9", {prompter, fileOps}));
   EXPECT_EQ(s.numSteps, 2);
 }
 
-TEST_F(GilFile, AHeaderWithoutStepsKeepsItsFields) {
+TEST_F(GilFileTest, AHeaderWithoutStepsKeepsItsFields) {
   for (const auto& lines :
        {std::vector<std::string>{site()[0], header("2", "30", "20", "45", "60", "S2")},
         std::vector<std::string>{header("2", "30", "20", "45", "60", "S2"),
@@ -220,7 +223,7 @@ TEST_F(GilFile, AHeaderWithoutStepsKeepsItsFields) {
     prompter.messages.clear();
     write(lines);
     Sample s;
-    EXPECT_FALSE(s.loadGIL(file, "S2"));
+    EXPECT_FALSE(GilFile::loadGIL(s, file, "S2", {prompter, fileOps}));
     ASSERT_EQ(prompter.messages.size(), 1u);
     EXPECT_EQ(prompter.messages[0], "No data for sample S2");
     EXPECT_EQ(s.bedStr, 30.0);
@@ -231,7 +234,7 @@ TEST_F(GilFile, AHeaderWithoutStepsKeepsItsFields) {
   }
 }
 
-TEST_F(GilFile, FieldsFromTheEndOfAShortLine) {
+TEST_F(GilFileTest, FieldsFromTheEndOfAShortLine) {
   // A step line shorter than 36 columns: the moment's field starts at the first column.
   std::string shortStep(30, ' ');
   put(shortStep, 1, "12.5E-3");
@@ -239,28 +242,28 @@ TEST_F(GilFile, FieldsFromTheEndOfAShortLine) {
   put(shortStep, 23, "13:00:00");
   write({header("", "0", "0", "0", "0", "S1"), shortStep});
   Sample s;
-  ASSERT_TRUE(s.loadGIL(file, "S1"));
+  ASSERT_TRUE(GilFile::loadGIL(s, file, "S1", {prompter, fileOps}));
   EXPECT_DOUBLE_EQ(s.measure[1]->moment, 12.5e-3);
   EXPECT_EQ(s.measure[1]->id, "AF 10");
   EXPECT_EQ(s.measure[1]->time, "13:00:00");
 }
 
-TEST_F(GilFile, MissingFileOrNameNotInTheFile) {
+TEST_F(GilFileTest, MissingFileOrNameNotInTheFile) {
   Sample s;
-  EXPECT_FALSE(s.loadGIL(dir / "none.GIL", "S1", &error));
-  EXPECT_FALSE(s.loadGIL(fs::path(), "S1", &error));
+  EXPECT_FALSE(GilFile::loadGIL(s, dir / "none.GIL", "S1", {prompter, fileOps}, &error));
+  EXPECT_FALSE(GilFile::loadGIL(s, fs::path(), "S1", {prompter, fileOps}, &error));
   EXPECT_TRUE(prompter.messages.empty());
   write(site());
-  EXPECT_FALSE(s.loadGIL(file, "Pine Ridge 9"));
+  EXPECT_FALSE(GilFile::loadGIL(s, file, "Pine Ridge 9", {prompter, fileOps}));
   ASSERT_EQ(prompter.messages.size(), 1u);
   EXPECT_EQ(prompter.messages[0], "No data for sample Pine Ridge 9");
 }
 
-TEST_F(GilFile, HostileInputNeverCrashesOrHangs) {
+TEST_F(GilFileTest, HostileInputNeverCrashesOrHangs) {
   for (const auto& h : hostile::variants(joinLines(site()), "Pine Ridge 2")) {
     writeFile(file, h.bytes);
     Sample s;
-    if (s.loadGIL(file, "Pine Ridge 2", &error)) {
+    if (GilFile::loadGIL(s, file, "Pine Ridge 2", {prompter, fileOps}, &error)) {
       EXPECT_EQ(s.measure.size(), static_cast<size_t>(s.numSteps) + 1) << h.what;
       EXPECT_EQ(s.measure.back()->id, "ORIGIN") << h.what;
     }

@@ -3,9 +3,10 @@
 #include "core/NumberText.h"
 #include "core/Sample.h"
 #include "formats/BeddingCompanion.h"
-#include "formats/FileOpsFake.h"
 #include "formats/HostileText.h"
-#include "formats/PrompterFake.h"
+#include "formats/JraFile.h"
+#include "support/FileOpsFake.h"
+#include "support/PrompterFake.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -73,7 +74,7 @@ Prompter::Bedding answer(bool ok, bool save, const char* strike, const char* dip
   return b;
 }
 
-class JraFile : public ::testing::Test {
+class JraFileTest : public ::testing::Test {
  protected:
   void write(const std::vector<std::string>& lines, const char* ending = "\n") {
     writeFile(file, joinLines(lines, ending));
@@ -86,7 +87,7 @@ class JraFile : public ::testing::Test {
   std::string error;
 };
 
-TEST_F(JraFile, CompanionIsNamedAfterTheWholeFileName) {
+TEST_F(JraFileTest, CompanionIsNamedAfterTheWholeFileName) {
   EXPECT_EQ(BeddingCompanion::companionOf(fs::path("/a/b/SITE.JRA")),
             fs::path("/a/b/SITE.JRAstrike"));
   EXPECT_EQ(BeddingCompanion::companionOf(fs::path("x")), fs::path("xstrike"));
@@ -124,7 +125,7 @@ TEST(BeddingCompanionLine, FindsTheSpecimenByItsWholeName) {
   }
 }
 
-TEST_F(JraFile, InterleavedLinesAreReadInFileOrder) {
+TEST_F(JraFileTest, InterleavedLinesAreReadInFileOrder) {
   const std::string last = line("AB 1", "TT 300", "1", "0", "0", "0", "90", "40", "10", "5");
   write({
       line("CD2", "NRM", "1", "2", "3", "0", "100", "10", "100", "10"),
@@ -135,7 +136,7 @@ TEST_F(JraFile, InterleavedLinesAreReadInFileOrder) {
   });
   writeFile(file, readFile(file) + last);  // the last line has no ending
   Sample s;
-  ASSERT_TRUE(s.loadMultiJRA(file, "ab 1", &error)) << error;
+  ASSERT_TRUE(JraFile::loadMultiJRA(s, file, "ab 1", {prompter, ops}, &error)) << error;
   EXPECT_TRUE(prompter.messages.empty());
   EXPECT_TRUE(prompter.askedNames.empty());
   EXPECT_EQ(s.fullname, "ab 1");  // as passed in
@@ -170,7 +171,7 @@ TEST_F(JraFile, InterleavedLinesAreReadInFileOrder) {
   EXPECT_EQ(readFile(dir / "scratch"), readFile(file));
 }
 
-TEST_F(JraFile, ComponentsGiveCoreDirectionAndMoment) {
+TEST_F(JraFileTest, ComponentsGiveCoreDirectionAndMoment) {
   struct Case {
     const char *x, *y, *z, *exponent;
     double dec, inc, moment;
@@ -197,7 +198,8 @@ TEST_F(JraFile, ComponentsGiveCoreDirectionAndMoment) {
   for (const auto& c : cases) {
     write({level("S1", "NRM", c.x, c.y, c.z).replace(36, 4, rightAlign(c.exponent, 4))});
     Sample s;
-    ASSERT_TRUE(s.loadMultiJRA(file, "S1")) << c.x << " " << c.y << " " << c.z;
+    ASSERT_TRUE(JraFile::loadMultiJRA(s, file, "S1", {prompter, ops}))
+        << c.x << " " << c.y << " " << c.z;
     const demagStep& st = *s.measure[1];
     EXPECT_NEAR(st.coreDec, c.dec, 1e-6) << c.x << " " << c.y << " " << c.z << " " << c.exponent;
     EXPECT_NEAR(st.coreInc, c.inc, 1e-6) << c.x << " " << c.y << " " << c.z << " " << c.exponent;
@@ -207,11 +209,11 @@ TEST_F(JraFile, ComponentsGiveCoreDirectionAndMoment) {
 
 // Core azimuth 180 and dip 0 make the core frame geographic; the directions use the system's
 // own conversion factor 180 / 3.141592635 and are rounded to one decimal in the geographic frame.
-TEST_F(JraFile, GeographicDirectionFromTheCorePlate) {
+TEST_F(JraFileTest, GeographicDirectionFromTheCorePlate) {
   write({level("S1", "NRM", "0", "0.866", "0.5"),
          line("S1", "TT 100", "0", "1", "0", "0", "", "", "", "")});
   Sample s;
-  ASSERT_TRUE(s.loadMultiJRA(file, "S1"));
+  ASSERT_TRUE(JraFile::loadMultiJRA(s, file, "S1", {prompter, ops}));
   EXPECT_EQ(s.plateStr, 90.0f);
   EXPECT_DOUBLE_EQ(s.measure[1]->geoDec, 90.0);
   EXPECT_DOUBLE_EQ(s.measure[1]->geoInc, 30.0);
@@ -220,21 +222,21 @@ TEST_F(JraFile, GeographicDirectionFromTheCorePlate) {
 
   Sample turned;
   turned.magdec = 10;  // the site's declination turns the geographic frame
-  ASSERT_TRUE(turned.loadMultiJRA(file, "S1"));
+  ASSERT_TRUE(JraFile::loadMultiJRA(turned, file, "S1", {prompter, ops}));
   EXPECT_DOUBLE_EQ(turned.measure[1]->geoDec, 100.0);
 }
 
-TEST_F(JraFile, IdentifierLosesItsBlanks) {
+TEST_F(JraFileTest, IdentifierLosesItsBlanks) {
   std::string l = level("S1", "AF 20", "1", "0", "0");
   ASSERT_EQ(l[18], ' ');  // column 19 is blank
   write({l, level("S1", " T 1 0 0", "1", "0", "0")});
   Sample s;
-  ASSERT_TRUE(s.loadMultiJRA(file, "S1"));
+  ASSERT_TRUE(JraFile::loadMultiJRA(s, file, "S1", {prompter, ops}));
   EXPECT_EQ(s.measure[1]->id, "AF20");
   EXPECT_EQ(s.measure[2]->id, "T100");
 }
 
-TEST_F(JraFile, PlateAndBeddingFields) {
+TEST_F(JraFileTest, PlateAndBeddingFields) {
   struct Case {
     const char *azimuth, *dip, *dipDirection, *bedDip;
     float plateStr, plateDip;
@@ -248,7 +250,7 @@ TEST_F(JraFile, PlateAndBeddingFields) {
   for (const auto& c : cases) {
     write({line("S1", "NRM", "1", "0", "0", "0", c.azimuth, c.dip, c.dipDirection, c.bedDip)});
     Sample s;
-    ASSERT_TRUE(s.loadMultiJRA(file, "S1")) << c.azimuth;
+    ASSERT_TRUE(JraFile::loadMultiJRA(s, file, "S1", {prompter, ops})) << c.azimuth;
     EXPECT_EQ(s.plateStr, c.plateStr) << c.azimuth;
     EXPECT_EQ(s.plateDip, c.plateDip) << c.dip;
     EXPECT_EQ(s.bedStr, c.bedStr) << c.dipDirection;
@@ -259,10 +261,10 @@ TEST_F(JraFile, PlateAndBeddingFields) {
 
 // A bed striking 0 (a dip direction field of 90) with a real dip is tilt-corrected: a direction
 // down the dip at the dip's angle comes out horizontal.
-TEST_F(JraFile, ABedStrikingNorthIsTiltCorrected) {
+TEST_F(JraFileTest, ABedStrikingNorthIsTiltCorrected) {
   write({level("S1", "NRM", "0", "0.866", "0.5", "90", "30")});
   Sample s;
-  ASSERT_TRUE(s.loadMultiJRA(file, "S1"));
+  ASSERT_TRUE(JraFile::loadMultiJRA(s, file, "S1", {prompter, ops}));
   EXPECT_EQ(s.bedStr, 0.0);
   EXPECT_EQ(s.bedDip, 30.0);
   EXPECT_TRUE(prompter.askedNames.empty());
@@ -273,7 +275,7 @@ TEST_F(JraFile, ABedStrikingNorthIsTiltCorrected) {
   // is 110, and the direction's inclination in the bed's frame follows by hand.
   write({level("S1", "NRM", "0", "0.866", "0.5", "110", "30")});
   Sample t;
-  ASSERT_TRUE(t.loadMultiJRA(file, "S1"));
+  ASSERT_TRUE(JraFile::loadMultiJRA(t, file, "S1", {prompter, ops}));
   EXPECT_EQ(t.bedStr, 20.0);
   const double dipAngle = 30 * Utilities::kDegToRad;
   // Unit vector of (90, 30) and the bed's pole (down-dip normal): inclination after untilting
@@ -288,7 +290,7 @@ TEST_F(JraFile, ABedStrikingNorthIsTiltCorrected) {
   EXPECT_NEAR(t.measure[1]->strInc, expectedInc, 0.1);
 }
 
-TEST_F(JraFile, BeddingFromTheCompanionFile) {
+TEST_F(JraFileTest, BeddingFromTheCompanionFile) {
   struct Case {
     const char* what;
     std::string companionText;
@@ -305,7 +307,7 @@ TEST_F(JraFile, BeddingFromTheCompanionFile) {
            level("AB 12", "NRM", "1", "0", "0", "0", "0")});
     writeFile(companion, c.companionText);
     Sample s;
-    ASSERT_TRUE(s.loadMultiJRA(file, "AB 1")) << c.what;
+    ASSERT_TRUE(JraFile::loadMultiJRA(s, file, "AB 1", {prompter, ops})) << c.what;
     EXPECT_EQ(s.bedStr, c.bedStr) << c.what;
     EXPECT_EQ(s.bedDip, c.bedDip) << c.what;
     EXPECT_NE(s.measure[1]->strDec, 0.0) << c.what;
@@ -313,7 +315,7 @@ TEST_F(JraFile, BeddingFromTheCompanionFile) {
   EXPECT_TRUE(prompter.askedNames.empty());
 }
 
-TEST_F(JraFile, BeddingQuestionAnswers) {
+TEST_F(JraFileTest, BeddingQuestionAnswers) {
   // The file carries no bedding for AB 1, and its companion only other specimens'.
   write({level("AB 1", "NRM", "1", "0", "0", "90", "0"),
          level("AB 1", "TT 100", "0", "1", "0", "90", "0"),
@@ -323,7 +325,7 @@ TEST_F(JraFile, BeddingQuestionAnswers) {
   // Cancel: no bedding, no tilt-corrected directions.
   prompter.answers.push_back(answer(false, false, "45", "30"));
   Sample cancelled;
-  ASSERT_TRUE(cancelled.loadMultiJRA(file, "AB 1"));
+  ASSERT_TRUE(JraFile::loadMultiJRA(cancelled, file, "AB 1", {prompter, ops}));
   ASSERT_EQ(prompter.askedNames.size(), 1u);  // asked once per read, not once per line
   EXPECT_EQ(prompter.askedNames[0], "AB 1");
   EXPECT_EQ(prompter.askedSources[0], file.string());
@@ -337,26 +339,27 @@ TEST_F(JraFile, BeddingQuestionAnswers) {
   // OK: used for this read only.
   prompter.answers.push_back(answer(true, false, "45", "30"));
   Sample accepted;
-  ASSERT_TRUE(accepted.loadMultiJRA(file, "AB 1"));
+  ASSERT_TRUE(JraFile::loadMultiJRA(accepted, file, "AB 1", {prompter, ops}));
   EXPECT_EQ(accepted.bedStr, 45.0);
   EXPECT_EQ(accepted.bedDip, 30.0);
   EXPECT_NE(accepted.measure[1]->strInc, 0.0);
   EXPECT_EQ(readFile(companion), "CD2  10  10\n");
 
   Sample again;
-  ASSERT_TRUE(again.loadMultiJRA(file, "AB 1"));  // asked again; answers nothing this time
+  ASSERT_TRUE(JraFile::loadMultiJRA(again, file, "AB 1",
+                                    {prompter, ops}));  // asked again; answers nothing this time
   EXPECT_EQ(prompter.askedNames.size(), 3u);
   EXPECT_EQ(again.bedStr, 0.0);
 
   // Save: appended, and the next read finds it without asking.
   prompter.answers.push_back(answer(true, true, "45", "30"));
   Sample saved;
-  ASSERT_TRUE(saved.loadMultiJRA(file, "AB 1"));
+  ASSERT_TRUE(JraFile::loadMultiJRA(saved, file, "AB 1", {prompter, ops}));
   EXPECT_EQ(saved.bedStr, 45.0);
   EXPECT_EQ(saved.bedDip, 30.0);
   EXPECT_EQ(readFile(companion), "CD2  10  10\nAB 1  45  30\n");
   Sample next;
-  ASSERT_TRUE(next.loadMultiJRA(file, "ab 1"));
+  ASSERT_TRUE(JraFile::loadMultiJRA(next, file, "ab 1", {prompter, ops}));
   EXPECT_EQ(prompter.askedNames.size(), 4u);
   EXPECT_EQ(next.bedStr, 45.0);
   EXPECT_EQ(next.bedDip, 30.0);
@@ -364,7 +367,7 @@ TEST_F(JraFile, BeddingQuestionAnswers) {
   EXPECT_TRUE(prompter.messages.empty());
 }
 
-TEST_F(JraFile, SavedAnswersReadBackWhateverWasTyped) {
+TEST_F(JraFileTest, SavedAnswersReadBackWhateverWasTyped) {
   struct Case {
     const char* name;
     const char *strike, *dip;
@@ -379,43 +382,43 @@ TEST_F(JraFile, SavedAnswersReadBackWhateverWasTyped) {
     write({level(c.name, "NRM", "1", "0", "0", "90", "0")});
     prompter.answers.push_back(answer(true, true, c.strike, c.dip));
     Sample s;
-    ASSERT_TRUE(s.loadMultiJRA(file, c.name));
+    ASSERT_TRUE(JraFile::loadMultiJRA(s, file, c.name, {prompter, ops}));
     const size_t asked = prompter.askedNames.size();
     Sample r;
-    ASSERT_TRUE(r.loadMultiJRA(file, c.name));
+    ASSERT_TRUE(JraFile::loadMultiJRA(r, file, c.name, {prompter, ops}));
     EXPECT_EQ(prompter.askedNames.size(), asked) << c.name << "|" << c.strike << "|" << c.dip;
     EXPECT_EQ(r.bedStr, c.bedStr) << c.name << "|" << c.strike << "|" << c.dip;
     EXPECT_EQ(r.bedDip, c.bedDip) << c.name << "|" << c.strike << "|" << c.dip;
   }
 }
 
-TEST_F(JraFile, SaveStartsANewLineAfterALastLineWithoutEnding) {
+TEST_F(JraFileTest, SaveStartsANewLineAfterALastLineWithoutEnding) {
   write({level("AB 1", "NRM", "1", "0", "0", "90", "0")});
   writeFile(companion, "CD2  10  10");
   prompter.answers.push_back(answer(true, true, "45", "30"));
   Sample s;
-  ASSERT_TRUE(s.loadMultiJRA(file, "AB 1"));
+  ASSERT_TRUE(JraFile::loadMultiJRA(s, file, "AB 1", {prompter, ops}));
   EXPECT_EQ(readFile(companion), "CD2  10  10\nAB 1  45  30\n");
 }
 
-TEST_F(JraFile, AFailedSaveOfTheBeddingIsReported) {
+TEST_F(JraFileTest, AFailedSaveOfTheBeddingIsReported) {
   write({level("AB 1", "NRM", "1", "0", "0", "90", "0")});
   fs::create_directory(companion);  // cannot be opened for appending
   prompter.answers.push_back(answer(true, true, "45", "30"));
   Sample s;
-  ASSERT_TRUE(s.loadMultiJRA(file, "AB 1"));
+  ASSERT_TRUE(JraFile::loadMultiJRA(s, file, "AB 1", {prompter, ops}));
   ASSERT_EQ(prompter.messages.size(), 1u);
   EXPECT_NE(prompter.messages[0].find("SITE.JRAstrike"), std::string::npos);
   EXPECT_EQ(s.bedStr, 0.0);
   EXPECT_EQ(s.bedDip, 0.0);
 }
 
-TEST_F(JraFile, NoLineOfTheSpecimen) {
+TEST_F(JraFileTest, NoLineOfTheSpecimen) {
   write({level("AB 1", "NRM", "1", "0", "0"), level("AB 12", "NRM", "1", "0", "0")});
   for (const char* name : {"AB", "AB 1 ", "AB 12345678", ""}) {
     prompter.messages.clear();
     Sample s;
-    EXPECT_FALSE(s.loadMultiJRA(file, name)) << name;
+    EXPECT_FALSE(JraFile::loadMultiJRA(s, file, name, {prompter, ops})) << name;
     ASSERT_EQ(prompter.messages.size(), 1u) << name;
     EXPECT_EQ(prompter.messages[0], std::string("No data for sample ") + name);
     EXPECT_EQ(s.fullname, name);
@@ -425,33 +428,33 @@ TEST_F(JraFile, NoLineOfTheSpecimen) {
   EXPECT_TRUE(prompter.askedNames.empty());
 }
 
-TEST_F(JraFile, MissingFileIsFalseAndSilent) {
+TEST_F(JraFileTest, MissingFileIsFalseAndSilent) {
   Sample s;
   s.fullname = "before";
-  EXPECT_FALSE(s.loadMultiJRA(dir / "none.JRA", "S1", &error));
-  EXPECT_FALSE(s.loadMultiJRA(fs::path(), "S1", &error));
+  EXPECT_FALSE(JraFile::loadMultiJRA(s, dir / "none.JRA", "S1", {prompter, ops}, &error));
+  EXPECT_FALSE(JraFile::loadMultiJRA(s, fs::path(), "S1", {prompter, ops}, &error));
   EXPECT_TRUE(error.empty());
   EXPECT_EQ(s.fullname, "before");
   EXPECT_TRUE(prompter.messages.empty());
   EXPECT_FALSE(fs::exists(dir / "scratch"));
 }
 
-TEST_F(JraFile, AFileNamedScratchIsNeverReplaced) {
+TEST_F(JraFileTest, AFileNamedScratchIsNeverReplaced) {
   write({level("S1", "NRM", "1", "0", "0")});
   writeFile(dir / "scratch", "my own notes");
   Sample s;
-  ASSERT_TRUE(s.loadMultiJRA(file, "S1"));
+  ASSERT_TRUE(JraFile::loadMultiJRA(s, file, "S1", {prompter, ops}));
   EXPECT_EQ(readFile(dir / "scratch"), "my own notes");
 }
 
-TEST_F(JraFile, HostileInputNeverCrashesOrHangs) {
+TEST_F(JraFileTest, HostileInputNeverCrashesOrHangs) {
   const std::string valid =
       joinLines({level("AB 1", "NRM", "1", "2", "3"), level("CD 2", "NRM", "1", "2", "3"),
                  level("AB 1", "AF 10", "1.5", "-2", "3.25")});
   for (const auto& h : hostile::variants(valid, "AB 1")) {
     writeFile(file, h.bytes);
     Sample s;
-    if (s.loadMultiJRA(file, "AB 1", &error)) {
+    if (JraFile::loadMultiJRA(s, file, "AB 1", {prompter, ops}, &error)) {
       EXPECT_EQ(s.measure.size(), static_cast<size_t>(s.numSteps) + 1) << h.what;
       for (long long n = 1; n < s.numSteps; ++n) {
         EXPECT_TRUE(std::isfinite(s.measure[static_cast<size_t>(n)]->coreDec)) << h.what;
@@ -460,7 +463,7 @@ TEST_F(JraFile, HostileInputNeverCrashesOrHangs) {
     }
     Sample t;
     t.fullname = "AB 1";
-    t.SaveJRA(file, error);
+    JraFile::SaveJRA(t, file, {prompter, ops}, error);
   }
 }
 
@@ -477,17 +480,17 @@ std::vector<std::string> twelveLineSite() {
   return lines;
 }
 
-TEST_F(JraFile, ChangedOrientationReadsBackAndOnlyTheFirstLineChanges) {
+TEST_F(JraFileTest, ChangedOrientationReadsBackAndOnlyTheFirstLineChanges) {
   const std::vector<std::string> was = twelveLineSite();
   write(was, "\r\n");
   Sample s;
-  ASSERT_TRUE(s.loadMultiJRA(file, "AB 1"));
+  ASSERT_TRUE(JraFile::loadMultiJRA(s, file, "AB 1", {prompter, ops}));
   ASSERT_EQ(s.numSteps, 13);
   s.plateStr = 300;
   s.plateDip = 45;
   s.bedStr = 120;
   s.bedDip = 25;
-  ASSERT_TRUE(s.SaveJRA(file, error)) << error;
+  ASSERT_TRUE(JraFile::SaveJRA(s, file, {prompter, ops}, error)) << error;
 
   const std::vector<std::string> now = splitLines(readFile(file));
   ASSERT_EQ(now.size(), was.size());
@@ -499,7 +502,7 @@ TEST_F(JraFile, ChangedOrientationReadsBackAndOnlyTheFirstLineChanges) {
   EXPECT_EQ(FixedColumns::from(now[1], 41), "30   45 210 25   ");
 
   Sample r;
-  ASSERT_TRUE(r.loadMultiJRA(file, "AB 1"));
+  ASSERT_TRUE(JraFile::loadMultiJRA(r, file, "AB 1", {prompter, ops}));
   EXPECT_EQ(r.plateStr, 300.0f);
   EXPECT_EQ(r.plateDip, 45.0f);
   EXPECT_EQ(r.bedStr, 120.0);
@@ -507,7 +510,7 @@ TEST_F(JraFile, ChangedOrientationReadsBackAndOnlyTheFirstLineChanges) {
   EXPECT_EQ(r.numSteps, 13);
 }
 
-TEST_F(JraFile, OrientationWindowsAsWritten) {
+TEST_F(JraFileTest, OrientationWindowsAsWritten) {
   struct Case {
     float plateStr, plateDip;
     double bedStr, bedDip;
@@ -531,15 +534,15 @@ TEST_F(JraFile, OrientationWindowsAsWritten) {
     write(twelveLineSite());
     fs::remove(dir / "SITE.JRA-old");
     Sample s;
-    ASSERT_TRUE(s.loadMultiJRA(file, "AB 1"));
+    ASSERT_TRUE(JraFile::loadMultiJRA(s, file, "AB 1", {prompter, ops}));
     s.plateStr = c.plateStr;
     s.plateDip = c.plateDip;
     s.bedStr = c.bedStr;
     s.bedDip = c.bedDip;
-    ASSERT_TRUE(s.SaveJRA(file, error)) << error;
+    ASSERT_TRUE(JraFile::SaveJRA(s, file, {prompter, ops}, error)) << error;
     EXPECT_EQ(FixedColumns::from(splitLines(readFile(file))[1], 41), c.columns41to57) << c.plateDip;
     Sample r;
-    ASSERT_TRUE(r.loadMultiJRA(file, "AB 1"));
+    ASSERT_TRUE(JraFile::loadMultiJRA(r, file, "AB 1", {prompter, ops}));
     EXPECT_FLOAT_EQ(r.plateStr, c.plateStrBack) << c.plateStr;
     EXPECT_FLOAT_EQ(r.plateDip, c.plateDipBack) << c.plateDip;
     EXPECT_DOUBLE_EQ(r.bedStr, c.bedStrBack) << c.bedStr;
@@ -547,20 +550,20 @@ TEST_F(JraFile, OrientationWindowsAsWritten) {
   }
 }
 
-TEST_F(JraFile, NoBeddingIsWrittenAsNinetyAndZero) {
+TEST_F(JraFileTest, NoBeddingIsWrittenAsNinetyAndZero) {
   write(twelveLineSite());
   Sample s;
-  ASSERT_TRUE(s.loadMultiJRA(file, "AB 1"));
+  ASSERT_TRUE(JraFile::loadMultiJRA(s, file, "AB 1", {prompter, ops}));
   s.bedStr = 0;
   s.bedDip = 0;
-  ASSERT_TRUE(s.SaveJRA(file, error));
+  ASSERT_TRUE(JraFile::SaveJRA(s, file, {prompter, ops}, error));
   EXPECT_EQ(mid(splitLines(readFile(file))[1], 49, 9), "90  0    ");
   Sample r;
-  ASSERT_TRUE(r.loadMultiJRA(file, "AB 1"));
+  ASSERT_TRUE(JraFile::loadMultiJRA(r, file, "AB 1", {prompter, ops}));
   EXPECT_EQ(prompter.askedNames.size(), 1u);  // the reader turns to the companion file
 }
 
-TEST_F(JraFile, WhoseLinesAreWritten) {
+TEST_F(JraFileTest, WhoseLinesAreWritten) {
   struct Case {
     std::string name;
     std::string fileName;
@@ -580,37 +583,37 @@ TEST_F(JraFile, WhoseLinesAreWritten) {
     s.fullname = c.name;
     s.plateStr = 1;
     s.bedDip = 1;
-    EXPECT_EQ(s.SaveJRA(file, error), c.found) << c.name;
+    EXPECT_EQ(JraFile::SaveJRA(s, file, {prompter, ops}, error), c.found) << c.name;
     EXPECT_EQ(readFile(file) != before, c.found) << c.name;
     EXPECT_EQ(prompter.messages.size(), c.found ? 0u : 1u) << c.name;
   }
 }
 
-TEST_F(JraFile, AShortFirstLineIsFilledUpToTheWindows) {
+TEST_F(JraFileTest, AShortFirstLineIsFilledUpToTheWindows) {
   const std::string shortLine = level("S1", "NRM", "1", "0", "0").substr(0, 40);
   write({shortLine});
   Sample s;
-  ASSERT_TRUE(s.loadMultiJRA(file, "S1"));
+  ASSERT_TRUE(JraFile::loadMultiJRA(s, file, "S1", {prompter, ops}));
   s.plateStr = 10;
   s.plateDip = 20;
   s.bedStr = 30;
   s.bedDip = 40;
-  ASSERT_TRUE(s.SaveJRA(file, error));
+  ASSERT_TRUE(JraFile::SaveJRA(s, file, {prompter, ops}, error));
   EXPECT_EQ(readFile(file), shortLine + "100  20 120 40   \n");
   Sample r;
-  ASSERT_TRUE(r.loadMultiJRA(file, "S1"));
+  ASSERT_TRUE(JraFile::loadMultiJRA(r, file, "S1", {prompter, ops}));
   EXPECT_EQ(r.plateStr, 10.0f);
   EXPECT_EQ(r.plateDip, 20.0f);
   EXPECT_EQ(r.bedStr, 30.0);
   EXPECT_EQ(r.bedDip, 40.0);
 }
 
-TEST_F(JraFile, AMissingSpecimenLeavesTheFilesUntouched) {
+TEST_F(JraFileTest, AMissingSpecimenLeavesTheFilesUntouched) {
   write(twelveLineSite(), "\r");
   const std::string before = readFile(file);
   Sample s;
   s.fullname = "ZZ 9";
-  EXPECT_FALSE(s.SaveJRA(file, error));
+  EXPECT_FALSE(JraFile::SaveJRA(s, file, {prompter, ops}, error));
   EXPECT_TRUE(error.empty());
   ASSERT_EQ(prompter.messages.size(), 1u);
   EXPECT_NE(prompter.messages[0].find("ZZ 9"), std::string::npos);
@@ -620,22 +623,22 @@ TEST_F(JraFile, AMissingSpecimenLeavesTheFilesUntouched) {
   EXPECT_TRUE(ops.calls.empty());
 
   prompter.messages.clear();
-  EXPECT_FALSE(s.SaveJRA(dir / "none.JRA", error));  // no file: silent
+  EXPECT_FALSE(JraFile::SaveJRA(s, dir / "none.JRA", {prompter, ops}, error));  // no file: silent
   EXPECT_TRUE(prompter.messages.empty());
 }
 
-TEST_F(JraFile, TheOldFileKeepsTheVersionBeforeTheFirstSave) {
+TEST_F(JraFileTest, TheOldFileKeepsTheVersionBeforeTheFirstSave) {
   write(twelveLineSite());
   const std::string original = readFile(file);
   Sample s;
-  ASSERT_TRUE(s.loadMultiJRA(file, "AB 1"));
+  ASSERT_TRUE(JraFile::loadMultiJRA(s, file, "AB 1", {prompter, ops}));
   s.bedDip = 21;
-  ASSERT_TRUE(s.SaveJRA(file, error));
+  ASSERT_TRUE(JraFile::SaveJRA(s, file, {prompter, ops}, error));
   s.bedDip = 22;
-  ASSERT_TRUE(s.SaveJRA(file, error));
+  ASSERT_TRUE(JraFile::SaveJRA(s, file, {prompter, ops}, error));
   EXPECT_EQ(readFile(dir / "SITE.JRA-old"), original);
   Sample r;
-  ASSERT_TRUE(r.loadMultiJRA(file, "AB 1"));
+  ASSERT_TRUE(JraFile::loadMultiJRA(r, file, "AB 1", {prompter, ops}));
   EXPECT_EQ(r.bedDip, 22.0);
 }
 

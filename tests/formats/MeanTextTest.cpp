@@ -1,7 +1,4 @@
 #include "formats/MeanText.h"
-#include "support/EndOfLine.h"
-
-#include "core/Globals.h"
 
 #include <gtest/gtest.h>
 
@@ -17,11 +14,8 @@ using MeanText::textLines;
 
 namespace {
 
-// The shared end-of-line string as the application sets it, restored afterwards.
-class MeanTextForm : public ::testing::Test {
- private:
-  testsupport::EndOfLine eol_;
-};
+// Nothing to set up: the shared end-of-line string is a constant.
+class MeanTextForm : public ::testing::Test {};
 
 // A Fisher mean with values that the form keeps exactly (one or two decimals as the masks).
 meanDirection sampleMean() {
@@ -206,9 +200,10 @@ TEST_F(MeanTextForm, LineEndingInsideATextFieldBecomesABlank) {
   EXPECT_EQ(r.userComment, "two lines here");
 }
 
-TEST_F(MeanTextForm, UnsetLineEndingStillSeparatesTheLines) {
-  Utilities::eof_all.clear();
+TEST_F(MeanTextForm, LinesAreSeparatedByACarriageReturnWithNothingSetUp) {
   const meanDirection m = sampleMean();
+  const std::array<std::string, 3> l = lines(m);
+  EXPECT_EQ(textLines(m), l[0] + "\r" + l[1] + "\r" + l[2]);
   meanDirection r;
   EXPECT_TRUE(loadTextLine(r, textLines(m)));
   expectSameCarriedFields(r, m);

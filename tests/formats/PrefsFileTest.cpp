@@ -38,11 +38,6 @@ class FailingRename : public FileOps {
 
 class PrefsFileTest : public ::testing::Test {
  protected:
-  void SetUp() override { setPrompter(&prompter); }
-  void TearDown() override {
-    setPrompter(nullptr);
-    setFileOps(nullptr);
-  }
   fs::path file() const { return dir / PrefsFile::fileName; }
   VellPrefs defaults() const {
     VellPrefs p;
@@ -52,16 +47,18 @@ class PrefsFileTest : public ::testing::Test {
   VellPrefs loadText(const std::string& text) {
     writeFile(file(), text);
     VellPrefs p;
-    EXPECT_TRUE(PrefsFile::Load(p, file()));
+    EXPECT_TRUE(PrefsFile::Load(p, file(), ports));
     return p;
   }
 
   RecordingPrompter prompter;
+  FileOps fileOps;  // the plain file operations
+  IoPorts ports{prompter, fileOps};
   TempDir dir;
 };
 
 TEST_F(PrefsFileTest, DefaultsWriteTheKnownFile) {
-  ASSERT_TRUE(PrefsFile::Save(defaults(), dir.path()));
+  ASSERT_TRUE(PrefsFile::Save(defaults(), dir.path(), ports));
   std::string text = readFile(file());
   std::vector<std::string> lines = testsupport::splitLines(text);
   ASSERT_EQ(lines.size(), 46u);
@@ -95,12 +92,12 @@ TEST_F(PrefsFileTest, RecordReadsBackEqual) {
   p.OrthoPrintLabelSize = 123456789012LL;
   p.PDFtilt = false;
   p.PDFsymbol = 2;
-  ASSERT_TRUE(PrefsFile::Save(p, dir.path()));
+  ASSERT_TRUE(PrefsFile::Save(p, dir.path(), ports));
   EXPECT_NE(readFile(file()).find("PDFtilt,-1\n"), std::string::npos);
 
   VellPrefs back;
   back.PDFsymbol = 99;
-  ASSERT_TRUE(PrefsFile::Load(back, file()));
+  ASSERT_TRUE(PrefsFile::Load(back, file(), ports));
   EXPECT_EQ(back, p);
 }
 
@@ -200,7 +197,7 @@ TEST_F(PrefsFileTest, MissingKeysTakeTheirDefaultsNotFormerValues) {
   VellPrefs p;
   p.UHVisColor = {1, 1, 1};
   p.PDFsymbol = 3;
-  ASSERT_TRUE(PrefsFile::Load(p, file()));
+  ASSERT_TRUE(PrefsFile::Load(p, file(), ports));
   VellPrefs expected = defaults();
   expected.MADThreshold = 45;
   EXPECT_EQ(p, expected);
@@ -209,11 +206,11 @@ TEST_F(PrefsFileTest, MissingKeysTakeTheirDefaultsNotFormerValues) {
 TEST_F(PrefsFileTest, AbsentOrEmptyFileGivesDefaultsSilently) {
   VellPrefs p;
   p.PDFsymbol = 3;
-  EXPECT_TRUE(PrefsFile::Load(p, dir / "nothing here"));
+  EXPECT_TRUE(PrefsFile::Load(p, dir / "nothing here", ports));
   EXPECT_EQ(p, defaults());
   writeFile(file(), "");
   p.PDFsymbol = 3;
-  EXPECT_TRUE(PrefsFile::Load(p, file()));
+  EXPECT_TRUE(PrefsFile::Load(p, file(), ports));
   EXPECT_EQ(p, defaults());
   EXPECT_TRUE(prompter.messages.empty());
 }
@@ -251,28 +248,28 @@ TEST_F(PrefsFileTest, HostileFilesLoadWithoutHarm) {
   for (const auto& [what, text] : files) {
     writeFile(file(), text);
     VellPrefs p;
-    EXPECT_TRUE(PrefsFile::Load(p, file())) << what;
+    EXPECT_TRUE(PrefsFile::Load(p, file(), ports)) << what;
     EXPECT_GE(p.MADThreshold, 0) << what;
   }
   EXPECT_TRUE(prompter.messages.empty());
 
   writeFile(file(), full.substr(0, full.size() / 2));
   VellPrefs half;
-  PrefsFile::Load(half, file());
+  PrefsFile::Load(half, file(), ports);
   EXPECT_EQ(half, defaults());
 }
 
 TEST_F(PrefsFileTest, UnreadableFileSaysSoOnce) {
   fs::create_directory(file());
   VellPrefs p;
-  EXPECT_FALSE(PrefsFile::Load(p, file()));
+  EXPECT_FALSE(PrefsFile::Load(p, file(), ports));
   EXPECT_EQ(prompter.messages, std::vector<std::string>{"Problem loading preferences"});
   EXPECT_EQ(p, defaults());
 }
 
 TEST_F(PrefsFileTest, SaveReplacesTheWholeFile) {
   writeFile(file(), "Garbage,1\nMADThreshold,99\n");
-  ASSERT_TRUE(PrefsFile::Save(defaults(), dir.path()));
+  ASSERT_TRUE(PrefsFile::Save(defaults(), dir.path(), ports));
   std::string text = readFile(file());
   EXPECT_EQ(text.find("Garbage"), std::string::npos);
   EXPECT_NE(text.find("MADThreshold,30\n"), std::string::npos);
@@ -282,8 +279,7 @@ TEST_F(PrefsFileTest, FailedSaveKeepsThePreviousFile) {
   const std::string old = "MADThreshold,99\n";
   writeFile(file(), old);
   FailingRename failing;
-  setFileOps(&failing);
-  EXPECT_FALSE(PrefsFile::Save(defaults(), dir.path()));
+  EXPECT_FALSE(PrefsFile::Save(defaults(), dir.path(), {prompter, failing}));
   EXPECT_EQ(readFile(file()), old);
   EXPECT_FALSE(fs::exists(dir / "Vellacor Preferences.new"));
   EXPECT_EQ(prompter.messages, std::vector<std::string>{"Problem saving preferences"});
@@ -293,14 +289,14 @@ TEST_F(PrefsFileTest, SaveIntoNoFolderFails) {
   writeFile(dir / "a file", "x");
   for (const fs::path& folder : {fs::path(), dir / "missing", dir / "a file"}) {
     prompter.messages.clear();
-    EXPECT_FALSE(PrefsFile::Save(defaults(), folder)) << folder;
+    EXPECT_FALSE(PrefsFile::Save(defaults(), folder, ports)) << folder;
     EXPECT_EQ(prompter.messages, std::vector<std::string>{"Problem saving preferences"});
   }
 }
 
 TEST_F(PrefsFileTest, SaveOverAFolderOfThatNameFails) {
   fs::create_directory(file());
-  EXPECT_FALSE(PrefsFile::Save(defaults(), dir.path()));
+  EXPECT_FALSE(PrefsFile::Save(defaults(), dir.path(), ports));
   EXPECT_TRUE(fs::is_directory(file()));
   EXPECT_FALSE(fs::exists(dir / "Vellacor Preferences.new"));
   EXPECT_EQ(prompter.messages.size(), 1u);

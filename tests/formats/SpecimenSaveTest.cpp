@@ -1,6 +1,6 @@
 #include "formats/SpecimenSave.h"
 
-#include "formats/FileOpsFake.h"
+#include "support/FileOpsFake.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +37,7 @@ TEST_F(SpecimenSave, NamesBesideTheDataFile) {
 TEST_F(SpecimenSave, FirstSaveKeepsThePreviousVersionAsOld) {
   FileOpsFake ops;
   writeFile(data, "v0\n");
-  ASSERT_TRUE(saveSpecimenFile(data, writes("v1"), error)) << error;
+  ASSERT_TRUE(saveSpecimenFile(data, writes("v1"), ops, error)) << error;
   EXPECT_EQ(readFile(data), "v1\n");
   EXPECT_EQ(readFile(dir / "S1-old"), "v0\n");
   EXPECT_FALSE(fs::exists(dir / "S1copy"));
@@ -48,9 +48,9 @@ TEST_F(SpecimenSave, FirstSaveKeepsThePreviousVersionAsOld) {
 TEST_F(SpecimenSave, LaterSavesLeaveTheOldVersionAlone) {
   FileOpsFake ops;
   writeFile(data, "v0\n");
-  ASSERT_TRUE(saveSpecimenFile(data, writes("v1"), error)) << error;
+  ASSERT_TRUE(saveSpecimenFile(data, writes("v1"), ops, error)) << error;
   ops.calls.clear();
-  ASSERT_TRUE(saveSpecimenFile(data, writes("v2"), error)) << error;
+  ASSERT_TRUE(saveSpecimenFile(data, writes("v2"), ops, error)) << error;
   EXPECT_EQ(readFile(data), "v2\n");
   EXPECT_EQ(readFile(dir / "S1-old"), "v0\n");
   EXPECT_EQ(ops.calls,
@@ -67,7 +67,7 @@ TEST_F(SpecimenSave, TheWorkingCopyStartsAsACopyOfTheDataFile) {
         seen = readFile(working);
         return true;
       },
-      error));
+      ops, error));
   EXPECT_EQ(seen, "v0\n");
 }
 
@@ -75,7 +75,7 @@ TEST_F(SpecimenSave, StaleWorkingCopyGoesToTheTrash) {
   FileOpsFake ops(dir / "Trash");
   writeFile(data, "v0\n");
   writeFile(dir / "S1copy", "stale\n");
-  ASSERT_TRUE(saveSpecimenFile(data, writes("v1"), error)) << error;
+  ASSERT_TRUE(saveSpecimenFile(data, writes("v1"), ops, error)) << error;
   EXPECT_EQ(ops.calls.front(), "trash S1copy");
   EXPECT_EQ(readFile(dir / "Trash" / "S1copy"), "stale\n");
   EXPECT_EQ(readFile(data), "v1\n");
@@ -86,7 +86,7 @@ TEST_F(SpecimenSave, WithoutATrashOnlyTheStaleWorkingCopyIsDeleted) {
   writeFile(data, "v0\n");
   writeFile(dir / "S1copy", "stale\n");
   writeFile(dir / "S1-old", "first\n");
-  ASSERT_TRUE(saveSpecimenFile(data, writes("v1"), error)) << error;
+  ASSERT_TRUE(saveSpecimenFile(data, writes("v1"), ops, error)) << error;
   EXPECT_EQ(ops.calls, (std::vector<std::string>{"trash S1copy", "remove S1copy", "copy S1 S1copy",
                                                  "remove S1", "rename S1copy S1"}));
   EXPECT_EQ(readFile(dir / "S1-old"), "first\n");
@@ -105,7 +105,7 @@ TEST_F(SpecimenSave, FailuresBeforeTheSwapLeaveTheDataFileAsItWas) {
     FileOpsFake ops;
     ops.failing.insert(c.failing);
     if (std::string(c.failing) == "rename") ops.failRenameTo = "S1-old";
-    EXPECT_FALSE(saveSpecimenFile(file, writes("v1"), error)) << c.failing;
+    EXPECT_FALSE(saveSpecimenFile(file, writes("v1"), ops, error)) << c.failing;
     EXPECT_NE(error.find(c.reason), std::string::npos) << error;
     EXPECT_EQ(readFile(file), "v0\n") << c.failing;
     EXPECT_FALSE(fs::exists(d / "S1-old")) << c.failing;
@@ -121,14 +121,14 @@ TEST_F(SpecimenSave, AFailingWriterIsReportedAndNothingIsSwapped) {
         e = "no space";
         return false;
       },
-      error));
+      ops, error));
   EXPECT_NE(error.find("no space"), std::string::npos);
   EXPECT_EQ(readFile(data), "v0\n");
   EXPECT_FALSE(fs::exists(dir / "S1-old"));
 
   // An exception in the writer becomes the error text.
   EXPECT_FALSE(saveSpecimenFile(
-      data, [](const fs::path&, std::string&) -> bool { throw std::runtime_error("boom"); },
+      data, [](const fs::path&, std::string&) -> bool { throw std::runtime_error("boom"); }, ops,
       error));
   EXPECT_NE(error.find("boom"), std::string::npos);
   EXPECT_EQ(readFile(data), "v0\n");
@@ -139,7 +139,7 @@ TEST_F(SpecimenSave, AFailedFinalRenameSaysWhereTheNewVersionIs) {
   writeFile(data, "v0\n");
   ops.failing.insert("rename");
   ops.failRenameTo = "S1";
-  EXPECT_FALSE(saveSpecimenFile(data, writes("v1"), error));
+  EXPECT_FALSE(saveSpecimenFile(data, writes("v1"), ops, error));
   EXPECT_NE(error.find("S1copy"), std::string::npos) << error;
   EXPECT_EQ(readFile(dir / "S1copy"), "v1\n");
   EXPECT_EQ(readFile(dir / "S1-old"), "v0\n");
@@ -150,21 +150,23 @@ TEST_F(SpecimenSave, AStaleWorkingCopyThatCannotGoIsAFailure) {
   writeFile(data, "v0\n");
   writeFile(dir / "S1copy", "stale\n");
   ops.failing.insert("remove");
-  EXPECT_FALSE(saveSpecimenFile(data, writes("v1"), error));
+  EXPECT_FALSE(saveSpecimenFile(data, writes("v1"), ops, error));
   EXPECT_NE(error.find("file is locked"), std::string::npos);
   EXPECT_EQ(readFile(data), "v0\n");
 }
 
 TEST_F(SpecimenSave, ANewFileHasNoPreviousVersion) {
   FileOpsFake ops;
-  ASSERT_TRUE(saveSpecimenFile(data, writes("v1"), error)) << error;
+  ASSERT_TRUE(saveSpecimenFile(data, writes("v1"), ops, error)) << error;
   EXPECT_EQ(readFile(data), "v1\n");
   EXPECT_FALSE(fs::exists(dir / "S1-old"));
 }
 
 TEST_F(SpecimenSave, NoFileName) {
-  EXPECT_FALSE(saveSpecimenFile(fs::path(), writes("v1"), error));
+  FileOpsFake ops;
+  EXPECT_FALSE(saveSpecimenFile(fs::path(), writes("v1"), ops, error));
   EXPECT_FALSE(error.empty());
+  EXPECT_TRUE(ops.calls.empty());  // nothing was tried
 }
 
 TEST(WriteTextLines, EndsEveryLineWithALineFeedAndReportsFailure) {

@@ -1,8 +1,10 @@
 #include "core/NumberText.h"
 #include "core/Sample.h"
 #include "core/TextLines.h"
-#include "formats/PrompterFake.h"
+#include "formats/TwoGBinaryFile.h"
 #include "formats/TwoGFixtures.h"
+#include "support/FileOpsFake.h"
+#include "support/PrompterFake.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +26,7 @@ class TwoGReader : public ::testing::Test {
  protected:
   TempDir dir;
   PrompterFake prompter;
+  FileOpsFake fileOps;
 
   // Reads bytes written to a file of the given name into a new record.
   Sample read(const std::string& bytes, bool expected = true, const std::string& name = "S1.DAT") {
@@ -31,7 +34,7 @@ class TwoGReader : public ::testing::Test {
     writeFile(p, bytes);
     Sample s;
     std::string error;
-    EXPECT_EQ(s.load2Gbinary(p, &error), expected);
+    EXPECT_EQ(TwoGBinaryFile::load2Gbinary(s, p, {prompter, fileOps}, &error), expected);
     EXPECT_EQ(error, "");
     return s;
   }
@@ -53,7 +56,7 @@ TEST_F(TwoGReader, EveryRealFileReadsWithItsHeaderAndEveryStep) {
     const Walk w = walk(b);
     Sample s;
     std::string error;
-    ASSERT_TRUE(s.load2Gbinary(file, &error)) << error;
+    ASSERT_TRUE(TwoGBinaryFile::load2Gbinary(s, file, {prompter, fileOps}, &error)) << error;
     EXPECT_TRUE(prompter.messages.empty());
 
     // The laboratory's step count agrees with the entries in these files, whose indices are
@@ -106,7 +109,7 @@ TEST_F(TwoGReader, EveryRealFileReadsWithItsHeaderAndEveryStep) {
 TEST_F(TwoGReader, KodamaSpecimenHoldsWhatItsBytesSay) {
   VELLACOR_REQUIRE_TESTDATA();
   Sample s;
-  ASSERT_TRUE(s.load2Gbinary(realFile("Kodama/165A.dat")));
+  ASSERT_TRUE(TwoGBinaryFile::load2Gbinary(s, realFile("Kodama/165A.dat"), {prompter, fileOps}));
   EXPECT_EQ(s.fullname, "165A");
   EXPECT_EQ(s.comment, std::string(56, '\0'));
   EXPECT_EQ(s.plateStr, 79.0f);  // azimuth 349
@@ -150,13 +153,14 @@ TEST_F(TwoGReader, RealHeaderQuirksReadAsTheirLeadingNumber) {
   VELLACOR_REQUIRE_TESTDATA();
   // "4\0" followed by a left-over "4": the azimuth is 4, not 44.
   Sample mn;
-  ASSERT_TRUE(mn.load2Gbinary(realFile("mn1/mn017-1b.dat")));
+  ASSERT_TRUE(TwoGBinaryFile::load2Gbinary(mn, realFile("mn1/mn017-1b.dat"), {prompter, fileOps}));
   EXPECT_EQ(mn.plateStr, 94.0f);
   EXPECT_EQ(mn.magdec, -0.9);
   EXPECT_EQ(mn.bedStr, 224.0);
   // A dip direction of "0\0" + "0" reads as 0, which turns into a strike of 270.
   Sample ton;
-  ASSERT_TRUE(ton.load2Gbinary(realFile("Molina/ton1ab.dat")));
+  ASSERT_TRUE(
+      TwoGBinaryFile::load2Gbinary(ton, realFile("Molina/ton1ab.dat"), {prompter, fileOps}));
   EXPECT_EQ(ton.bedStr, 270.0);
   EXPECT_EQ(ton.plateStr, 238.0f);
   EXPECT_EQ(ton.magdec, 7.0);
@@ -165,7 +169,8 @@ TEST_F(TwoGReader, RealHeaderQuirksReadAsTheirLeadingNumber) {
             "outside of Tonala  fol granite\0r coast\0  dike  2006\0"
             "006\0"s);
   Sample single;
-  ASSERT_TRUE(single.load2Gbinary(realFile("Kodama/70C.dat")));
+  ASSERT_TRUE(
+      TwoGBinaryFile::load2Gbinary(single, realFile("Kodama/70C.dat"), {prompter, fileOps}));
   EXPECT_EQ(single.numSteps, 2);
 }
 
@@ -371,9 +376,10 @@ TEST_F(TwoGReader, EmptyAndMissingFiles) {
   EXPECT_EQ(empty.numSteps, 0);
   Sample missing;
   std::string error;
-  EXPECT_FALSE(missing.load2Gbinary(dir / "nothing.DAT", &error));
+  EXPECT_FALSE(
+      TwoGBinaryFile::load2Gbinary(missing, dir / "nothing.DAT", {prompter, fileOps}, &error));
   EXPECT_EQ(error, "");
-  EXPECT_FALSE(missing.load2Gbinary(dir.path(), &error));
+  EXPECT_FALSE(TwoGBinaryFile::load2Gbinary(missing, dir.path(), {prompter, fileOps}, &error));
   EXPECT_EQ(missing.measure.size(), 1u);
 }
 
@@ -382,12 +388,14 @@ TEST_F(TwoGReader, EmptyAndMissingFiles) {
 void expectTruncationsRead(const std::string& full, std::size_t from, std::size_t to,
                            const fs::path& p) {
   const Walk w = walk(full);
+  PrompterFake prompter;
+  FileOpsFake fileOps;
   for (std::size_t len = from; len <= to; ++len) {
     SCOPED_TRACE(len);
     writeFile(p, full.substr(0, len));
     Sample s;
     std::string error;
-    const bool ok = s.load2Gbinary(p, &error);
+    const bool ok = TwoGBinaryFile::load2Gbinary(s, p, {prompter, fileOps}, &error);
     EXPECT_EQ(error, "");
     const long long begun =
         std::count_if(w.entries.begin(), w.entries.end(), [len](std::size_t e) { return e < len; });
@@ -442,7 +450,7 @@ TEST_F(TwoGReader, ByteFlipsAndNoiseNeverBreakTheReader) {
       writeFile(p, b);
       Sample s;
       std::string error;
-      const bool ok = s.load2Gbinary(p, &error);
+      const bool ok = TwoGBinaryFile::load2Gbinary(s, p, {prompter, fileOps}, &error);
       EXPECT_EQ(error, "");
       // No entry takes fewer than four bytes, so the steps are bounded by the file's length.
       EXPECT_LE(s.numSteps, static_cast<long long>(b.size() / 4 + 2));
@@ -458,7 +466,7 @@ TEST_F(TwoGReader, ByteFlipsAndNoiseNeverBreakTheReader) {
     for (char& c : b) c = static_cast<char>(byte(rng));
     writeFile(p, b);
     Sample s;
-    s.load2Gbinary(p);
+    TwoGBinaryFile::load2Gbinary(s, p, {prompter, fileOps});
   }
 }
 

@@ -1,8 +1,9 @@
 #include "core/NumberText.h"
 #include "core/Sample.h"
-#include "formats/FileOpsFake.h"
-#include "formats/PrompterFake.h"
+#include "formats/TwoGBinaryFile.h"
 #include "formats/TwoGFixtures.h"
+#include "support/FileOpsFake.h"
+#include "support/PrompterFake.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -37,10 +38,10 @@ class TwoGWriter : public ::testing::Test {
   fs::path placeReal(const std::string& relative, const std::string& name) {
     return place(readFile(realFile(relative)), name);
   }
-  static Sample load(const fs::path& p) {
+  Sample load(const fs::path& p) {
     Sample s;
     std::string why;
-    EXPECT_TRUE(s.load2Gbinary(p, &why)) << why;
+    EXPECT_TRUE(TwoGBinaryFile::load2Gbinary(s, p, {prompter, ops}, &why)) << why;
     return s;
   }
 };
@@ -85,7 +86,7 @@ TEST_F(TwoGWriter, EveryRealFileSavesAndReadsBackTheSame) {
     SCOPED_TRACE(file.string());
     const fs::path p = place(readFile(file), file.filename().string());
     const Sample before = load(p);
-    ASSERT_TRUE(before.save2G(p, error)) << error;
+    ASSERT_TRUE(TwoGBinaryFile::save2G(before, p, {prompter, ops}, error)) << error;
     expectSameSpecimen(load(p), before);
   }
   EXPECT_TRUE(prompter.messages.empty());
@@ -120,7 +121,7 @@ TEST_F(TwoGWriter, AChangedSpecimenReadsBackAsChanged) {
   s.numSteps -= 2;
   ASSERT_EQ(s.measure.back()->id, "ORIGIN");
 
-  ASSERT_TRUE(s.save2G(p, error)) << error;
+  ASSERT_TRUE(TwoGBinaryFile::save2G(s, p, {prompter, ops}, error)) << error;
   Sample back = load(p);
   Sample expected = s;
   expected.comment.resize(56, '\0');  // the field is NUL-padded to its width
@@ -144,7 +145,7 @@ TEST_F(TwoGWriter, BytesTheRecordDoesNotModelAreCarriedOver) {
   for (std::size_t r : w.records) b.replace(r + kRecFieldE, 3, "QQQ");
   const fs::path p = place(b, "ton29db.dat");
   const Sample s = load(p);
-  ASSERT_TRUE(s.save2G(p, error)) << error;
+  ASSERT_TRUE(TwoGBinaryFile::save2G(s, p, {prompter, ops}, error)) << error;
 
   const std::string n = readFile(p);
   const Walk nw = walk(n);
@@ -183,7 +184,7 @@ TEST_F(TwoGWriter, CuttingStepsShortensTheFile) {
   Sample s = load(p);
   s.measure.erase(s.measure.begin() + 2, s.measure.begin() + 4);  // steps 2 and 3
   s.numSteps = 4;
-  ASSERT_TRUE(s.save2G(p, error)) << error;
+  ASSERT_TRUE(TwoGBinaryFile::save2G(s, p, {prompter, ops}, error)) << error;
   const std::string n = readFile(p);
   const Walk w = walk(n);
   EXPECT_EQ(wordAt(n, w.stepCountAt), 3);
@@ -201,12 +202,12 @@ TEST_F(TwoGWriter, OnlyTheOriginLeavesAHeaderAlone) {
   auto origin = s.measure.back();
   s.measure = {nullptr, origin};
   s.numSteps = 1;
-  ASSERT_TRUE(s.save2G(p, error)) << error;
+  ASSERT_TRUE(TwoGBinaryFile::save2G(s, p, {prompter, ops}, error)) << error;
   const std::string n = readFile(p);
   EXPECT_EQ(n.size(), walk(n).B + kFixedHeader);
   EXPECT_EQ(wordAt(n, walk(n).stepCountAt), 0);
   Sample back;
-  EXPECT_FALSE(back.load2Gbinary(p));
+  EXPECT_FALSE(TwoGBinaryFile::load2Gbinary(back, p, {prompter, ops}));
 }
 
 struct HeaderTextCase {
@@ -237,7 +238,7 @@ TEST_F(TwoGWriter, HeaderFieldTexts) {
     const fs::path p = place(smallFile(1), "H.DAT");
     Sample s = load(p);
     c.change(s);
-    ASSERT_TRUE(s.save2G(p, error)) << error;
+    ASSERT_TRUE(TwoGBinaryFile::save2G(s, p, {prompter, ops}, error)) << error;
     const std::string n = readFile(p);
     EXPECT_EQ(n.substr(walk(n).B + c.offset, c.width), c.text);
   }
@@ -272,7 +273,9 @@ TEST_F(TwoGWriter, DecimalOrientationAndVolumeSurviveAnUnchangedSave) {
       const fs::path p = place(smallFile(2, h), "P.DAT");
       fs::remove(dir / "P.DAT-old");
       const Sample s = load(p);
-      ASSERT_TRUE(orientationOnly ? s.save2Gnew(s, p, error) : s.save2G(p, error)) << error;
+      ASSERT_TRUE(orientationOnly ? TwoGBinaryFile::save2Gnew(s, p, {prompter, ops}, error)
+                                  : TwoGBinaryFile::save2G(s, p, {prompter, ops}, error))
+          << error;
       const std::string n = readFile(p);
       const std::size_t B = walk(n).B;
       EXPECT_EQ(n.substr(B + kAzimuth, 5), nulField(c.azimuth, 5));
@@ -296,7 +299,7 @@ TEST_F(TwoGWriter, AMassBecomesAVolume) {
   h.massFlag = 0;
   const fs::path p = place(smallFile(1, h));
   Sample s = load(p);
-  ASSERT_TRUE(s.save2G(p, error)) << error;
+  ASSERT_TRUE(TwoGBinaryFile::save2G(s, p, {prompter, ops}, error)) << error;
   const std::string n = readFile(p);
   EXPECT_EQ(longAt(n, walk(n).B + kMassFlag), 1);
   EXPECT_EQ(n.substr(walk(n).B + kVolume, 5), "10\0\0\0"s);
@@ -322,7 +325,7 @@ TEST_F(TwoGWriter, BeddingGoesBackThroughTheFilesFlag) {
     Sample s = load(p);
     s.bedStr = c.bedStr;
     s.bedDip = c.bedDip;
-    ASSERT_TRUE(s.save2G(p, error)) << error;
+    ASSERT_TRUE(TwoGBinaryFile::save2G(s, p, {prompter, ops}, error)) << error;
     const std::string n = readFile(p);
     const std::size_t B = walk(n).B;
     EXPECT_EQ(n.substr(B + kDipDirection, 5), c.dipDirection);
@@ -350,7 +353,7 @@ TEST_F(TwoGWriter, StepRecordTexts) {
   st.DATpercentX = 3.6;
   st.signalnoise = 1.5e-05;
   st.time = "T";
-  ASSERT_TRUE(s.save2G(p, error)) << error;
+  ASSERT_TRUE(TwoGBinaryFile::save2G(s, p, {prompter, ops}, error)) << error;
   const std::string n = readFile(p);
   const std::size_t r = walk(n).records[0];
   EXPECT_EQ(n.substr(r + kRecId, 8), "AF 100 m");
@@ -380,7 +383,7 @@ TEST_F(TwoGWriter, APastedStepWithoutInstrumentFieldsTakesItsFullEntry) {
   pasted->rebuildText();
   s.measure.insert(s.measure.end() - 1, pasted);
   ++s.numSteps;
-  ASSERT_TRUE(s.save2G(p, error)) << error;
+  ASSERT_TRUE(TwoGBinaryFile::save2G(s, p, {prompter, ops}, error)) << error;
   const std::string n = readFile(p);
   const Walk w = walk(n);
   ASSERT_EQ(w.records.size(), 2u);
@@ -399,13 +402,13 @@ TEST_F(TwoGWriter, PreviousVersionsAndWorkingCopies) {
   writeFile(dir / "Copy1.DATcopy", "stale");
   Sample s = load(p);
   s.comment = "first";
-  ASSERT_TRUE(s.save2G(p, error)) << error;
+  ASSERT_TRUE(TwoGBinaryFile::save2G(s, p, {prompter, ops}, error)) << error;
   EXPECT_EQ(readFile(dir / "Copy1.DAT-old"), v0);
   EXPECT_EQ(readFile(dir / "Trash" / "Copy1.DATcopy"), "stale");
   EXPECT_FALSE(fs::exists(dir / "Copy1.DATcopy"));
   const std::string v1 = readFile(p);
   s.comment = "second";
-  ASSERT_TRUE(s.save2G(p, error)) << error;
+  ASSERT_TRUE(TwoGBinaryFile::save2G(s, p, {prompter, ops}, error)) << error;
   EXPECT_EQ(readFile(dir / "Copy1.DAT-old"), v0);  // kept from before the first save
   EXPECT_NE(readFile(p), v1);
   EXPECT_EQ(load(p).comment.substr(0, 6), "second");
@@ -418,7 +421,7 @@ TEST_F(TwoGWriter, AFileShorterThanItsHeaderIsLeftAsItWas) {
   Sample s;
   s.fullname = "165A";
   s.numSteps = 0;
-  EXPECT_FALSE(s.save2G(p, error));
+  EXPECT_FALSE(TwoGBinaryFile::save2G(s, p, {prompter, ops}, error));
   EXPECT_EQ(error, "");  // the message was the report
   // Counted blocks of 3 and 2 bytes: the comment ends at 111, the file at 100.
   EXPECT_EQ(prompter.messages, std::vector<std::string>{"MISMATCH in at 100 and out at 111"});
@@ -437,7 +440,7 @@ TEST_F(TwoGWriter, MismatchAtEveryShortHeaderLength) {
     const fs::path p = place(full.substr(0, len), "M.DAT");
     Sample s;
     s.numSteps = 1;
-    EXPECT_FALSE(s.save2G(p, error));
+    EXPECT_FALSE(TwoGBinaryFile::save2G(s, p, {prompter, ops}, error));
     ASSERT_EQ(prompter.messages.size(), 1u);
     EXPECT_EQ(
         prompter.messages[0].rfind("MISMATCH in at " + std::to_string(len) + " and out at ", 0), 0u)
@@ -450,14 +453,14 @@ TEST_F(TwoGWriter, MismatchAtEveryShortHeaderLength) {
 
 TEST_F(TwoGWriter, FailuresOfTheFileSystemAreReported) {
   Sample s;
-  EXPECT_FALSE(s.save2G(dir / "absent.DAT", error));
+  EXPECT_FALSE(TwoGBinaryFile::save2G(s, dir / "absent.DAT", {prompter, ops}, error));
   EXPECT_NE(error, "");
   EXPECT_FALSE(fs::exists(dir / "absent.DAT"));
 
   const fs::path p = place(smallFile(1));
   Sample t = load(p);
   ops.failing.insert("copy");
-  EXPECT_FALSE(t.save2G(p, error));
+  EXPECT_FALSE(TwoGBinaryFile::save2G(t, p, {prompter, ops}, error));
   EXPECT_NE(error.find("disk full"), std::string::npos);
   EXPECT_EQ(readFile(p), smallFile(1));
   EXPECT_TRUE(prompter.messages.empty());
@@ -502,7 +505,7 @@ TEST_F(TwoGWriter, NewOrientationRewritesOnlyItsFields) {
       st.moment = 1;
     }
     Sample empty;
-    ASSERT_TRUE(empty.save2Gnew(revised, p, error)) << error;
+    ASSERT_TRUE(TwoGBinaryFile::save2Gnew(revised, p, {prompter, ops}, error)) << error;
     const std::string n = readFile(p);
     ASSERT_EQ(n.size(), old.size());
     EXPECT_EQ(withoutRewrittenFields(n), withoutRewrittenFields(old));
@@ -540,7 +543,7 @@ TEST_F(TwoGWriter, NewOrientationDirectionTexts) {
     const fs::path p = place(smallFile(1), "D.DAT");
     Sample revised = load(p);
     revised.measure[1]->coreInc = c.value;
-    ASSERT_TRUE(revised.save2Gnew(revised, p, error)) << error;
+    ASSERT_TRUE(TwoGBinaryFile::save2Gnew(revised, p, {prompter, ops}, error)) << error;
     const std::string n = readFile(p);
     EXPECT_EQ(n.substr(walk(n).records[0] + kRecCoreInc, 6), c.text);
     // The value read back is the written one, never one of another magnitude.
@@ -564,7 +567,7 @@ TEST_F(TwoGWriter, NewOrientationBeddingKeepsTheFlag) {
     Sample revised = load(p);
     revised.bedStr = c.bedStr;
     revised.bedDip = c.bedDip;
-    ASSERT_TRUE(Sample().save2Gnew(revised, p, error)) << error;
+    ASSERT_TRUE(TwoGBinaryFile::save2Gnew(revised, p, {prompter, ops}, error)) << error;
     const std::string n = readFile(p);
     const std::size_t B = walk(n).B;
     EXPECT_EQ(n.substr(B + kDipDirection, 5), c.dipDirection);
@@ -582,10 +585,10 @@ TEST_F(TwoGWriter, NewOrientationIsTheSameFromAnyRecord) {
   Sample revised = load(a);
   revised.plateStr = 200;
   revised.measure[2]->coreDec = 77.7;
-  ASSERT_TRUE(revised.save2Gnew(revised, a, error)) << error;
+  ASSERT_TRUE(TwoGBinaryFile::save2Gnew(revised, a, {prompter, ops}, error)) << error;
   Sample other = load(b);
   other.plateStr = 1;
-  ASSERT_TRUE(other.save2Gnew(revised, b, error)) << error;
+  ASSERT_TRUE(TwoGBinaryFile::save2Gnew(revised, b, {prompter, ops}, error)) << error;
   EXPECT_EQ(readFile(a), readFile(b));
 }
 
@@ -594,7 +597,7 @@ TEST_F(TwoGWriter, NewOrientationKeepsAnEarlierOldFileAndItsName) {
   writeFile(dir / "Copy1.DAT-old", "older");
   Sample revised = load(p);
   revised.plateDip = 10;
-  ASSERT_TRUE(revised.save2Gnew(revised, p, error)) << error;
+  ASSERT_TRUE(TwoGBinaryFile::save2Gnew(revised, p, {prompter, ops}, error)) << error;
   EXPECT_EQ(readFile(dir / "Copy1.DAT-old"), "older");
   EXPECT_EQ(load(p).plateDip, 10.0f);
   EXPECT_FALSE(fs::exists(dir / "Copy1.DATcopy"));
@@ -606,7 +609,7 @@ TEST_F(TwoGWriter, NewOrientationRefusesStepsThatDoNotPair) {
   Sample revised = load(p);
   revised.measure.erase(revised.measure.begin() + 3);  // one step fewer than the file holds
   revised.numSteps = 3;
-  EXPECT_FALSE(revised.save2Gnew(revised, p, error));
+  EXPECT_FALSE(TwoGBinaryFile::save2Gnew(revised, p, {prompter, ops}, error));
   EXPECT_EQ(error, "");
   ASSERT_EQ(prompter.messages.size(), 1u);
   EXPECT_EQ(prompter.messages[0],
@@ -615,7 +618,7 @@ TEST_F(TwoGWriter, NewOrientationRefusesStepsThatDoNotPair) {
   // A record that claims more steps than it holds.
   Sample hollow = load(p);
   hollow.measure.resize(2);
-  EXPECT_FALSE(hollow.save2Gnew(hollow, p, error));
+  EXPECT_FALSE(TwoGBinaryFile::save2Gnew(hollow, p, {prompter, ops}, error));
 
   EXPECT_EQ(readFile(p), old);
   EXPECT_FALSE(fs::exists(dir / "R.DATcopy"));
@@ -637,14 +640,14 @@ TEST_F(TwoGWriter, NewOrientationRefusesAShortFile) {
     SCOPED_TRACE(len);
     prompter.messages.clear();
     const fs::path p = place(full.substr(0, len), "T.DAT");
-    EXPECT_FALSE(revised.save2Gnew(revised, p, error));
+    EXPECT_FALSE(TwoGBinaryFile::save2Gnew(revised, p, {prompter, ops}, error));
     EXPECT_EQ(error, "");
     EXPECT_EQ(
         prompter.messages,
         std::vector<std::string>{"The orientation of T.DAT was not saved: " + std::string(why)});
     EXPECT_EQ(readFile(p), full.substr(0, len));
   }
-  EXPECT_FALSE(revised.save2Gnew(revised, dir / "absent.DAT", error));
+  EXPECT_FALSE(TwoGBinaryFile::save2Gnew(revised, dir / "absent.DAT", {prompter, ops}, error));
   EXPECT_NE(error, "");
 }
 
@@ -655,7 +658,7 @@ TEST_F(TwoGWriter, NewOrientationOnHostileFilesNeverBreaks) {
   Sample revised = load(place(full, "H.DAT"));
   for (std::size_t len = 0; len <= full.size(); ++len) {
     writeFile(p, full.substr(0, len));
-    const bool ok = revised.save2Gnew(revised, p, error);
+    const bool ok = TwoGBinaryFile::save2Gnew(revised, p, {prompter, ops}, error);
     EXPECT_EQ(ok, len == full.size()) << len;
   }
 }
@@ -672,15 +675,15 @@ TEST_F(TwoGWriter, BothWritersSurviveCorruptedFiles) {
     for (int k = 0; k <= round % 6; ++k) b[at(rng)] = static_cast<char>(byte(rng));
     const fs::path p = place(b, "F" + std::to_string(round) + ".DAT");
     // Whether or not they write, they leave either the file as it was or a readable new one.
-    if (revised.save2Gnew(revised, p, error)) {
+    if (TwoGBinaryFile::save2Gnew(revised, p, {prompter, ops}, error)) {
       EXPECT_EQ(readFile(p).size(), b.size());
     } else {
       EXPECT_EQ(readFile(p), b);
     }
     const fs::path q = place(b, "G" + std::to_string(round) + ".DAT");
-    if (revised.save2G(q, error)) {
+    if (TwoGBinaryFile::save2G(revised, q, {prompter, ops}, error)) {
       Sample back;
-      EXPECT_TRUE(back.load2Gbinary(q));
+      EXPECT_TRUE(TwoGBinaryFile::load2Gbinary(back, q, {prompter, ops}));
     } else {
       EXPECT_EQ(readFile(q), b);
     }

@@ -1,7 +1,6 @@
 // The Bingham concentration look-up: bilinear interpolation in the two tables, the reciprocal
-// rule for small normalised eigenvalues, and the out-of-bounds refusal.
-#include "core/BinghamTables.h"
-#include "formats/PrompterFake.h"
+// rule for small normalised eigenvalues, and the out-of-bounds refusal. Nothing is set up
+// first: the tables are constants.
 #include "stats/Bingham.h"
 
 #include <gtest/gtest.h>
@@ -17,8 +16,7 @@ using MeanStats::bingham;
 
 class BinghamLookupTest : public ::testing::Test {
  protected:
-  void SetUp() override { Utilities::load_bingham_table(); }
-  PrompterFake prompter;
+  std::string error;  // the look-up's message for the user
 };
 
 struct LookupCase {
@@ -55,18 +53,18 @@ const LookupCase kCases[] = {
 TEST_F(BinghamLookupTest, InterpolatesAndFallsBackToTheReciprocalRule) {
   for (const LookupCase& c : kCases) {
     SCOPED_TRACE(c.what);
-    const auto k = bingham(c.e1, c.e2, c.e3);
+    const auto k = bingham(c.e1, c.e2, c.e3, &error);
     ASSERT_TRUE(k.has_value());
     EXPECT_NEAR(k->k1, c.k1, 1e-9 * std::fmax(1.0, std::fabs(c.k1)));
     EXPECT_NEAR(k->k2, c.k2, 1e-9 * std::fmax(1.0, std::fabs(c.k2)));
   }
-  EXPECT_TRUE(prompter.messages.empty());
+  EXPECT_EQ(error, "");
 }
 
 TEST_F(BinghamLookupTest, OnlyTheSumOfTheEigenvaluesMatters) {
   // Scaling all three eigenvalues changes nothing: the look-up normalises them.
-  const auto a = bingham(0.82, 0.11, 0.07);
-  const auto b = bingham(8.2, 1.1, 0.7);
+  const auto a = bingham(0.82, 0.11, 0.07, &error);
+  const auto b = bingham(8.2, 1.1, 0.7, &error);
   ASSERT_TRUE(a && b);
   EXPECT_NEAR(a->k1, b->k1, 1e-9);
   EXPECT_NEAR(a->k2, b->k2, 1e-9);
@@ -74,38 +72,36 @@ TEST_F(BinghamLookupTest, OnlyTheSumOfTheEigenvaluesMatters) {
 
 TEST_F(BinghamLookupTest, NegativeSmallestEigenvalueIsOutOfBounds) {
   // t2 = 0.11 (column 5), t3 just below 0 (row -1).
-  const auto k = bingham(0.891, 0.11, -0.001);
+  const auto k = bingham(0.891, 0.11, -0.001, &error);
   EXPECT_FALSE(k.has_value());
-  ASSERT_EQ(prompter.messages.size(), 1u);
-  EXPECT_EQ(prompter.messages[0], "Out of bounds: INLO1=-1 INLO2=5 INHI1=0 INHI2=6");
+  EXPECT_EQ(error, "Out of bounds: INLO1=-1 INLO2=5 INHI1=0 INHI2=6");
 }
 
 TEST_F(BinghamLookupTest, FarOutOfBoundsShowsCappedColumns) {
   // t2 = 10 is capped to column 23; t3 = -19 is far below the table.
-  const auto k = bingham(1.0, 1.0, -1.9);
+  const auto k = bingham(1.0, 1.0, -1.9, &error);
   EXPECT_FALSE(k.has_value());
-  ASSERT_EQ(prompter.messages.size(), 1u);
-  EXPECT_EQ(prompter.messages[0], "Out of bounds: INLO1=-950 INLO2=23 INHI1=-949 INHI2=24");
+  EXPECT_EQ(error, "Out of bounds: INLO1=-950 INLO2=23 INHI1=-949 INHI2=24");
 }
 
 TEST_F(BinghamLookupTest, NegativeMiddleEigenvalueUsesTheReciprocalRule) {
   // t2 below 0.02 never reads the tables, whatever t3 is.
-  const auto k = bingham(1.0, -0.001, -0.002);
+  const auto k = bingham(1.0, -0.001, -0.002, &error);
   ASSERT_TRUE(k.has_value());
   EXPECT_DOUBLE_EQ(k->k1, -100000.0);
   EXPECT_DOUBLE_EQ(k->k2, -100000.0);
-  EXPECT_TRUE(prompter.messages.empty());
+  EXPECT_EQ(error, "");
 }
 
 TEST_F(BinghamLookupTest, NonFiniteEigenvaluesGiveNoResultAndNoMessage) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const double inf = std::numeric_limits<double>::infinity();
-  EXPECT_FALSE(bingham(nan, 0.2, 0.1).has_value());
-  EXPECT_FALSE(bingham(1.0, nan, 0.1).has_value());
-  EXPECT_FALSE(bingham(1.0, 0.2, nan).has_value());
-  EXPECT_FALSE(bingham(inf, 0.2, 0.1).has_value());
-  EXPECT_FALSE(bingham(0.0, 0.0, 0.0).has_value());  // 0 / 0
-  EXPECT_TRUE(prompter.messages.empty());
+  EXPECT_FALSE(bingham(nan, 0.2, 0.1, &error).has_value());
+  EXPECT_FALSE(bingham(1.0, nan, 0.1, &error).has_value());
+  EXPECT_FALSE(bingham(1.0, 0.2, nan, &error).has_value());
+  EXPECT_FALSE(bingham(inf, 0.2, 0.1, &error).has_value());
+  EXPECT_FALSE(bingham(0.0, 0.0, 0.0, &error).has_value());  // 0 / 0
+  EXPECT_EQ(error, "");
 }
 
 }  // namespace

@@ -1,5 +1,4 @@
 // The combined mean of lines with planes or arcs, in its four variants.
-#include "core/BinghamTables.h"
 #include "core/FitList.h"
 #include "core/FixedColumns.h"
 #include "core/LSQStep.h"
@@ -273,7 +272,6 @@ double column(const std::string& text, long long first, long long width) {
 }
 
 TEST(CombinedMeanTest, FourVariantsAgainstHandWorkedValues) {
-  Utilities::load_bingham_table();
   for (const CombinedCase& c : kCases) {
     SCOPED_TRACE(caseName(c));
     const FitList fits = fitSet(c.set);
@@ -348,7 +346,6 @@ void expectAllNumbers(const meanDirection& m) {
 }
 
 TEST(CombinedMeanTest, DegenerateSetsGiveNumbers) {
-  Utilities::load_bingham_table();
   for (bool hemisphere : {false, true}) {
     for (bool arcs : {false, true}) {
       SCOPED_TRACE(std::string(hemisphere ? "hemisphere" : "") + (arcs ? " arcs" : ""));
@@ -423,7 +420,6 @@ TEST(CombinedMeanTest, DegenerateSetsGiveNumbers) {
 }
 
 TEST(CombinedMeanTest, FitsStayAsTheyAreAndAnotherRunGivesTheSame) {
-  Utilities::load_bingham_table();
   const FitList fits = combinedSet();
   std::vector<LSQStep> before;
   for (long long i = 1; i <= fits.numLSQ(); ++i) before.push_back(fits.fit(i));

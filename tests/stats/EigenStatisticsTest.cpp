@@ -1,10 +1,8 @@
 // Bingham and non-parametric means of a site's fits, end to end from a fit list: the
 // gathering, the choice and turning of the mean axis, the concentrations or cone, the ellipse.
-#include "core/BinghamTables.h"
 #include "core/FitList.h"
 #include "core/LSQStep.h"
 #include "core/meanDirection.h"
-#include "formats/PrompterFake.h"
 #include "stats/Bingham.h"
 #include "stats/FitListHelpers.h"
 #include "stats/NonParametric.h"
@@ -15,6 +13,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -376,17 +375,17 @@ std::string caseName(const MeanCase& c) {
   return std::string(sets[c.set]) + " as kind " + std::to_string(c.kind);
 }
 
+// Nothing is set up first: the lookup tables are constants.
 class BinghamStatisticsTest : public ::testing::Test {
  protected:
-  void SetUp() override { Utilities::load_bingham_table(); }
-  PrompterFake prompter;
+  std::string error;  // the look-up's message, when there is one
 };
 
 TEST_F(BinghamStatisticsTest, MeansOfLinesPlanesAndBoth) {
   for (const MeanCase& c : kBinghamCases) {
     SCOPED_TRACE(caseName(c));
     meanDirection m;
-    EXPECT_TRUE(MeanStats::bingstat(m, fitSet(c.set), c.kind));
+    EXPECT_TRUE(MeanStats::bingstat(m, fitSet(c.set), c.kind, &error));
     expectMean(c, m);
     EXPECT_TRUE(m.hasChanged);
     ASSERT_TRUE(m.GeoEigen && m.StrEigen);
@@ -398,7 +397,39 @@ TEST_F(BinghamStatisticsTest, MeansOfLinesPlanesAndBoth) {
     testsupport::expectNear(rowOf(*m.StrEigen, row), unitOf(m.StrDeclination, m.StrInclination),
                             1e-7);
   }
-  EXPECT_TRUE(prompter.messages.empty());
+  EXPECT_EQ(error, "");
+}
+
+TEST_F(BinghamStatisticsTest, WorkerThreadsGetTheSameMeans) {
+  // Nothing global is filled on first use, so means computed at once on several threads are
+  // those of the calling thread, to the last bit.
+  std::vector<meanDirection> expected;
+  for (const MeanCase& c : kBinghamCases) {
+    expected.emplace_back();
+    ASSERT_TRUE(MeanStats::bingstat(expected.back(), fitSet(c.set), c.kind));
+  }
+  constexpr int kThreads = 4;
+  std::vector<std::vector<meanDirection>> got(kThreads);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t)
+    threads.emplace_back([&got, t] {
+      for (const MeanCase& c : kBinghamCases) {
+        got[t].emplace_back();
+        MeanStats::bingstat(got[t].back(), fitSet(c.set), c.kind);
+      }
+    });
+  for (std::thread& t : threads) t.join();
+  for (int t = 0; t < kThreads; ++t) {
+    ASSERT_EQ(got[t].size(), expected.size());
+    for (std::size_t k = 0; k < expected.size(); ++k) {
+      SCOPED_TRACE(caseName(kBinghamCases[k]));
+      EXPECT_EQ(got[t][k].GeoDeclination, expected[k].GeoDeclination);
+      EXPECT_EQ(got[t][k].StrInclination, expected[k].StrInclination);
+      EXPECT_EQ(got[t][k].geoKappaMax, expected[k].geoKappaMax);
+      EXPECT_EQ(got[t][k].strKappaMin, expected[k].strKappaMin);
+      EXPECT_EQ(got[t][k].Geo_a95, expected[k].Geo_a95);
+    }
+  }
 }
 
 TEST(NonParametricStatisticsTest, MeansOfLinesPlanesAndBoth) {
@@ -425,8 +456,10 @@ struct Statistic {
   const char* name;
   bool (*run)(meanDirection&, const FitList&, long long);
 };
-const Statistic kStatistics[] = {{"Bingham", MeanStats::bingstat},
-                                 {"non-parametric", MeanStats::watstat}};
+const Statistic kStatistics[] = {
+    {"Bingham", [](meanDirection& m, const FitList& fits,
+                   long long kind) { return MeanStats::bingstat(m, fits, kind); }},
+    {"non-parametric", MeanStats::watstat}};
 
 // A record with marks in the fields an empty result must leave alone.
 meanDirection markedRecord() {
@@ -503,11 +536,11 @@ TEST_F(BinghamStatisticsTest, SmallestEigenvalueJustBelowZeroStillGivesAMean) {
   // One line as the plane perpendicular to it (kind 2): eigenvalues 1, 1 and, by rounding,
   // about -8e-17 for a line at (90, 0) or (180, 0). The look-up takes 0 for it.
   meanDirection m;
-  EXPECT_TRUE(MeanStats::bingstat(m, listOf({{90, 0, 180, 0, 2, "L"}}), 2));
+  EXPECT_TRUE(MeanStats::bingstat(m, listOf({{90, 0, 180, 0, 2, "L"}}), 2, &error));
   ASSERT_TRUE(m.GeoEigen && m.StrEigen);
   EXPECT_LT(m.GeoEigen->eval[3], 0.0);  // the case this test is about
   EXPECT_LT(m.StrEigen->eval[3], 0.0);
-  EXPECT_TRUE(prompter.messages.empty());
+  EXPECT_EQ(error, "");
   EXPECT_NEAR(m.GeoDeclination, 90, 1e-9);
   EXPECT_NEAR(m.GeoInclination, 0, 1e-9);
   EXPECT_NEAR(m.StrDeclination, 180, 1e-5);
@@ -591,12 +624,12 @@ TEST_F(BinghamStatisticsTest, DegenerateSetsGiveHalfCirclesAndNoNaN) {
     }
 
     meanDirection b;
-    EXPECT_TRUE(MeanStats::bingstat(b, fits, c.kind));
+    EXPECT_TRUE(MeanStats::bingstat(b, fits, c.kind, &error));
     expectNoNaN(b);
     EXPECT_EQ(b.GeoDeclination, w.GeoDeclination);
     EXPECT_EQ(b.GeoInclination, w.GeoInclination);
   }
-  EXPECT_TRUE(prompter.messages.empty());
+  EXPECT_EQ(error, "");
 }
 
 TEST_F(BinghamStatisticsTest, TwoLinesMeanIsTheirBisector) {

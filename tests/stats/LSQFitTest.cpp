@@ -4,7 +4,10 @@
 #include "core/FixedColumns.h"
 #include "core/NumberText.h"
 #include "core/Sample.h"
+#include "formats/CitFile.h"
 
+#include "support/FileOpsFake.h"
+#include "support/PrompterFake.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -598,11 +601,13 @@ TEST(LSQFitDegenerate, BrokenSpecimenRecords) {
 TEST(LSQFitRealFiles, FitsOfEverySpecimenOfASite) {
   VELLACOR_REQUIRE_TESTDATA();
   namespace fs = std::filesystem;
+  PrompterFake prompter;
+  FileOpsFake fileOps;
   int specimens = 0;
   for (const auto& entry : fs::directory_iterator(testsupport::testDataDir() / "cit" / "PI47")) {
     if (entry.path().extension() == ".sam") continue;
     Sample s;
-    ASSERT_TRUE(s.load(entry.path())) << entry.path();
+    ASSERT_TRUE(CitFile::load(s, entry.path(), {prompter, fileOps})) << entry.path();
     ASSERT_GE(s.numSteps, 5);
     ++specimens;
     for (long long i = 2; i < s.numSteps; ++i) s.measure[i]->On = 2;

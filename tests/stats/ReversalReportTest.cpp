@@ -1,12 +1,9 @@
 // One pass of the reversal test's report, written from results set by hand: its lines, their
 // styles, the group shown as normal, the common-distribution lines and the graded verdict.
 
-#include "../formats/PrompterFake.h"
-#include "core/Globals.h"
 #include "core/myVector.h"
 #include "stats/ReversalReport.h"
 #include "stats/ReversalTest.h"
-#include "support/EndOfLine.h"
 
 #include <gtest/gtest.h>
 
@@ -73,8 +70,6 @@ class ReportPass : public ::testing::Test {
     return std::vector<std::string>(all.begin() + 9, all.end());
   }
 
-  testsupport::EndOfLine eol;
-  PrompterFake prompter;
   ReversalReport report;
   ReversalTest t;
 };
@@ -106,7 +101,7 @@ TEST_F(ReportPass, AnalyticPassLinesAndStyles) {
   };
   t.drawtext(report);
   EXPECT_EQ(report.runs(), expected);
-  EXPECT_TRUE(prompter.messages.empty());
+  EXPECT_TRUE(t.messages.empty());
 }
 
 TEST_F(ReportPass, EmptyGroupWritesOnlyItsWordsInTheHeadingStyle) {
@@ -123,7 +118,7 @@ TEST_F(ReportPass, EmptyGroupWritesOnlyItsWordsInTheHeadingStyle) {
     EXPECT_EQ(fresh.runs()[0].text, "No Reversed directions");
     EXPECT_EQ(fresh.runs()[0].style.size, 14);
   }
-  EXPECT_TRUE(prompter.messages.empty());
+  EXPECT_TRUE(t.messages.empty());
 }
 
 TEST_F(ReportPass, PlanePointsBringTheWarningAndTheKindOfMean) {
@@ -229,7 +224,7 @@ TEST_F(ReportPass, CommonDistributionLinesNameTheTest) {
         << c.n1 << " " << c.nr;
     EXPECT_EQ(all.size(), 12u);
   }
-  EXPECT_TRUE(prompter.messages.empty());
+  EXPECT_TRUE(t.messages.empty());
 }
 
 TEST_F(ReportPass, OneDirectionEachAsksAndWritesNoTestAndNoClosingLines) {
@@ -239,7 +234,7 @@ TEST_F(ReportPass, OneDirectionEachAsksAndWritesNoTestAndNoClosingLines) {
   std::vector<std::string> all = lines();
   ASSERT_EQ(all.size(), 8u);
   EXPECT_EQ(all[7], "Too few directions for common distribution test");
-  EXPECT_EQ(prompter.messages, std::vector<std::string>{"Too few samples for any tests"});
+  EXPECT_EQ(t.messages, std::vector<std::string>{"Too few samples for any tests"});
 }
 
 struct VerdictCase {

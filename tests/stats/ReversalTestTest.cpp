@@ -3,16 +3,13 @@
 // values of the analytic run were worked out apart from this code, from the fits' directions
 // by the published formulas.
 
-#include "../formats/PrompterFake.h"
 #include "FitListHelpers.h"
 #include "core/Angles.h"
-#include "core/Globals.h"
 #include "core/SeededRandom.h"
 #include "core/myVector.h"
 #include "stats/CriticalAngle.h"
 #include "stats/ReversalReport.h"
 #include "stats/ReversalTest.h"
-#include "support/EndOfLine.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -50,8 +47,6 @@ class ReversalRun : public ::testing::Test {
     return testsupport::splitLines(report.plainText(), '\r');
   }
 
-  testsupport::EndOfLine eol;
-  PrompterFake prompter;
   FitList list;
   ReversalTest test;
   ReversalReport report;
@@ -75,7 +70,7 @@ class HandMadeSite : public ReversalRun {
 TEST_F(HandMadeSite, AnalyticTestGradesOneFrameAndFailsTheOther) {
   ASSERT_TRUE(run());
   EXPECT_TRUE(test.lines);
-  EXPECT_TRUE(prompter.messages.empty());
+  EXPECT_TRUE(test.messages.empty());
   const std::vector<std::string> expected = {
       " Geographic Coordinates - SiteQuarry:QR1",
       "Fisher Hemisphere Line fit",
@@ -172,17 +167,16 @@ TEST_F(ReversalRun, NoReferenceMeanStopsBeforeWriting) {
   list.append(makeFit({190, -40, 190, -40, 0}));
   EXPECT_FALSE(run(ReversalTest::PlotPoles));
   EXPECT_TRUE(report.runs().empty());
-  EXPECT_EQ(prompter.messages, std::vector<std::string>{kOops});
+  EXPECT_EQ(test.messages, std::vector<std::string>{kOops});
 }
 
 TEST_F(ReversalRun, NoPlanesRowIsNoMean) {
   addSame({{10, 40}, {190, -40}});
   for (int row : {-1, 5, 99}) {
-    prompter.messages.clear();
     ReversalTest fresh;
     SeededRandom random(1);
     EXPECT_FALSE(fresh.reversetest(list, row, "X", report, random));
-    EXPECT_EQ(prompter.messages, std::vector<std::string>{kOops}) << row;
+    EXPECT_EQ(fresh.messages, std::vector<std::string>{kOops}) << row;
   }
   EXPECT_TRUE(report.runs().empty());
 }
@@ -192,7 +186,7 @@ TEST_F(ReversalRun, AllOnOneSideHasNoReversedDirections) {
   ASSERT_TRUE(run());
   EXPECT_EQ(test.NR, 0.0);
   EXPECT_EQ(test.gc, -100.0);
-  EXPECT_EQ(prompter.messages,
+  EXPECT_EQ(test.messages,
             (std::vector<std::string>{"No Reversed directions", "No Reversed directions"}));
   // The words end the pass without a line end, so the empty line follows them directly.
   EXPECT_EQ(lines(),
@@ -200,6 +194,33 @@ TEST_F(ReversalRun, AllOnOneSideHasNoReversedDirections) {
                 " Geographic Coordinates - SiteQuarry:QR1", "No Reversed directions",
                 " Tilt-Corrected Coordinates - SiteQuarry:QR1", "No Reversed directions"}));
   EXPECT_EQ(report.plainText().find("FAILED"), std::string::npos);
+}
+
+TEST_F(ReversalRun, MessagesComeAsTheyArise) {
+  // The test tells nobody itself: its window listens and shows each message over the report
+  // as far as it has got, so a message must come between the runs it arose between.
+  addSame({{10, 40}, {20, 50}, {0, 45}});
+  std::vector<std::string> events;
+  report.setListener([&](const ReversalReport::Run& r) { events.push_back("run " + r.text); });
+  test.setMessageListener([&](const std::string& m) { events.push_back("message " + m); });
+  ASSERT_TRUE(run());
+  const std::vector<std::string> expected = {
+      "message No Reversed directions",  // the geographic pass's test, before its report
+      "run  Geographic Coordinates - SiteQuarry:QR1\r",
+      "run No Reversed directions",
+      "message No Reversed directions",  // the tilt-corrected pass's test
+      "run \r",
+      "run  Tilt-Corrected Coordinates - SiteQuarry:QR1\r",
+      "run No Reversed directions",
+  };
+  EXPECT_EQ(events, expected);
+  EXPECT_EQ(test.messages.size(), 2u);
+
+  // Another run starts with no messages of its own.
+  test.setMessageListener({});
+  ASSERT_TRUE(run());
+  EXPECT_EQ(test.messages,
+            (std::vector<std::string>{"No Reversed directions", "No Reversed directions"}));
 }
 
 TEST_F(ReversalRun, OneDirectionEachRunsNoTest) {
@@ -215,7 +236,7 @@ TEST_F(ReversalRun, OneDirectionEachRunsNoTest) {
   // Both groups of one: the equal-precision form of the statistic.
   EXPECT_DOUBLE_EQ(test.Vw, 2.0 * 999.0 * (test.R1 + test.r2 - 2.0));
   // The driver and the report each say it, in both passes.
-  EXPECT_EQ(prompter.messages, std::vector<std::string>(4, "Too few samples for any tests"));
+  EXPECT_EQ(test.messages, std::vector<std::string>(4, "Too few samples for any tests"));
   std::vector<std::string> all = lines();
   ASSERT_EQ(all.size(), 19u);
   EXPECT_EQ(all[4], "Decl.: 10.0, incl.: 40.0, k= 999.0, N= 1");
@@ -228,7 +249,7 @@ TEST_F(ReversalRun, OneDirectionEachRunsNoTest) {
 TEST_F(ReversalRun, SmallGroupAgainstOneDirectionUsesTheAnalyticTest) {
   addSame({{0, 60}, {178, -55}, {185, -62}, {181, -50}});
   ASSERT_TRUE(run());
-  EXPECT_TRUE(prompter.messages.empty());
+  EXPECT_TRUE(test.messages.empty());
   // The reference mean follows the three: they are group 1, and upward, so the single
   // direction is the normal group.
   EXPECT_EQ(test.N1, 3.0);
@@ -386,11 +407,10 @@ TEST_F(SiteWithAPlane, PolesChoiceHasNoPlanePoints) {
 TEST_F(ReversalRun, CombinedMeanOfNothingIsNoMean) {
   list.append(makeFit({10, 40, 10, 40, 1}));
   for (int row : {1, 2, 3, 4}) {
-    prompter.messages.clear();
     ReversalTest fresh;
     SeededRandom random(1);
     EXPECT_FALSE(fresh.reversetest(list, row, "X", report, random)) << row;
-    EXPECT_EQ(prompter.messages, std::vector<std::string>{kOops}) << row;
+    EXPECT_EQ(fresh.messages, std::vector<std::string>{kOops}) << row;
   }
   EXPECT_TRUE(report.runs().empty());
 }
@@ -443,7 +463,6 @@ TEST(ReversalGroups, ResultantAboveItsCountAsksAndGives999) {
     if (u.length() > 1.0) break;
   }
   ASSERT_GT(u.length(), 1.0) << "no direction rounds above unit length";
-  PrompterFake prompter;
   ReversalTest t;
   t.addDirection(u, u, false);
   myVector r;
@@ -452,7 +471,7 @@ TEST(ReversalGroups, ResultantAboveItsCountAsksAndGives999) {
   SeededRandom random(1);
   t.testGroups(random);
   EXPECT_EQ(t.k1, 999.0);
-  EXPECT_EQ(prompter.messages, std::vector<std::string>{"1 + 1"});
+  EXPECT_EQ(t.messages, std::vector<std::string>{"1 + 1"});
   // Three identical reversed directions: no scatter, also 999, without a message.
   EXPECT_EQ(t.k2, 999.0);
 }

@@ -1,10 +1,9 @@
 #include "windows/means/RevTestWindow.h"
 
 #include "app/App.h"
+#include "app/AppPorts.h"
 #include "app/PrintPort.h"
 #include "app/QtColors.h"
-#include "core/Prompter.h"
-#include "core/RandomSource.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -125,10 +124,12 @@ RevTestWindow* RevTestWindow::openReversalTest(const FitList& list, int planesRo
 
 bool RevTestWindow::reversetest(const FitList& list, int planesRow, const QString& listTitle,
                                 RandomSource& random) {
-  // Each run appears as it is written, so that a message of the test comes up over the
-  // report as far as it has got.
+  // Each run appears as it is written, and each message of the test is shown as it comes, so
+  // that it comes up over the report as far as it has got.
   report_.setListener([this](const ReversalReport::Run& run) { insertRun(run); });
+  test_.setMessageListener([](const std::string& message) { thePrompter().message(message); });
   bool ran = test_.reversetest(list, planesRow, listTitle.toStdString(), report_, random);
+  test_.setMessageListener({});
   report_.setListener({});
   QTextCursor start(text_->document());
   start.movePosition(QTextCursor::Start);

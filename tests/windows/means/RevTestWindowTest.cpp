@@ -1,13 +1,11 @@
 // The reversal test's window: its layout, the report the test writes into it, copying it as
 // plain text and printing it through the print port.
 
+#include "app/AppPorts.h"
 #include "app/PdfPrintPort.h"
 #include "app/ShellTestSupport.h"
 #include "core/FitList.h"
-#include "core/Globals.h"
-#include "core/RandomSource.h"
 #include "core/SeededRandom.h"
-#include "support/EndOfLine.h"
 #include "windows/means/RevTestWindow.h"
 
 #include <QClipboard>
@@ -64,7 +62,6 @@ class RevTestWindowTest : public ShellTest {
     return text;
   }
 
-  testsupport::EndOfLine eol;
   FitList fits;
   testsupport::TempDir dir;
   QString pdf = QString::fromStdString((dir / "report.pdf").string());

@@ -1,36 +1,8 @@
 #include "core/FileOps.h"
-#include "core/Prompter.h"
 
 #include <system_error>
 
 namespace fs = std::filesystem;
-
-namespace {
-
-class SilentPrompter : public Prompter {
- public:
-  void message(const std::string&) override {}
-  void beep() override {}
-  Answer ask(const std::string&, const std::string&, const std::string&,
-             const std::string&) override {
-    return Answer::Cancel;
-  }
-  Bedding askBedding(const std::string&, const std::string&) override { return {}; }
-};
-
-SilentPrompter silentPrompter;
-Prompter* currentPrompter = &silentPrompter;
-
-FileOps plainFileOps;
-FileOps* currentFileOps = &plainFileOps;
-
-}  // namespace
-
-Prompter& thePrompter() { return *currentPrompter; }
-void setPrompter(Prompter* p) { currentPrompter = p ? p : &silentPrompter; }
-
-FileOps& theFileOps() { return *currentFileOps; }
-void setFileOps(FileOps* ops) { currentFileOps = ops ? ops : &plainFileOps; }
 
 bool FileOps::copyFile(const fs::path& from, const fs::path& to, std::string& error) {
   std::error_code ec;

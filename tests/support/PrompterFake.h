@@ -1,5 +1,7 @@
 #pragma once
-// A Prompter for tests: records the messages it is shown and answers nothing else.
+// A Prompter for tests: records the messages it is shown and answers nothing else. Handed to
+// the code under test (as part of an IoPorts for readers and writers); it installs itself
+// nowhere.
 
 #include "core/Prompter.h"
 
@@ -8,8 +10,7 @@
 
 class PrompterFake : public Prompter {
  public:
-  PrompterFake() { setPrompter(this); }
-  ~PrompterFake() override { setPrompter(nullptr); }
+  PrompterFake() = default;
   PrompterFake(const PrompterFake&) = delete;
   PrompterFake& operator=(const PrompterFake&) = delete;
 

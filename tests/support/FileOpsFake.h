@@ -1,6 +1,7 @@
 #pragma once
 // A FileOps port for tests: does the real operations in a temporary folder, records each call,
-// may have a trash folder, and fails the operations it is told to fail.
+// may have a trash folder, and fails the operations it is told to fail. Handed to the code
+// under test; it installs itself nowhere.
 
 #include "core/FileOps.h"
 
@@ -12,10 +13,7 @@
 class FileOpsFake : public FileOps {
  public:
   // trash: folder that plays the desktop's trash; empty for a desktop without one.
-  explicit FileOpsFake(std::filesystem::path trash = {}) : trash_(std::move(trash)) {
-    setFileOps(this);
-  }
-  ~FileOpsFake() override { setFileOps(nullptr); }
+  explicit FileOpsFake(std::filesystem::path trash = {}) : trash_(std::move(trash)) {}
   FileOpsFake(const FileOpsFake&) = delete;
   FileOpsFake& operator=(const FileOpsFake&) = delete;
 

@@ -1,0 +1,43 @@
+#include "app/AppPorts.h"
+
+#include "core/SeededRandom.h"
+
+namespace {
+
+SilentPrompter silentPrompter;
+Prompter* currentPrompter = &silentPrompter;
+
+FileOps plainFileOps;
+FileOps* currentFileOps = &plainFileOps;
+
+RandomSource* installedSource = nullptr;
+
+}  // namespace
+
+Prompter& thePrompter() {
+  return *currentPrompter;
+}
+void setPrompter(Prompter* p) {
+  currentPrompter = p ? p : &silentPrompter;
+}
+
+FileOps& theFileOps() {
+  return *currentFileOps;
+}
+void setFileOps(FileOps* ops) {
+  currentFileOps = ops ? ops : &plainFileOps;
+}
+
+RandomSource& theRandomSource() {
+  if (installedSource) return *installedSource;
+  // Made on first use, so that a run that never simulates never asks the system for a seed.
+  static SeededRandom systemSeeded(SeededRandom::systemSeed());
+  return systemSeeded;
+}
+void setRandomSource(RandomSource* source) {
+  installedSource = source;
+}
+
+IoPorts theIoPorts() {
+  return {thePrompter(), theFileOps()};
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The one place on the Qt side that hands out the program's ports: the user (prompter), the
+// desktop's file operations and the random source of the simulations. The program installs
+// the desktop's own at start-up; until then a silent prompter (Cancel, no bedding), plain file
+// operations without a trash and a generator seeded from the system at its first use.
+// Qt-free code never calls these: whoever calls it hands it the ports it needs, a reader or
+// writer as theIoPorts().
+
+#include "core/FileOps.h"
+#include "core/IoPorts.h"
+#include "core/Prompter.h"
+#include "core/RandomSource.h"
+
+Prompter& thePrompter();
+// Installs a prompter (nullptr restores the silent one); the caller keeps ownership.
+void setPrompter(Prompter* p);
+
+FileOps& theFileOps();
+// Installs file operations (nullptr restores the plain ones); the caller keeps ownership.
+void setFileOps(FileOps* ops);
+
+RandomSource& theRandomSource();
+// Installs a random source (nullptr restores the system-seeded one); the caller keeps
+// ownership.
+void setRandomSource(RandomSource* source);
+
+// The installed prompter and file operations, as a reader or writer takes them.
+IoPorts theIoPorts();

@@ -1,7 +1,0 @@
-#include "core/Globals.h"
-
-namespace Utilities {
-
-std::string eof_all;
-
-}  // namespace Utilities
