@@ -201,4 +201,27 @@ TEST_F(SiteSpecimensTest, ReadPicksTheReaderOfTheSitesKind) {
   EXPECT_FALSE(SiteSpecimens::read(site, "A", t, ports, &error));
 }
 
+TEST_F(SiteSpecimensTest, A2GSiteReadsTheFileOfEachRow) {
+  VELLACOR_REQUIRE_TESTDATA();
+  fs::copy(testsupport::testDataDir() / "2g" / "mn1", dir.path());
+  Site site;
+  site.siteType = Site::k2G;
+  site.siteFolder = dir.path();
+  std::vector<Bedding> beds;
+  for (const auto& entry : fs::directory_iterator(dir.path())) {
+    const std::string name = entry.path().filename().string();
+    site.rows.push_back({name, "", false});
+    Sample s;
+    ASSERT_TRUE(s.load2Gbinary(entry.path())) << name;
+    beds.push_back({s.bedStr, s.bedDip});
+  }
+  ASSERT_FALSE(beds.empty());
+  SiteSpecimens::meanstrikedip(site, static_cast<long long>(site.rows.size()), ports);
+  const std::optional<Bedding> expected = meanBedding(beds);
+  ASSERT_TRUE(expected);
+  EXPECT_NEAR(site.MeanStr, expected->strike, kTolerance);
+  EXPECT_NEAR(site.MeanDip, expected->dip, kTolerance);
+  EXPECT_TRUE(prompter.messages.empty());
+}
+
 }  // namespace
