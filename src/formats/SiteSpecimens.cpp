@@ -1,0 +1,50 @@
+#include "formats/SiteSpecimens.h"
+
+#include "core/MeanBedding.h"
+#include "core/Sample.h"
+#include "core/Site.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace SiteSpecimens {
+
+bool read(const Site& site, const std::string& name, Sample& sample, const IoPorts& ports,
+          std::string* error) {
+  // The specimen readers still reach the application's ports themselves.
+  (void)ports;
+  switch (site.siteType) {
+    case Site::kAPP:
+      return sample.loadAPP(site.siteFile, name, error);
+    case Site::kJRA:
+      return sample.loadMultiJRA(site.siteFile, name, error);
+    case Site::kGIL:
+      return sample.loadGIL(site.siteFile, name, error);
+    case Site::k2G:
+      return sample.load2Gbinary(site.itemOf(name), error);
+    default:
+      return sample.load(site.itemOf(name), error);
+  }
+}
+
+void meanstrikedip(Site& site, long long count, const IoPorts& ports) {
+  const long long n = std::min<long long>(count, static_cast<long long>(site.rows.size()));
+  std::vector<Bedding> beds;
+  for (long long k = 0; k < n; ++k) {
+    Sample sample;
+    // Whatever bedding the record holds afterwards counts, read or not.
+    read(site, site.rows[static_cast<std::size_t>(k)].name, sample, ports);
+    beds.push_back({sample.bedStr, sample.bedDip});
+  }
+  const std::optional<Bedding> mean = meanBedding(beds);
+  if (!mean) {
+    site.MeanStr = Site::kMissing;
+    site.MeanDip = Site::kMissing;
+    return;
+  }
+  site.MeanStr = mean->strike;
+  site.MeanDip = mean->dip;
+  site.isChanged = true;
+}
+
+}  // namespace SiteSpecimens
