@@ -1,0 +1,35 @@
+#pragma once
+// The test for a common mean direction of several means: could the populations behind them
+// share one mean direction? Each mean gives its N, its resultant length R, its kappa and its
+// direction; the test compares, in geographic and in tilt-corrected coordinates, the ratio F of
+// the spread between the means to the spread within them with the critical value at the 5 %
+// level, c = 20^(1/(N - 2)) - 1, N being the number of directions of all means together. The
+// means share a common mean direction only when F < c in both frames.
+//
+// F for k means with resultants R_i (sum S), unit directions u_i and combined resultant
+// R = |sum R_i u_i|:
+//   two means:       k1 k2 ((R1 + R2)^2 - R^2) / ((k1 R1 + k2 R2) (2 k1 (N1 - R1) + 2 k2 (N2 -
+//   R2)))
+//                    with the kappas k1, k2 of the frame;
+//   three or more:   (S - R^2 / S) / (2 (k - 1) (N - S));
+//   none or one:     0.
+// The values are not checked: a zero denominator gives an infinite or undefined F, which never
+// passes; N of 2 gives an infinite c, N below 2 a negative one.
+
+#include "stats/meanDirection.h"
+
+#include <string>
+#include <vector>
+
+struct CommonMeanResult {
+  double geoF = 0.0;      // the ratio in geographic coordinates
+  double strF = 0.0;      // and in tilt-corrected coordinates
+  double critical = 0.0;  // c, the same for both frames
+  bool shared = false;    // geoF < c and strF < c
+};
+
+// The test on the means (directions, R and kappa of each frame, and nUsed, which serves both).
+CommonMeanResult CommonMean(const std::vector<meanDirection>& means);
+
+// The verdict as the user is told it.
+std::string commonMeanVerdict(bool shared);
