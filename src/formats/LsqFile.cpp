@@ -13,7 +13,6 @@
 #include "formats/FolderItem.h"
 #include "formats/SpecimenSave.h"
 
-#include <cctype>
 #include <exception>
 #include <vector>
 
