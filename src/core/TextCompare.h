@@ -8,4 +8,8 @@ namespace Utilities {
 
 bool sameText(std::string_view a, std::string_view b);
 
+// The order of two texts by the same rule: -1, 0 or 1 as a sorts before, with or after b,
+// byte by byte on lower-cased bytes, a text sorting before every longer text it begins.
+int compareText(std::string_view a, std::string_view b);
+
 }  // namespace Utilities

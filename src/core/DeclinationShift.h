@@ -1,0 +1,25 @@
+#pragma once
+// A change of a site's magnetic declination carried into what was computed with the old one:
+// the declinations of a specimen's steps and of the site's fits, and a specimen's core-plate
+// strike. One difference (new declination less old) is added to each of them.
+
+class LSQStep;
+class Sample;
+
+namespace DeclinationShift {
+
+// A step or fit declination turned by the difference and brought into 0-360 once: 360 is added
+// once to a sum below 0 and taken once from a sum above 360 (350 + 400 gives 390; a sum of
+// exactly 360 stays 360).
+double shiftedDeclination(double declination, double difference);
+
+// Turns the specimen to the site's new declination: the core-plate strike gains the difference
+// (not brought into 0-360), every step from 1 to numSteps (the origin step included) has its
+// geographic and tilt-corrected declinations shifted and its line rebuilt, and magdec becomes
+// the new declination. Inclinations, core directions and the bedding stay as they are.
+void shiftSample(Sample& specimen, double difference, double newMagDec);
+
+// Shifts the fit's geographic and tilt-corrected declinations and rebuilds its line.
+void shiftFit(LSQStep& fit, double difference);
+
+}  // namespace DeclinationShift

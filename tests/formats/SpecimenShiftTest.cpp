@@ -1,0 +1,117 @@
+#include "formats/SpecimenShift.h"
+
+#include "core/Angles.h"
+#include "core/Sample.h"
+#include "core/demagStep.h"
+#include "formats/FileOpsFake.h"
+#include "formats/PrompterFake.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace fs = std::filesystem;
+using testsupport::readFile;
+using testsupport::TempDir;
+using testsupport::writeFile;
+
+namespace {
+
+class SpecimenShiftTest : public ::testing::Test {
+ protected:
+  IoPorts ports() { return IoPorts{prompter, fileOps}; }
+  TempDir dir;
+  PrompterFake prompter;
+  FileOpsFake fileOps{dir / "Trash"};
+  std::string error;
+};
+
+Sample loaded(const fs::path& file, double magdec) {
+  Sample s;
+  s.magdec = magdec;
+  EXPECT_TRUE(s.load(file)) << file;
+  return s;
+}
+
+}  // namespace
+
+TEST_F(SpecimenShiftTest, ARealSpecimenIsRewrittenWithItsStepsTurned) {
+  VELLACOR_REQUIRE_TESTDATA();
+  const fs::path file = dir / "PI47-1a";
+  fs::copy_file(testsupport::testDataDir() / "cit" / "PI47" / "PI47-1a", file);
+  const std::string before = readFile(file);
+  const Sample old = loaded(file, 0.0);
+
+  EXPECT_EQ(SpecimenShift::shiftSpecimenFile(file, 0.0, 300.0, ports(), error),
+            SpecimenShift::Outcome::Shifted)
+      << error;
+  // The previous version stays beside it.
+  EXPECT_EQ(readFile(dir / "PI47-1a-old"), before);
+
+  const Sample now = loaded(file, 300.0);
+  ASSERT_EQ(now.numSteps, old.numSteps);
+  EXPECT_NEAR(now.plateStr, old.plateStr + 300.0f, 0.05);  // 623.1: not brought into 0-360
+  for (long long n = 1; n < now.numSteps; ++n) {
+    const demagStep& a = *old.measure[static_cast<size_t>(n)];
+    const demagStep& b = *now.measure[static_cast<size_t>(n)];
+    EXPECT_NEAR(b.geoDec, Utilities::azimuth(a.geoDec + 300.0), 0.05) << a.id;
+    EXPECT_NEAR(b.strDec, Utilities::azimuth(a.strDec + 300.0), 0.05) << a.id;
+    EXPECT_EQ(b.geoInc, a.geoInc) << a.id;
+    EXPECT_EQ(b.coreDec, a.coreDec) << a.id;
+  }
+}
+
+TEST_F(SpecimenShiftTest, BlankColumnsAreCompletedWithTheDeclinationBeforeTheChange) {
+  // A step line that gives only its geographic direction: the reader completes the others
+  // with the site's declination, which must be the one they were measured with.
+  const fs::path file = dir / "S1";
+  writeFile(file,
+            "S1            \r\n    0.0  30.0  60.0  40.0  25.0     1\r\n"
+            "NRM    120.0  35.0            2.50E-03   1.0\r\n");
+  const Sample withOld = loaded(file, 15.0);
+  const Sample withNone = loaded(file, 0.0);
+  ASSERT_NE(withOld.measure[1]->strDec, withNone.measure[1]->strDec);
+
+  ASSERT_EQ(SpecimenShift::shiftSpecimenFile(file, 15.0, 25.0, ports(), error),
+            SpecimenShift::Outcome::Shifted)
+      << error;
+  const Sample now = loaded(file, 25.0);
+  EXPECT_NEAR(now.measure[1]->geoDec, 130.0, 1e-9);
+  EXPECT_NEAR(now.measure[1]->strDec, Utilities::azimuth(withOld.measure[1]->strDec + 10.0), 0.05);
+  EXPECT_NEAR(now.measure[1]->coreDec, withOld.measure[1]->coreDec, 0.05);
+}
+
+TEST_F(SpecimenShiftTest, AFileWithoutStepsOrNoFileIsLeftAlone) {
+  const fs::path file = dir / "EMPTY";
+  const std::string bytes = "EMPTY         \r\n    0.0  30.0  60.0  40.0  25.0     1\r\n";
+  writeFile(file, bytes);
+  EXPECT_EQ(SpecimenShift::shiftSpecimenFile(file, 0.0, 10.0, ports(), error),
+            SpecimenShift::Outcome::LeftAlone);
+  EXPECT_TRUE(error.empty());
+  EXPECT_EQ(readFile(file), bytes);
+  EXPECT_FALSE(fs::exists(dir / "EMPTY-old"));
+
+  EXPECT_EQ(SpecimenShift::shiftSpecimenFile(dir / "GONE", 0.0, 10.0, ports(), error),
+            SpecimenShift::Outcome::LeftAlone);
+  EXPECT_FALSE(fs::exists(dir / "GONE"));
+}
+
+TEST_F(SpecimenShiftTest, ARefusedWriteFailsWithTheFileUnchanged) {
+  const fs::path file = dir / "S1";
+  const std::string bytes =
+      "S1            \r\n    0.0  30.0  60.0  40.0  25.0     1\r\nNRM    120.0  35.0\r\n";
+  writeFile(file, bytes);
+  fileOps.failing = {"copy"};
+  EXPECT_EQ(SpecimenShift::shiftSpecimenFile(file, 0.0, 10.0, ports(), error),
+            SpecimenShift::Outcome::Failed);
+  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(readFile(file), bytes);
+}
+
+TEST_F(SpecimenShiftTest, AFolderIsNoSpecimenFile) {
+  fs::create_directory(dir / "FOLDER");
+  // A folder is no specimen file: there is nothing to shift.
+  EXPECT_EQ(SpecimenShift::shiftSpecimenFile(dir / "FOLDER", 0.0, 10.0, ports(), error),
+            SpecimenShift::Outcome::LeftAlone);
+}
