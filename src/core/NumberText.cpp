@@ -342,6 +342,14 @@ std::string str(float value) {
   return out;
 }
 
+std::string exact(double value) {
+  std::string text = str(value);
+  if (!std::isfinite(value) || val(text) == value) return text;
+  char buf[64];
+  auto res = std::to_chars(buf, buf + sizeof buf, value);
+  return std::string(buf, res.ptr);
+}
+
 std::string str(int value) { return std::to_string(value); }
 std::string str(long long value) { return std::to_string(value); }
 

@@ -27,6 +27,9 @@ std::string format(double value, std::string_view mask);
 std::string str(double value);
 // The same for a single-precision value, using the digits that the float itself carries.
 std::string str(float value);
+// The default conversion when it reads back (val) as the very same value; otherwise the
+// shortest text that does. For numbers the user edits again, where 15 digits could lose one.
+std::string exact(double value);
 std::string str(int value);
 std::string str(long long value);
 

@@ -107,6 +107,22 @@ TEST(NumberTextStr, SinglePrecisionUsesItsOwnDigits) {
   EXPECT_EQ(str(42), "42");
 }
 
+TEST(NumberTextExact, KeepsTheDefaultTextWhereItReadsBack) {
+  EXPECT_EQ(NumberText::exact(120.0), "120");
+  EXPECT_EQ(NumberText::exact(57.1), "57.1");
+  EXPECT_EQ(NumberText::exact(-10.0), "-10");
+  EXPECT_EQ(NumberText::exact(1e-5), "1e-05");
+}
+
+TEST(NumberTextExact, TakesTheDigitsTheDefaultTextWouldLose) {
+  // Fifteen digits make 0.1 + 0.2 "0.3", which reads back as another number.
+  for (double v : {0.1 + 0.2, 1.0 + 2.220446049250313e-16, 235.12345678901234, -1.0 / 3.0}) {
+    std::string text = NumberText::exact(v);
+    EXPECT_EQ(val(text), v) << text;
+    EXPECT_NE(str(v), text);
+  }
+}
+
 TEST(FixedColumns, CutsWithinTheLineOnly) {
   EXPECT_EQ(FixedColumns::mid("ABCDEFG", 3, 2), "CD");
   EXPECT_EQ(FixedColumns::mid("ABCDEFG", 6, 5), "FG");
