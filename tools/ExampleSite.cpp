@@ -5,6 +5,7 @@
 #include "core/Sample.h"
 #include "core/SeededRandom.h"
 #include "core/Site.h"
+#include "formats/CitFile.h"
 #include "formats/SamFile.h"
 #include "formats/SiteSpecimens.h"
 
@@ -153,8 +154,7 @@ Sample specimen(const Specimen& plan, RandomSource& random) {
 // The one place that writes a specimen file.
 bool writeSpecimen(const Sample& s, const fs::path& file, const IoPorts& ports,
                    std::string& error) {
-  (void)ports;  // the CIT writer still reaches the application's file operations itself
-  return s.saveCIT(file, error);
+  return CitFile::saveCIT(s, file, ports, error);
 }
 
 }  // namespace

@@ -37,12 +37,8 @@ int main(int argc, char** argv) {
   }
   TerminalPrompter prompter;
   FileOps fileOps;
-  setPrompter(&prompter);
-  setFileOps(&fileOps);
   std::string error;
   const bool written = ExampleSite::write(argv[1], IoPorts{prompter, fileOps}, error);
-  setPrompter(nullptr);
-  setFileOps(nullptr);
   if (!written) {
     std::cerr << error << "\n";
     return 1;

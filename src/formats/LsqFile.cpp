@@ -1,5 +1,7 @@
 #include "formats/LsqFile.h"
 
+#include "formats/CitFile.h"
+
 #include "core/DeclinationShift.h"
 #include "core/FixedColumns.h"
 #include "core/Globals.h"
@@ -48,8 +50,8 @@ bool planeOrCircle(const LSQStep& fit) {
 }
 
 // The specimen reader of the site's CIT files; the only place this unit reads a specimen.
-bool loadSpecimen(Sample& specimen, const fs::path& file, const IoPorts&) {
-  return specimen.load(file);
+bool loadSpecimen(Sample& specimen, const fs::path& file, const IoPorts& ports) {
+  return CitFile::load(specimen, file, ports);
 }
 
 // Recalculates the arc limits of a plane or circle line read without them; the problem

@@ -16,7 +16,7 @@
 
 #include "core/IoPorts.h"
 #include "core/MeansList.h"
-#include "stats/meanDirection.h"
+#include "core/meanDirection.h"
 
 #include <array>
 #include <filesystem>

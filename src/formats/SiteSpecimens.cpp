@@ -3,6 +3,11 @@
 #include "core/MeanBedding.h"
 #include "core/Sample.h"
 #include "core/Site.h"
+#include "formats/AppFile.h"
+#include "formats/CitFile.h"
+#include "formats/GilFile.h"
+#include "formats/JraFile.h"
+#include "formats/TwoGBinaryFile.h"
 
 #include <algorithm>
 #include <vector>
@@ -11,19 +16,17 @@ namespace SiteSpecimens {
 
 bool read(const Site& site, const std::string& name, Sample& sample, const IoPorts& ports,
           std::string* error) {
-  // The specimen readers still reach the application's ports themselves.
-  (void)ports;
   switch (site.siteType) {
     case Site::kAPP:
-      return sample.loadAPP(site.siteFile, name, error);
+      return AppFile::loadAPP(sample, site.siteFile, name, ports, error);
     case Site::kJRA:
-      return sample.loadMultiJRA(site.siteFile, name, error);
+      return JraFile::loadMultiJRA(sample, site.siteFile, name, ports, error);
     case Site::kGIL:
-      return sample.loadGIL(site.siteFile, name, error);
+      return GilFile::loadGIL(sample, site.siteFile, name, ports, error);
     case Site::k2G:
-      return sample.load2Gbinary(site.itemOf(name), error);
+      return TwoGBinaryFile::load2Gbinary(sample, site.itemOf(name), ports, error);
     default:
-      return sample.load(site.itemOf(name), error);
+      return CitFile::load(sample, site.itemOf(name), ports, error);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/DeclinationShift.h"
 #include "core/Sample.h"
+#include "formats/CitFile.h"
 
 namespace fs = std::filesystem;
 
@@ -10,12 +11,13 @@ namespace SpecimenShift {
 namespace {
 
 // The CIT specimen reader and writer; the only place this unit reaches them.
-bool loadSpecimen(Sample& specimen, const fs::path& file, const IoPorts&, std::string& error) {
-  return specimen.load(file, &error);
-}
-bool saveSpecimen(const Sample& specimen, const fs::path& file, const IoPorts&,
+bool loadSpecimen(Sample& specimen, const fs::path& file, const IoPorts& ports,
                   std::string& error) {
-  return specimen.saveCIT(file, error);
+  return CitFile::load(specimen, file, ports, &error);
+}
+bool saveSpecimen(const Sample& specimen, const fs::path& file, const IoPorts& ports,
+                  std::string& error) {
+  return CitFile::saveCIT(specimen, file, ports, error);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 
 #include "core/FitList.h"
 #include "core/IntArray.h"
-#include "stats/meanDirection.h"
+#include "core/meanDirection.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -3,7 +3,7 @@
 // and the bands in which the panes are laid side by side on a picture or a page.
 
 #include "plot/StratPanes.h"
-#include "stats/meanDirection.h"
+#include "core/meanDirection.h"
 
 #include <cstdint>
 #include <string>

@@ -16,7 +16,7 @@
 // The values are not checked: a zero denominator gives an infinite or undefined F, which never
 // passes; N of 2 gives an infinite c, N below 2 a negative one.
 
-#include "stats/meanDirection.h"
+#include "core/meanDirection.h"
 
 #include <string>
 #include <vector>

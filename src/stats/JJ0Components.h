@@ -10,7 +10,7 @@
 // geographic vector is derived again, from the entry kept in its source, for every specimen.
 
 #include "core/myVector.h"
-#include "stats/EigenResult.h"
+#include "core/EigenResult.h"
 
 #include <array>
 #include <functional>

@@ -2,8 +2,9 @@
 
 #include "core/Sample.h"
 #include "core/Site.h"
-#include "formats/FileOpsFake.h"
-#include "formats/PrompterFake.h"
+#include "formats/CitFile.h"
+#include "support/FileOpsFake.h"
+#include "support/PrompterFake.h"
 #include "formats/SamFile.h"
 #include "support/TestSupport.h"
 
@@ -94,7 +95,7 @@ TEST_F(ExampleSiteTest, ReadsWithoutAMessageAndWritesBackByteForByte) {
     const std::string original = readFile(dir / row.name);
     Sample s;
     s.magdec = site.magdec;
-    ASSERT_TRUE(s.load(dir / row.name, &error)) << error;
+    ASSERT_TRUE(CitFile::load(s, dir / row.name, ports, &error)) << error;
     EXPECT_FLOAT_EQ(s.stratLevel, static_cast<float>(site.StratLevelOf(row.name)));
     // Two components: what the first heating removes lies far from what is left near the end.
     const myVector removed = momentOf(s, 1).minus(momentOf(s, 2));
@@ -103,7 +104,7 @@ TEST_F(ExampleSiteTest, ReadsWithoutAMessageAndWritesBackByteForByte) {
     for (long long n = 1; n < s.numSteps; ++n)
       if (s.measure[static_cast<std::size_t>(n)]->errs > 30) ++largeErrorAngles;
 
-    ASSERT_TRUE(s.saveCIT(dir / row.name, error)) << error;
+    ASSERT_TRUE(CitFile::saveCIT(s, dir / row.name, ports, error)) << error;
     EXPECT_EQ(readFile(dir / row.name), original);
   }
   EXPECT_EQ(largeErrorAngles, 1);

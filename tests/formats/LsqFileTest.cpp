@@ -5,10 +5,9 @@
 #include "core/Globals.h"
 #include "core/LSQStep.h"
 #include "core/demagStep.h"
-#include "formats/FileOpsFake.h"
+#include "support/FileOpsFake.h"
 #include "formats/HostileText.h"
-#include "formats/PrompterFake.h"
-#include "support/EndOfLine.h"
+#include "support/PrompterFake.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -164,7 +163,6 @@ class LsqFileTest : public ::testing::Test {
     return LsqFile::LoadLSQFromFile(list, file, host, ports);
   }
 
-  testsupport::EndOfLine eol;
   TempDir dir;
   AskingPrompter prompter;
   FaultyFileOps fileOps{dir / "Trash"};

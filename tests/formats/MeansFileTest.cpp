@@ -3,12 +3,11 @@
 #include "core/MeansList.h"
 #include "formats/MeanText.h"
 #include "stats/CommonMeanTest.h"
-#include "support/EndOfLine.h"
 #include "support/TestSupport.h"
 
-#include "FileOpsFake.h"
+#include "support/FileOpsFake.h"
 #include "HostileText.h"
-#include "PrompterFake.h"
+#include "support/PrompterFake.h"
 
 #include <gtest/gtest.h>
 

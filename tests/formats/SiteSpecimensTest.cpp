@@ -1,11 +1,12 @@
+#include "formats/TwoGBinaryFile.h"
 #include "formats/SiteSpecimens.h"
 
 #include "core/FixedColumns.h"
 #include "core/MeanBedding.h"
 #include "core/Sample.h"
 #include "core/Site.h"
-#include "formats/FileOpsFake.h"
-#include "formats/PrompterFake.h"
+#include "support/FileOpsFake.h"
+#include "support/PrompterFake.h"
 #include "formats/SamFile.h"
 #include "support/TestSupport.h"
 
@@ -212,7 +213,7 @@ TEST_F(SiteSpecimensTest, A2GSiteReadsTheFileOfEachRow) {
     const std::string name = entry.path().filename().string();
     site.rows.push_back({name, "", false});
     Sample s;
-    ASSERT_TRUE(s.load2Gbinary(entry.path())) << name;
+    ASSERT_TRUE(TwoGBinaryFile::load2Gbinary(s, entry.path(), ports)) << name;
     beds.push_back({s.bedStr, s.bedDip});
   }
   ASSERT_FALSE(beds.empty());

@@ -3,8 +3,9 @@
 #include "core/Angles.h"
 #include "core/Sample.h"
 #include "core/demagStep.h"
-#include "formats/FileOpsFake.h"
-#include "formats/PrompterFake.h"
+#include "support/FileOpsFake.h"
+#include "formats/CitFile.h"
+#include "support/PrompterFake.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +31,9 @@ class SpecimenShiftTest : public ::testing::Test {
 Sample loaded(const fs::path& file, double magdec) {
   Sample s;
   s.magdec = magdec;
-  EXPECT_TRUE(s.load(file)) << file;
+  PrompterFake prompter;
+  FileOps fileOps;
+  EXPECT_TRUE(CitFile::load(s, file, IoPorts{prompter, fileOps})) << file;
   return s;
 }
 
