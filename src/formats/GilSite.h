@@ -6,6 +6,7 @@
 #include "core/IoPorts.h"
 #include "core/Site.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 
