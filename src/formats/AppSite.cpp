@@ -1,0 +1,106 @@
+#include "formats/AppSite.h"
+
+#include "core/FixedColumns.h"
+#include "core/NumberText.h"
+#include "core/TextCompare.h"
+#include "core/TextInputStream.h"
+#include "core/TextLines.h"
+#include "formats/SiteNames.h"
+#include "formats/SiteReadProblem.h"
+#include "formats/SiteSpecimens.h"
+
+#include <exception>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace AppSite {
+
+namespace {
+
+using FixedColumns::mid;
+
+constexpr const char* kKind = "APP file";
+
+// The specimen key: the name columns of every line of a specimen.
+std::string keyOf(const std::string& line) {
+  return mid(line, 1, 13);
+}
+
+bool isBlank(std::string_view text) {
+  return text.find_first_not_of(" \t") == std::string_view::npos;
+}
+
+// The name as the APP specimen reader matches it: without trailing blanks or tabs.
+std::string nameOf(std::string_view key) {
+  const std::size_t end = key.find_last_not_of(" \t");
+  return end == std::string_view::npos ? std::string() : std::string(key.substr(0, end + 1));
+}
+
+void readLocality(Site& site, const std::string& first) {
+  site.SiteInfo = mid(first, 6, 12);
+  site.latitude = NumberText::val(mid(first, 18, 5));
+  site.longitude = NumberText::val(mid(first, 23, 6));
+  site.magdec = NumberText::val(mid(first, 30, 5));
+}
+
+// One row per run of consecutive lines with the same key; a key that comes back after another
+// specimen's lines starts a further row. A line with a blank key belongs to no specimen, as the
+// specimen reader has it, and is passed over.
+void readSpecimens(Site& site, TextInputStream& in) {
+  std::string line = Utilities::InputTextDataLine(&in);
+  while (!line.empty()) {
+    const std::string key = keyOf(line);
+    if (isBlank(key)) {
+      line = Utilities::InputTextDataLine(&in);
+      continue;
+    }
+    site.rows.push_back({nameOf(key), mid(line, 14, 7), false});
+    ++site.numSamples;
+    do {
+      line = Utilities::InputTextDataLine(&in);
+    } while (!line.empty() && (isBlank(keyOf(line)) || Utilities::sameText(keyOf(line), key)));
+  }
+}
+
+}  // namespace
+
+std::string siteNameOf(const fs::path& file) {
+  return SiteNames::siteFileNameOf(file.filename().string(), ".APP");
+}
+
+bool LoadAppSiteFromFile(Site& site, const fs::path& file, const IoPorts& ports,
+                         std::string* error) {
+  if (error) error->clear();
+  site = Site{};
+  site.siteType = Site::kAPP;
+  site.numSamples = 0;
+  if (file.empty()) {
+    if (error) *error = "No APP file to read.";
+    return false;
+  }
+  std::error_code ec;
+  if (fs::is_directory(file, ec)) {
+    if (error) *error = SiteReadProblem::message(kKind, file, "it is a folder");
+    return false;
+  }
+
+  try {
+    TextInputStream in = TextInputStream::openFile(file);
+    site.siteFolder = file.parent_path();
+    readLocality(site, Utilities::InputTextDataLine(&in));
+    site.MeanStr = Site::kMissing;
+    site.MeanDip = Site::kMissing;
+    readSpecimens(site, in);
+  } catch (const std::exception& e) {
+    if (error) *error = SiteReadProblem::message(kKind, file, SiteReadProblem::reasonOf(e));
+    return false;
+  }
+
+  site.siteFile = file;
+  SiteSpecimens::meanstrikedip(site, site.numSamples, ports);
+  site.LocalityName = siteNameOf(file);
+  return true;
+}
+
+}  // namespace AppSite
