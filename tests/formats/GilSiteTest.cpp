@@ -1,9 +1,9 @@
 #include "formats/GilSite.h"
 
 #include "core/FixedColumns.h"
-#include "formats/FileOpsFake.h"
+#include "support/FileOpsFake.h"
 #include "formats/HostileText.h"
-#include "formats/PrompterFake.h"
+#include "support/PrompterFake.h"
 #include "formats/SiteNames.h"
 #include "support/TestSupport.h"
 

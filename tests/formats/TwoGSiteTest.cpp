@@ -1,8 +1,8 @@
 #include "formats/TwoGSite.h"
 
-#include "formats/FileOpsFake.h"
+#include "support/FileOpsFake.h"
 #include "formats/HostileText.h"
-#include "formats/PrompterFake.h"
+#include "support/PrompterFake.h"
 #include "formats/TwoGFixtures.h"
 #include "support/TestSupport.h"
 
