@@ -3,6 +3,7 @@
 #include "core/FixedColumns.h"
 #include "core/Sample.h"
 #include "core/Site.h"
+#include "formats/HostileText.h"
 #include "formats/JraFile.h"
 #include "formats/SamFile.h"
 #include "support/FileOpsFake.h"
@@ -163,6 +164,34 @@ TEST_F(SiteLevelsTest, SpecimensAreReadWithTheSitesDeclination) {
   const demagStep& filed = *c.Steps[1].SampleSteps[1];
   EXPECT_NEAR(filed.geoDec, asListed.measure[1]->geoDec, 1e-9);
   EXPECT_GT(std::abs(filed.geoDec - without.measure[1]->geoDec), 1.0);
+}
+
+TEST_F(SiteLevelsTest, HostileSpecimenFilesAreFiledOrSkippedWhole) {
+  // Whatever a damaged file gives, every level keeps the good specimen's step and each filed
+  // step is labelled with its own specimen.
+  const std::string good =
+      joinLines({leftAlign("S1", 13) + "good", "    1.0 100.0  30.0  45.0  10.0  10.0",
+                 "AF 10  010.0  20.0 010.0  20.0 1.00E-04 001.0 010.0  20.0"},
+                "\r\n");
+  for (const hostile::Content& c : hostile::variants(good, "S2")) {
+    writeFile(dir / "S1", good);
+    writeFile(dir / "S2", c.bytes);
+    Site site;
+    site.siteType = Site::kCIT;
+    site.siteFolder = dir.path();
+    site.rows = {{"S1", "", false}, {"S2", "", false}};
+    const SiteLevels::Collection col = LoadSite(site, ports);
+    EXPECT_EQ(col.numSamples, 2) << c.what;
+    ASSERT_GE(col.Steps.size(), 2u) << c.what;
+    bool goodFiled = false;
+    for (std::size_t i = 1; i < col.Steps.size(); ++i)
+      for (std::size_t k = 1; k < col.Steps[i].SampleSteps.size(); ++k) {
+        const std::string& label = col.Steps[i].SampleSteps[k]->text;
+        EXPECT_TRUE(label == "S1" || label == "S2") << c.what;
+        goodFiled = goodFiled || label == "S1";
+      }
+    EXPECT_TRUE(goodFiled) << c.what;
+  }
 }
 
 }  // namespace

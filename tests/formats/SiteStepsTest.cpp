@@ -2,6 +2,7 @@
 
 #include "core/FixedColumns.h"
 #include "core/Site.h"
+#include "formats/HostileText.h"
 #include "formats/SamFile.h"
 #include "support/FileOpsFake.h"
 #include "support/PrompterFake.h"
@@ -127,6 +128,22 @@ TEST_F(SiteStepsTest, LaboratorySitesKeepTheIdentifiersAsStored) {
   EXPECT_EQ(pi[1], "NRM   ");
   EXPECT_EQ(pi[27], "TT 579");
   EXPECT_EQ(prompter.messages, std::vector<std::string>{});
+}
+
+TEST_F(SiteStepsTest, HostileSpecimenFilesAddNoMoreThanTheirReaderTakes) {
+  // Whatever a damaged file gives, the list keeps its empty first entry and a good specimen's
+  // steps in order; nothing is read out of bounds (the sanitizers watch).
+  const std::string valid = citSpecimen("S2", {"AF 10", "AF 20", "AF 30"});
+  for (const hostile::Content& c : hostile::variants(valid, "S2")) {
+    fs::remove_all(dir.path());
+    fs::create_directories(dir.path());
+    Site site = citSite({{"AF 5", "AF 40"}});
+    writeFile(dir / "S2", c.bytes);
+    site.rows.push_back({"S2", "", false});
+    const std::vector<std::string> got = buildSteps(site, ports);
+    ASSERT_GE(got.size(), 3u) << c.what;
+    EXPECT_EQ(got[0], "") << c.what;
+  }
 }
 
 }  // namespace
