@@ -1,8 +1,43 @@
 #include "core/FileOps.h"
 
+#include <cerrno>
+#include <fstream>
 #include <system_error>
 
 namespace fs = std::filesystem;
+
+namespace {
+
+std::string errnoText() {
+  return std::generic_category().message(errno ? errno : EIO);
+}
+
+class StreamTextWriter : public FileOps::TextWriter {
+ public:
+  explicit StreamTextWriter(std::ofstream out) : out_(std::move(out)) {}
+
+  bool writeLine(std::string_view line, std::string& error) override {
+    errno = 0;
+    out_.write(line.data(), static_cast<std::streamsize>(line.size()));
+    out_.put('\n');
+    if (out_) return true;
+    error = errnoText();
+    return false;
+  }
+
+  bool close(std::string& error) override {
+    errno = 0;
+    out_.close();
+    if (out_) return true;
+    error = errnoText();
+    return false;
+  }
+
+ private:
+  std::ofstream out_;
+};
+
+}  // namespace
 
 bool FileOps::copyFile(const fs::path& from, const fs::path& to, std::string& error) {
   std::error_code ec;
@@ -34,4 +69,15 @@ bool FileOps::moveToTrash(const fs::path&, std::string& error) {
 bool FileOps::exists(const fs::path& p) {
   std::error_code ec;
   return fs::exists(p, ec);
+}
+
+std::unique_ptr<FileOps::TextWriter> FileOps::createTextFile(const fs::path& p,
+                                                             std::string& error) {
+  errno = 0;
+  std::ofstream out(p, std::ios::binary | std::ios::trunc);
+  if (!out) {
+    error = errnoText();
+    return nullptr;
+  }
+  return std::make_unique<StreamTextWriter>(std::move(out));
 }

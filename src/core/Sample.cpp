@@ -213,7 +213,8 @@ std::vector<std::string> Sample::exportLines(const std::vector<std::string>& nam
     } else if (Utilities::sameText(name, "numSteps")) {
       value = NumberText::str(numSteps);
     } else if (Utilities::sameText(name, "LocalityName")) {
-      value = site.LocalityName;
+      // Like the name: a delimiter inside it would split the field and shift every later column.
+      value = replaceAll(site.LocalityName, delimiter, "_");
     } else if (Utilities::sameText(name, "latitude")) {
       value = NumberText::str(site.latitude);
     } else if (Utilities::sameText(name, "longitude")) {

@@ -76,7 +76,9 @@ class Sample {
   myVector core2geo(double dec, double inc, bool toCore) const;
 
   // Delimited export lines: the specimen-level values first, then each measured step's values,
-  // one line per step (a single line when no step field is named).
+  // one line per step (a single line when no step field is named). The delimiter never stands
+  // inside a value: in the name and the locality name it becomes "_", in the comment a blank
+  // (with the blank delimiter the comment's blanks become "_").
   std::vector<std::string> exportLines(const std::vector<std::string>& names,
                                        const std::string& delimiter, const SiteValues& site) const;
 

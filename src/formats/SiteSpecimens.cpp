@@ -10,6 +10,8 @@
 #include "formats/TwoGBinaryFile.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 namespace SiteSpecimens {
@@ -28,6 +30,32 @@ bool read(const Site& site, const std::string& name, Sample& sample, const IoPor
     default:
       return CitFile::load(sample, site.itemOf(name), ports, error);
   }
+}
+
+bool hasData(const Site& site, const std::string& name) {
+  if (!site.oneFilePerSpecimen()) return true;
+  const std::filesystem::path item = site.itemOf(name);
+  std::error_code ec;
+  return !item.empty() && std::filesystem::exists(item, ec) &&
+         !std::filesystem::is_directory(item, ec);
+}
+
+std::unique_ptr<Sample> LoadSampleFromFile(const Site& site, const std::string& name,
+                                           const IoPorts& ports) {
+  switch (site.siteType) {
+    case Site::kCIT:
+    case Site::kAPP:
+    case Site::kJRA:
+    case Site::k2G:
+      break;
+    default:
+      return nullptr;
+  }
+  if (!hasData(site, name)) return nullptr;
+  auto sample = std::make_unique<Sample>();
+  if (site.siteType == Site::kAPP) sample->magdec = site.magdec;
+  if (!read(site, name, *sample, ports)) return nullptr;
+  return sample;
 }
 
 void meanstrikedip(Site& site, long long count, const IoPorts& ports) {

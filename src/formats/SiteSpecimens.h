@@ -4,6 +4,7 @@
 
 #include "core/IoPorts.h"
 
+#include <memory>
 #include <string>
 
 class Sample;
@@ -17,6 +18,18 @@ namespace SiteSpecimens {
 // cannot be read); what the reader left in the sample stays there.
 bool read(const Site& site, const std::string& name, Sample& sample, const IoPorts& ports,
           std::string* error = nullptr);
+
+// True when the named specimen's data can be looked for: on CIT and 2G sites the item of that
+// name in the site's folder exists and is no folder; on the other kinds always (their reader
+// looks for the name in the site's file).
+bool hasData(const Site& site, const std::string& name);
+
+// A specimen of the site read afresh without a window, for the site's export: CIT, 2G, APP and
+// JRA specimens, an APP one with the site's magnetic declination, the others with 0. Null
+// without a message when a CIT or 2G file is missing or a folder; null when the reader fails
+// (its own messages go through the ports) and for every other kind of site.
+std::unique_ptr<Sample> LoadSampleFromFile(const Site& site, const std::string& name,
+                                           const IoPorts& ports);
 
 // Sets the site's mean bedding from the beddings of the specimens of its first count rows,
 // each as its reader leaves it (a specimen that cannot be read counts as a flat bed), and marks

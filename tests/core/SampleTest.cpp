@@ -383,6 +383,15 @@ TEST_F(SampleExport, CommentAndNameAreCleaned) {
   EXPECT_EQ(s.exportLines({"fullname", "comment"}, "", site)[0], "AB,12 xred, fine sandstone");
 }
 
+TEST_F(SampleExport, TheDelimiterInTheLocalityNameBecomesAnUnderscore) {
+  // Left in, the delimiter would split the locality into two fields and shift every later column.
+  site.LocalityName = "Lago Verde.SAM";
+  EXPECT_EQ(s.exportLines({"LocalityName", "latitude"}, " ", site)[0], "Lago_Verde.SAM 45.5 ");
+  site.LocalityName = "Lago, Verde";
+  EXPECT_EQ(s.exportLines({"LocalityName"}, ",", site)[0], "Lago_ Verde,");
+  EXPECT_EQ(s.exportLines({"LocalityName"}, "\t", site)[0], "Lago, Verde\t");
+}
+
 TEST_F(SampleExport, UnknownNamesMakeEmptyStepLines) {
   auto lines = s.exportLines({"nonsense"}, ",", site);
   EXPECT_EQ(lines, (std::vector<std::string>{"", "", ""}));

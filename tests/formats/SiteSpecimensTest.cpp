@@ -1,13 +1,13 @@
-#include "formats/TwoGBinaryFile.h"
 #include "formats/SiteSpecimens.h"
+#include "formats/TwoGBinaryFile.h"
 
 #include "core/FixedColumns.h"
 #include "core/MeanBedding.h"
 #include "core/Sample.h"
 #include "core/Site.h"
+#include "formats/SamFile.h"
 #include "support/FileOpsFake.h"
 #include "support/PrompterFake.h"
-#include "formats/SamFile.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -223,6 +223,46 @@ TEST_F(SiteSpecimensTest, A2GSiteReadsTheFileOfEachRow) {
   EXPECT_NEAR(site.MeanStr, expected->strike, kTolerance);
   EXPECT_NEAR(site.MeanDip, expected->dip, kTolerance);
   EXPECT_TRUE(prompter.messages.empty());
+}
+
+// An APP file of one specimen "S1" whose plate leaves core and geographic frames alike.
+std::string appFile() {
+  return joinLines({"     RED CLIFFS  45.5 123.4  -5.0",
+                    leftAlign("S1", 13) + " " + rightAlign("0", 7) + " " + rightAlign("90", 5) +
+                        " " + rightAlign("0", 5) + " " + rightAlign("0", 5) + " " +
+                        rightAlign("90", 5) + rightAlign("11", 3),
+                    leftAlign("S1", 13) + " " + leftAlign("NRM", 6) + rightAlign("100", 6) +
+                        rightAlign("30", 6) + rightAlign("100", 6) + rightAlign("30", 6) + " " +
+                        rightAlign("1E-03", 8)});
+}
+
+TEST_F(SiteSpecimensTest, LoadSampleFromFileForTheExport) {
+  writeFile(dir / "A", citSpecimen("A", "45.0", "30.0"));
+  fs::create_directory(dir / "FOLDER");
+  Site site = citSite({"A", "MISSING", "FOLDER"});
+  std::unique_ptr<Sample> a = SiteSpecimens::LoadSampleFromFile(site, "A", ports);
+  ASSERT_TRUE(a);
+  EXPECT_EQ(a->bedStr, 45.0);
+  // A missing file or a folder gives no specimen and no message.
+  EXPECT_FALSE(SiteSpecimens::LoadSampleFromFile(site, "MISSING", ports));
+  EXPECT_FALSE(SiteSpecimens::LoadSampleFromFile(site, "FOLDER", ports));
+  EXPECT_TRUE(prompter.messages.empty());
+
+  // An APP specimen is read with the site's declination, which turns its core direction back.
+  writeFile(dir / "SITE.APP", appFile());
+  site.siteType = Site::kAPP;
+  site.siteFile = dir / "SITE.APP";
+  site.magdec = 10;
+  std::unique_ptr<Sample> app = SiteSpecimens::LoadSampleFromFile(site, "S1", ports);
+  ASSERT_TRUE(app);
+  EXPECT_EQ(app->magdec, 10);
+  EXPECT_NEAR(app->measure[1]->coreDec, 90.0, 1e-9);
+
+  // The export reads no GIL specimen, nor one of a kind it does not know.
+  for (long long type : {Site::kGIL, 3LL}) {
+    site.siteType = type;
+    EXPECT_FALSE(SiteSpecimens::LoadSampleFromFile(site, "S1", ports)) << type;
+  }
 }
 
 }  // namespace

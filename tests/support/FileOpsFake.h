@@ -6,6 +6,7 @@
 #include "core/FileOps.h"
 
 #include <filesystem>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,11 +18,13 @@ class FileOpsFake : public FileOps {
   FileOpsFake(const FileOpsFake&) = delete;
   FileOpsFake& operator=(const FileOpsFake&) = delete;
 
-  // Operations to fail: "copy", "rename", "remove", "trash"; a rename failure may be limited
-  // to one destination file name.
+  // Operations to fail: "copy", "rename", "remove", "trash", "create" (a text file), "write"
+  // (a line of a text file, after writeLinesBeforeFailing lines have gone through) and "close";
+  // a rename failure may be limited to one destination file name.
   std::set<std::string> failing;
   std::string failRenameTo;
-  std::vector<std::string> calls;  // "copy A B", "rename A B", "remove A", "trash A"
+  int writeLinesBeforeFailing = 0;
+  std::vector<std::string> calls;  // "copy A B", "rename A B", "remove A", "trash A", "create A"
 
   bool copyFile(const std::filesystem::path& from, const std::filesystem::path& to,
                 std::string& error) override {
@@ -47,8 +50,45 @@ class FileOpsFake : public FileOps {
     std::filesystem::create_directories(trash_);
     return FileOps::renameFile(p, trash_ / p.filename(), error);
   }
+  std::unique_ptr<TextWriter> createTextFile(const std::filesystem::path& p,
+                                             std::string& error) override {
+    calls.push_back("create " + name(p));
+    if (failing.count("create")) {
+      fail(error, "permission denied");
+      return nullptr;
+    }
+    std::unique_ptr<TextWriter> real = FileOps::createTextFile(p, error);
+    if (!real) return nullptr;
+    return std::make_unique<FailingWriter>(std::move(real), *this);
+  }
 
  private:
+  // Writes through the real writer until the fake's failures say otherwise.
+  class FailingWriter : public TextWriter {
+   public:
+    FailingWriter(std::unique_ptr<TextWriter> real, const FileOpsFake& owner)
+        : real_(std::move(real)), owner_(owner) {}
+    bool writeLine(std::string_view line, std::string& error) override {
+      if (owner_.failing.count("write") && written_ >= owner_.writeLinesBeforeFailing) {
+        std::string ignored;
+        real_->close(ignored);  // what was written so far reaches the file
+        return fail(error, "disk full");
+      }
+      ++written_;
+      return real_->writeLine(line, error);
+    }
+    bool close(std::string& error) override {
+      const bool closed = real_->close(error);
+      if (owner_.failing.count("close")) return fail(error, "disk full");
+      return closed;
+    }
+
+   private:
+    std::unique_ptr<TextWriter> real_;
+    const FileOpsFake& owner_;
+    int written_ = 0;
+  };
+
   static std::string name(const std::filesystem::path& p) { return p.filename().string(); }
   static bool fail(std::string& error, const char* why) {
     error = why;

@@ -1,0 +1,194 @@
+#include "formats/DelimitedExport.h"
+
+#include "core/Sample.h"
+#include "core/Site.h"
+#include "formats/CitFile.h"
+#include "formats/SamFile.h"
+#include "support/FileOpsFake.h"
+#include "support/PrompterFake.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+using DelimitedExport::Choice;
+using DelimitedExport::exportSample;
+using DelimitedExport::exportSite;
+using testsupport::readFile;
+using testsupport::splitLines;
+using testsupport::TempDir;
+using testsupport::writeFile;
+
+namespace {
+
+// A copy of the bl9-1 site: nine CIT specimens of seven AF steps each.
+class SiteExportTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (testsupport::testDataDir().empty()) GTEST_SKIP() << "no testdata";
+    fs::copy(testsupport::testDataDir() / "cit" / "bl9-1", dir / "bl9-1");
+    std::string error;
+    ASSERT_TRUE(SamFile::LoadSiteFromFile(site, dir / "bl9-1" / "bl9-1.sam", ports, &error))
+        << error;
+    prompter.messages.clear();
+  }
+  std::vector<std::string> exported(const Choice& choice) {
+    std::string error;
+    EXPECT_TRUE(exportSite(site, choice, out, ports, error)) << error;
+    return splitLines(readFile(out));
+  }
+
+  TempDir dir;
+  TempDir trash;
+  PrompterFake prompter;
+  FileOpsFake ops{trash.path()};
+  IoPorts ports{prompter, ops};
+  Site site;
+  fs::path out = dir / "out.txt";
+};
+
+TEST_F(SiteExportTest, OneLinePerStepOfEverySpecimenInListOrder) {
+  const std::vector<std::string> lines = exported({{"fullname", "DemagLevel"}, "\t"});
+  ASSERT_EQ(lines.size(), 64u);
+  EXPECT_EQ(lines[0], "Sample_Name\tDemag_Level\t");
+  EXPECT_EQ(lines[1], "BL9001-1\t0\t");
+  EXPECT_EQ(lines[2], "BL9001-1\t100\t");
+  EXPECT_EQ(lines[63], "BL9009-1\t800\t");
+  EXPECT_TRUE(prompter.messages.empty());
+  // The file ends with the last line's line feed.
+  EXPECT_EQ(readFile(out).back(), '\n');
+}
+
+TEST_F(SiteExportTest, TheListsOrderIsTheFilesOrder) {
+  std::rotate(site.rows.begin(), site.rows.end() - 1, site.rows.end());
+  const std::vector<std::string> lines = exported({{"fullname", "DemagLevel"}, "\t"});
+  EXPECT_EQ(lines[1], "BL9009-1\t0\t");
+  EXPECT_EQ(lines[7], "BL9009-1\t800\t");
+  EXPECT_EQ(lines[8], "BL9001-1\t0\t");
+}
+
+TEST_F(SiteExportTest, SpecimenFieldsAloneGiveOneLinePerSpecimen) {
+  const std::vector<std::string> lines = exported({{"fullname", "bedDip"}, ","});
+  ASSERT_EQ(lines.size(), 10u);
+  EXPECT_EQ(lines[0], "Sample_Name,Bedding_Dip,");
+  EXPECT_EQ(lines[1], "BL9001-1,0,");
+}
+
+TEST_F(SiteExportTest, ColumnsFollowTheGroupsThenTheOrderOfTicking) {
+  const std::vector<std::string> lines = exported({{"moment", "fullname", "DemagLevel"}, ","});
+  EXPECT_EQ(lines[0], "Sample_Name,Moment,Demag_Level,");
+  EXPECT_EQ(lines[1], "BL9001-1,0.00643,0,");
+}
+
+TEST_F(SiteExportTest, TheDelimiterNeverSplitsTheLocalityName) {
+  site.LocalityName = "Lago Verde.SAM";
+  const std::vector<std::string> lines = exported({{"LocalityName", "fullname"}, " "});
+  EXPECT_EQ(lines[0], "Locality_Name Sample_Name ");
+  EXPECT_EQ(lines[1], "Lago_Verde.SAM BL9001-1 ");
+}
+
+TEST_F(SiteExportTest, ASpecimenWithoutItsFileAddsNothingAndSaysNothing) {
+  fs::remove(dir / "bl9-1" / "BL9005-1");
+  const std::vector<std::string> lines = exported({{"fullname", "DemagLevel"}, "\t"});
+  EXPECT_EQ(lines.size(), 1u + 8 * 7);
+  EXPECT_TRUE(std::none_of(lines.begin(), lines.end(),
+                           [](const std::string& l) { return l.rfind("BL9005-1", 0) == 0; }));
+  EXPECT_TRUE(prompter.messages.empty());
+}
+
+TEST_F(SiteExportTest, AnEarlierFileGoesToTheTrash) {
+  writeFile(out, "the earlier export\n");
+  const std::vector<std::string> lines = exported({{"fullname"}, "\t"});
+  EXPECT_EQ(lines.size(), 10u);
+  EXPECT_EQ(readFile(trash / "out.txt"), "the earlier export\n");
+  EXPECT_EQ(ops.calls.front(), "trash out.txt");
+}
+
+TEST_F(SiteExportTest, WithoutATrashTheEarlierFileStaysAndNothingIsWritten) {
+  FileOpsFake noTrash;
+  IoPorts bare{prompter, noTrash};
+  writeFile(out, "the earlier export\n");
+  std::string error;
+  EXPECT_FALSE(exportSite(site, {{"fullname"}, "\t"}, out, bare, error));
+  EXPECT_EQ(error, "Couldn't write to selected file named out.txt: no trash");
+  EXPECT_EQ(readFile(out), "the earlier export\n");
+}
+
+TEST_F(SiteExportTest, AFileThatCannotBeCreated) {
+  std::string error;
+  EXPECT_FALSE(exportSite(site, {{"fullname"}, "\t"}, dir / "gone" / "out.txt", ports, error));
+  EXPECT_EQ(error, "Couldn't write to selected file named out.txt");
+  // A folder of the chosen name is neither trashed nor written.
+  fs::create_directory(dir / "folder");
+  EXPECT_FALSE(exportSite(site, {{"fullname"}, "\t"}, dir / "folder", ports, error));
+  EXPECT_EQ(error, "Couldn't write to selected file named folder");
+  EXPECT_TRUE(fs::is_directory(dir / "folder"));
+}
+
+TEST_F(SiteExportTest, AFailureWhileWritingLeavesNoPartialFile) {
+  for (const char* failure : {"write", "close"}) {
+    ops.failing = {failure};
+    ops.writeLinesBeforeFailing = 5;
+    std::string error;
+    EXPECT_FALSE(exportSite(site, {{"fullname", "DemagLevel"}, "\t"}, out, ports, error));
+    EXPECT_EQ(error, "Couldn't write to selected file named out.txt: disk full") << failure;
+    EXPECT_FALSE(fs::exists(out)) << failure;
+  }
+}
+
+// The export of the one specimen of a sample list window.
+class SampleExportTest : public SiteExportTest {
+ protected:
+  void SetUp() override {
+    SiteExportTest::SetUp();
+    if (IsSkipped()) return;
+    std::string error;
+    ASSERT_TRUE(CitFile::load(specimen, dir / "bl9-1" / "BL9001-1", ports, &error)) << error;
+  }
+  std::vector<std::string> exportedSpecimen(const Choice& choice) {
+    std::string error;
+    EXPECT_TRUE(exportSample(specimen, site, choice, out, ops, error)) << error;
+    return splitLines(readFile(out));
+  }
+  Sample specimen;
+};
+
+TEST_F(SampleExportTest, NoFieldGivesAnEmptyHeaderAndOneEmptyLine) {
+  exportedSpecimen({{}, "\t"});
+  EXPECT_EQ(readFile(out), "\n\n");
+}
+
+TEST_F(SampleExportTest, StepFieldsGiveOneLinePerMeasuredStep) {
+  const std::vector<std::string> lines = exportedSpecimen({{"DemagType", "DemagLevel"}, ","});
+  ASSERT_EQ(lines.size(), 8u);  // the origin step is not exported
+  EXPECT_EQ(lines[0], "Demag_Type,Demag_Level,");
+  EXPECT_EQ(lines[1], "AF,0,");
+  EXPECT_EQ(lines[7], "AF,800,");
+  EXPECT_EQ(exportedSpecimen({{"geoDec", "bedDip"}, ","})[0], "Bedding_Dip,Geogr._Declination,");
+}
+
+TEST_F(SampleExportTest, AnEarlierFileIsReplacedNotTrashed) {
+  writeFile(out, "a much longer earlier export that must not survive in part\n");
+  const std::vector<std::string> lines = exportedSpecimen({{"fullname"}, "\t"});
+  EXPECT_EQ(lines, (std::vector<std::string>{"Sample_Name\t", "BL9001-1\t"}));
+  EXPECT_TRUE(std::none_of(ops.calls.begin(), ops.calls.end(),
+                           [](const std::string& c) { return c.rfind("trash", 0) == 0; }));
+}
+
+TEST_F(SampleExportTest, FailuresSayWhatHappened) {
+  std::string error;
+  EXPECT_FALSE(
+      exportSample(specimen, site, {{"fullname"}, "\t"}, dir / "gone" / "out.txt", ops, error));
+  EXPECT_EQ(error, "Couldn't write to selected file named out.txt");
+  ops.failing = {"write"};
+  ops.writeLinesBeforeFailing = 1;
+  EXPECT_FALSE(exportSample(specimen, site, {{"fullname", "moment"}, "\t"}, out, ops, error));
+  EXPECT_EQ(error, "Couldn't write to selected file named out.txt: disk full");
+  EXPECT_FALSE(fs::exists(out));
+}
+
+}  // namespace
