@@ -4,6 +4,7 @@
 #include "app/QtFileOps.h"
 #include "app/QtPrompter.h"
 #include "canvas/CanvasPorts.h"
+#include "windows/DocumentOpener.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
 
   App app;
   app.EarlyStartup();
+  DocumentOpener::install(app);
 
   // Files named on the command line are the desktop's open-document requests.
   const QStringList files = QApplication::arguments().mid(1);

@@ -171,6 +171,10 @@ void App::EnableMenuItems() {
     if (!item.action || item.isSeparator()) continue;
     const bool bound = (front && front->menuHandlers().has(item.name)) || handlers_.has(item.name);
     item.action->setEnabled(item.autoEnabled && bound);
+    // Captions and check marks are the front window's: a window behind keeps none of its own.
+    item.action->setText(item.caption);
+    item.action->setChecked(false);
+    item.action->setCheckable(false);
   }
   if (front) front->Event_EnableMenuItems();
   Event_EnableMenuItems();

@@ -77,9 +77,9 @@ class App : public QObject {
   // item's own action (the quit item quits). An enabling pass follows.
   void routeCommand(const QString& name, int index = -1);
   // The enabling pass: every item is reset (an auto-enabled item stays enabled only where the
-  // front window or the application binds its name), then the front window's hook and the
-  // application's Event_EnableMenuItems enable what they answer. Windows call it when their
-  // state changes what they answer.
+  // front window or the application binds its name; captions go back to the bar's own, check
+  // marks go), then the front window's hook and the application's Event_EnableMenuItems
+  // enable what they answer. Windows call it when their state changes what they answer.
   void EnableMenuItems();
   virtual void Event_EnableMenuItems();
 

@@ -66,6 +66,10 @@ class VellWindow : public QMainWindow {
   // none.
   virtual QString sampleFileName() const { return {}; }
 
+  // A window that shows a specimen of a site: the window of that site, which hides instead of
+  // closing while such a window is open. None by default.
+  virtual VellWindow* mySiteWindow() const { return nullptr; }
+
   // Runs in every enabling pass while the window is in front, after the items were reset and
   // before the application enables its own: enable the items the window answers (through
   // MenuItems), set captions and check marks.

@@ -296,6 +296,25 @@ TEST_F(MenuRouting, EnablingFollowsTheFrontWindow) {
   EXPECT_FALSE(items.contains("EditCopy"));
 }
 
+TEST_F(MenuRouting, CaptionsAndCheckMarksBelongToTheFrontWindow) {
+  FakeWindow* site = window(WindowKind::Site, "S.SAM");
+  site->onEnable = [] {
+    MenuItems::EditSample()->setText("Edit Locality");
+    MenuItems::EditSample()->setCheckable(true);
+    MenuItems::EditSample()->setChecked(true);
+  };
+  app->EnableMenuItems();
+  EXPECT_EQ(MenuItems::EditSample()->text(), "Edit Locality");
+  EXPECT_TRUE(MenuItems::EditSample()->isChecked());
+
+  // Another window in front, which sets nothing: the bar's own caption, no check mark.
+  window();
+  app->EnableMenuItems();
+  EXPECT_EQ(MenuItems::EditSample()->text(), "Sample");
+  EXPECT_FALSE(MenuItems::EditSample()->isChecked());
+  EXPECT_EQ(MenuItems::FileSaveAs()->text(), QString::fromUtf8("Save As\u2026"));
+}
+
 TEST_F(MenuRouting, OpeningAMenuRunsTheEnablingPass) {
   FakeWindow* w = window();
   app->EnableMenuItems();

@@ -1,0 +1,533 @@
+#include "windows/site/SiteWindow.h"
+
+#include "app/App.h"
+#include "app/AppPorts.h"
+#include "app/GlobalPrefs.h"
+#include "app/MenuItems.h"
+#include "app/QtPaths.h"
+#include "app/WindowRegistry.h"
+#include "core/NumberText.h"
+#include "formats/PrefsFile.h"
+#include "formats/SamFile.h"
+#include "formats/SiteNames.h"
+#include "formats/SiteSpecimens.h"
+#include "windows/site/LevelCellDelegate.h"
+#include "windows/site/SiteListModel.h"
+#include "windows/site/SiteListView.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kWidth = 359;
+constexpr int kHeight = 423;
+
+// File text is bytes, shown as Latin-1 so that it goes back unchanged.
+QString fromBytes(const std::string& bytes) {
+  return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+std::string toBytes(const QString& text) {
+  const QByteArray bytes = text.toLatin1();
+  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+// A file name as the prompter shows it (its texts are Latin-1).
+std::string nameForMessage(const fs::path& file) {
+  return toBytes(toQString(file.filename()));
+}
+
+QFont systemFont12() {
+  QFont font = QApplication::font();
+  font.setPointSize(12);
+  return font;
+}
+
+// "Helvetica" of the list: the default sans font here.
+QFont listFont() {
+  QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+  font.setPointSize(12);
+  return font;
+}
+
+QLineEdit* field(QWidget* parent, const char* name, const QString& placeholder) {
+  auto* f = new QLineEdit(placeholder, parent);
+  f->setObjectName(name);
+  f->setFont(systemFont12());
+  f->setFrame(false);
+  f->setReadOnly(true);
+  f->setAttribute(Qt::WA_MacShowFocusRect, false);
+  return f;
+}
+
+QLabel* label(QWidget* parent, const char* name, const QString& text) {
+  auto* l = new QLabel(text, parent);
+  l->setObjectName(name);
+  l->setFont(systemFont12());
+  return l;
+}
+
+// Wide enough for the longest text the field shows outside the editing mode.
+int widthFor(QLineEdit* f, const QString& widest) {
+  const int margins = f->textMargins().left() + f->textMargins().right() + 8;
+  return f->fontMetrics().horizontalAdvance(widest) + margins;
+}
+
+bool isForward(int key, Qt::KeyboardModifiers modifiers, const QString& text) {
+  return (key == Qt::Key_Tab && !(modifiers & Qt::ShiftModifier)) || text == QLatin1String("{");
+}
+
+bool isBackward(int key, Qt::KeyboardModifiers modifiers, const QString& text) {
+  return key == Qt::Key_Backtab || (key == Qt::Key_Tab && (modifiers & Qt::ShiftModifier)) ||
+         text == QLatin1String("|");
+}
+
+bool isReturn(int key) {
+  return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+}  // namespace
+
+SiteWindow::SiteWindow(QWidget* parent) : VellWindow(parent) {
+  setTitle("Untitled");
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                 Qt::WindowCloseButtonHint);
+  buildControls();
+  setMinimumSize(64, 64);
+  setMaximumSize(32000, 32000);
+  // The laid-out size, wider where this desktop's fonts need it for the coordinate row.
+  resize(std::max(kWidth, minimumSizeHint().width()), kHeight);
+
+  AddMenuHandler("FileSaveAs", [this] { return _FileSaveAs_Action(); });
+  AddMenuHandler("EditSample", [this] { return _EditSample_Action(); });
+  show();
+}
+
+SiteWindow::~SiteWindow() = default;
+
+void SiteWindow::buildControls() {
+  auto* content = new QWidget(this);
+  content->setAutoFillBackground(true);
+  QPalette palette = content->palette();
+  palette.setColor(QPalette::Window, Qt::white);
+  content->setPalette(palette);
+  setCentralWidget(content);
+
+  siteInfo_ = field(content, "SiteInfo", "Info");
+  label1_ = label(content, "StaticText1", "Lat.:");
+  latitude_ = field(content, "SiteLatitude", "Latitude");
+  label2_ = label(content, "StaticText2", "Long.:");
+  longitude_ = field(content, "SiteLongitude", "Longitude");
+  label3_ = label(content, "StaticText3", "Mag. Decl.:");
+  magdec_ = field(content, "SiteMagDec", "Magnetic Declination");
+  latitude_->setFixedWidth(widthFor(latitude_, QString("90.00") + QChar(0xB0) + "S "));
+  longitude_->setFixedWidth(widthFor(longitude_, QString("180.0") + QChar(0xB0) + "W "));
+  magdec_->setMinimumWidth(widthFor(magdec_, QString("-999.9") + QChar(0xB0)));
+
+  model_ = new SiteListModel(site_, this);
+  model_->levelChanged = [this](int row) { SiteList_CellTextChange(row, SiteListModel::kLevel); };
+  list_ = new SiteListView(content);
+  list_->setObjectName("SiteList");
+  list_->setModel(model_);
+  delegate_ = new LevelCellDelegate(model_, list_);
+  delegate_->cellKeyDown = [this](int row, int column, bool backward) {
+    return SiteList_CellKeyDown(row, column, backward);
+  };
+  list_->setItemDelegate(delegate_);
+  list_->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed |
+                         QAbstractItemView::AnyKeyPressed);
+  list_->setFont(listFont());
+  list_->header()->setFont(listFont());
+  list_->setColumnWidth(SiteListModel::kName, kWidth / 2);
+  list_->keyDown = [this](QKeyEvent* key) {
+    return SiteList_KeyDown(key->key(), key->modifiers());
+  };
+  connect(list_, &QAbstractItemView::doubleClicked, this, [this] { SiteList_DoubleClick(); });
+  connect(list_->header(), &QHeaderView::sectionClicked, this,
+          [this](int column) { SiteList_SortColumn(column); });
+
+  auto* coordinates = new QHBoxLayout;
+  // The labels line up with the text of the fields above.
+  coordinates->setContentsMargins(siteInfo_->textMargins().left() + 2, 0, 0, 0);
+  coordinates->setSpacing(3);
+  coordinates->addWidget(label1_);
+  coordinates->addWidget(latitude_);
+  coordinates->addSpacing(6);
+  coordinates->addWidget(label2_);
+  coordinates->addWidget(longitude_);
+  coordinates->addSpacing(6);
+  coordinates->addWidget(label3_);
+  coordinates->addWidget(magdec_, 1);
+
+  auto* layout = new QVBoxLayout(content);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(1);
+  layout->addWidget(siteInfo_);
+  layout->addLayout(coordinates);
+  layout->addWidget(list_, 1);
+
+  setTabOrder(list_, siteInfo_);
+  setTabOrder(siteInfo_, latitude_);
+  setTabOrder(latitude_, longitude_);
+  setTabOrder(longitude_, magdec_);
+
+  connect(siteInfo_, &QLineEdit::textChanged, this, [this] { SiteInfo_TextChange(); });
+  connect(latitude_, &QLineEdit::textChanged, this, [this] { SiteLatitude_TextChange(); });
+  connect(longitude_, &QLineEdit::textChanged, this, [this] { SiteLongitude_TextChange(); });
+  connect(magdec_, &QLineEdit::textChanged, this, [this] { SiteMagDec_TextChange(); });
+  siteInfo_->installEventFilter(this);
+  magdec_->installEventFilter(this);
+}
+
+QTreeView* SiteWindow::SiteList() const {
+  return list_;
+}
+
+QString SiteWindow::localityName() const {
+  return toQString(fs::path(site_.LocalityName));
+}
+
+// ---- Site readers ----
+
+bool SiteWindow::LoadSiteFromFile(const QString& file) {
+  site_.siteType = Site::kCIT;
+  site_.numSamples = 0;
+  if (file.isEmpty()) {
+    close();
+    return false;
+  }
+  Site read;
+  std::string error;
+  if (!SamFile::LoadSiteFromFile(read, toPath(file), theIoPorts(), &error))
+    return readFailed(QFileInfo(file).fileName(), error);
+  bindSite(std::move(read));
+  return true;
+}
+
+void SiteWindow::bindSite(Site site) {
+  site_ = std::move(site);
+  model_->reload();
+  siteInfo_->setText(fromBytes(site_.SiteInfo));
+  // A locality longer than the field shows from its start.
+  siteInfo_->setCursorPosition(0);
+  setLatLonText();
+  SetWindowModified(site_.isChanged);
+  LoadSitePrefs();
+  setTitle(localityName());
+  LSQwindow = nullptr;
+  if (App* app = App::instance())
+    LSQwindow =
+        app->FindLSQListWindow(toQString(fs::path(SiteNames::fitFileName(site_.LocalityName))));
+}
+
+bool SiteWindow::readFailed(const QString& fileName, const std::string& error) {
+  thePrompter().message("Cannot read " + toBytes(fileName) + ": " + error);
+  close();
+  return false;
+}
+
+// ---- Operations ----
+
+VellWindow* SiteWindow::OpenSampleWindow(const QString& name) {
+  (void)name;
+  return nullptr;
+}
+
+bool SiteWindow::WriteSAM() {
+  std::string error;
+  if (!SamFile::WriteSAM(site_, theIoPorts(), error)) {
+    thePrompter().message(error);
+    return false;
+  }
+  SetWindowModified(false);
+  return true;
+}
+
+void SiteWindow::setLatLonText() {
+  const Site::CoordinateTexts texts = site_.coordinateTexts(isEditing_);
+  // While the fields are filled the declination's change handler stays quiet.
+  const bool editing = isEditing_;
+  isEditing_ = false;
+  latitude_->setText(QString::fromStdString(texts.latitude));
+  longitude_->setText(QString::fromStdString(texts.longitude));
+  magdec_->setText(QString::fromStdString(texts.magdec));
+  isEditing_ = editing;
+}
+
+void SiteWindow::SetWindowModified(bool flag) {
+  setModified(flag);
+  if (App* app = App::instance()) app->EnableMenuItems();
+}
+
+void SiteWindow::LoadSitePrefs() {
+  sitePrefs_.setDefault();
+  if (Utilities::globalPrefs) sitePrefs_.copy(*Utilities::globalPrefs);
+  if (site_.siteFolder.empty()) return;
+  const fs::path file = site_.siteFolder / PrefsFile::fileName;
+  std::error_code ec;
+  // The site's own file replaces the global values; it reports its own problems.
+  if (fs::exists(file, ec)) PrefsFile::Load(sitePrefs_, file, theIoPorts());
+}
+
+void SiteWindow::meanstrikedip(long long count) {
+  SiteSpecimens::meanstrikedip(site_, count, theIoPorts());
+  if (site_.hasMeanBedding()) SetWindowModified(true);
+}
+
+double SiteWindow::StratLevelOf(const QString& name) const {
+  return site_.StratLevelOf(toBytes(name));
+}
+
+void SiteWindow::markChanged() {
+  site_.isChanged = true;
+  SetWindowModified(true);
+}
+
+// ---- Menu commands ----
+
+bool SiteWindow::_FileSaveAs_Action() {
+  return WriteSAM();
+}
+
+bool SiteWindow::_EditSample_Action() {
+  if (!isEditing_) {
+    // The declination stays read-only: a new one goes to every file of the site at once.
+    siteInfo_->setReadOnly(false);
+    latitude_->setReadOnly(false);
+    longitude_->setReadOnly(false);
+    model_->setLevelsEditable(true);
+    isEditing_ = true;
+    setLatLonText();
+  } else {
+    isEditing_ = false;
+    delegate_->closeOpenEditor();
+    for (QLineEdit* f : {siteInfo_, latitude_, longitude_, magdec_}) f->setReadOnly(true);
+    model_->setLevelsEditable(false);
+    setLatLonText();
+  }
+  if (App* app = App::instance()) app->EnableMenuItems();
+  return true;
+}
+
+void SiteWindow::Event_EnableMenuItems() {
+  QAction* save = MenuItems::FileSaveAs();
+  save->setEnabled(site_.isChanged);
+  save->setText(site_.isChanged ? "Save" : "Save As...");
+  QAction* edit = MenuItems::EditSample();
+  edit->setText("Edit Locality");
+  edit->setEnabled(true);
+  edit->setCheckable(isEditing_);
+  edit->setChecked(isEditing_);
+}
+
+// ---- Closing ----
+
+bool SiteWindow::Event_CancelClose(bool appQuitting) {
+  (void)appQuitting;  // the application's own flag decides
+  if (site_.isChanged) {
+    const std::string question =
+        !site_.SAMFile.empty() ? "Save modifications to " + nameForMessage(site_.SAMFile) + "?"
+                               : "Save a new .SAM for site " + toBytes(localityName()) + "?";
+    if (thePrompter().ask(question, "Save", "Discard", "") == Prompter::Answer::OK && !WriteSAM()) {
+      // The edits would be lost: the window stays where the user sees it, still marked.
+      show();
+      raise();
+      return true;
+    }
+  }
+  App* app = App::instance();
+  if (app && app->quitting) return false;
+  if (LSQwindow || myLocalityEQWindow) {
+    hide();
+    return true;
+  }
+  WindowRegistry& registry = WindowRegistry::instance();
+  for (int i = 0; i < registry.WindowCount(); ++i) {
+    auto* window = qobject_cast<VellWindow*>(registry.Window(i));
+    if (window && window != this && window->mySiteWindow() == this) {
+      hide();
+      return true;
+    }
+  }
+  return false;
+}
+
+// ---- The list ----
+
+bool SiteWindow::SiteList_CellKeyDown(int row, int column, bool backward) {
+  const int count = model_->rowCount();
+  if (count == 0) return false;
+  const int next = ((backward ? row - 1 : row + 1) % count + count) % count;
+  delegate_->closeOpenEditor();
+  const QModelIndex cell = model_->index(next, column);
+  list_->selectRow(next);
+  list_->setCurrentIndex(cell);
+  list_->edit(cell);
+  if (QLineEdit* editor = delegate_->openEditor()) editor->selectAll();
+  return true;
+}
+
+void SiteWindow::SiteList_CellTextChange(int row, int column) {
+  (void)row;
+  (void)column;
+  markChanged();
+}
+
+void SiteWindow::SiteList_SortColumn(int column) {
+  const bool descending = column == sortColumn_ ? !sortDescending_ : false;
+  sortList(column, descending);
+}
+
+void SiteWindow::sortList(int column, bool descending) {
+  sortColumn_ = column;
+  sortDescending_ = descending;
+  model_->sortByColumn(column, descending);
+  list_->header()->setSortIndicatorShown(true);
+  list_->header()->setSortIndicator(column, descending ? Qt::DescendingOrder : Qt::AscendingOrder);
+}
+
+bool SiteWindow::SiteList_KeyDown(int key, Qt::KeyboardModifiers modifiers) {
+  const int count = model_->rowCount();
+  const int selected = list_->selectedRow();
+  if (isReturn(key)) {
+    if (selected < 0) return false;
+    return OpenSampleWindow(model_->index(selected, 0).data().toString()) != nullptr;
+  }
+  const bool backward =
+      key == Qt::Key_Backtab || (key == Qt::Key_Tab && (modifiers & Qt::ShiftModifier));
+  if (key != Qt::Key_Tab && key != Qt::Key_Backtab) return false;
+  if (count == 0) return true;
+  if (!backward) {
+    list_->selectRow(selected < 0 || selected + 1 >= count ? 0 : selected + 1);
+  } else if (selected < 0) {
+    list_->selectRow(count - 1);
+  } else if (count == 1) {
+    list_->selectRow(0);
+  } else {
+    // From the first row the selection goes.
+    list_->selectRow(selected - 1);
+  }
+  return true;
+}
+
+void SiteWindow::SiteList_DoubleClick() {
+  const int selected = list_->selectedRow();
+  if (selected < 0) return;
+  if (VellWindow* window = OpenSampleWindow(model_->index(selected, 0).data().toString())) {
+    window->show();
+    window->raise();
+    window->activateWindow();
+  }
+}
+
+void SiteWindow::openLevelCell(int row) {
+  if (row < 0 || row >= model_->rowCount() || !model_->levelsEditable()) {
+    list_->setFocus();
+    return;
+  }
+  const QModelIndex cell = model_->index(row, SiteListModel::kLevel);
+  list_->setFocus();
+  list_->selectRow(row);
+  list_->setCurrentIndex(cell);
+  list_->edit(cell);
+  if (QLineEdit* editor = delegate_->openEditor()) editor->selectAll();
+}
+
+// ---- The locality fields ----
+
+void SiteWindow::SiteInfo_TextChange() {
+  // The field is the locality line that the .SAM writer records.
+  site_.SiteInfo = toBytes(siteInfo_->text());
+  if (!siteInfo_->isReadOnly()) markChanged();
+}
+
+void SiteWindow::SiteLatitude_TextChange() {
+  if (latitude_->isReadOnly()) return;
+  site_.latitude = NumberText::val(latitude_->text().toStdString());
+  markChanged();
+}
+
+void SiteWindow::SiteLongitude_TextChange() {
+  if (longitude_->isReadOnly()) return;
+  markChanged();
+  site_.longitude = NumberText::val(longitude_->text().toStdString());
+}
+
+void SiteWindow::SiteMagDec_TextChange() {
+  if (magdec_->isReadOnly() || !isEditing_) return;
+  markChanged();
+  changemag_ = true;
+}
+
+bool SiteWindow::SiteInfo_KeyDown(int key, Qt::KeyboardModifiers modifiers, const QString& text) {
+  if (!isEditing_) return false;
+  if (isForward(key, modifiers, text)) {
+    for (QLineEdit* f : {latitude_, longitude_, magdec_}) {
+      if (!f->isReadOnly()) {
+        f->setFocus(Qt::TabFocusReason);
+        return true;
+      }
+    }
+    openLevelCell(0);
+    return true;
+  }
+  if (isBackward(key, modifiers, text)) {
+    openLevelCell(0);
+    return true;
+  }
+  return false;
+}
+
+bool SiteWindow::SiteMagDec_KeyDown(int key, Qt::KeyboardModifiers modifiers, const QString& text) {
+  if (isForward(key, modifiers, text)) {
+    if (isEditing_)
+      openLevelCell(0);
+    else
+      list_->setFocus(Qt::TabFocusReason);
+    return true;
+  }
+  if (isBackward(key, modifiers, text) || isReturn(key)) {
+    longitude_->setFocus(Qt::BacktabFocusReason);
+    return true;
+  }
+  return false;
+}
+
+void SiteWindow::SiteMagDec_LostFocus() {
+  if (!changemag_) return;
+  if (site_.siteType != Site::kCIT) {
+    thePrompter().message("can only change the magnetic declination for CIT files.");
+    magdec_->setText(QString::fromStdString(site_.coordinateTexts(false).magdec));
+  } else {
+    // The declination changes only together with every file of the site: the typed value
+    // goes, the site's own comes back.
+    magdec_->setText(QString::fromStdString(NumberText::str(site_.magdec)));
+  }
+  changemag_ = false;
+}
+
+bool SiteWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && (watched == siteInfo_ || watched == magdec_)) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    const bool handled = watched == siteInfo_
+                             ? SiteInfo_KeyDown(key->key(), key->modifiers(), key->text())
+                             : SiteMagDec_KeyDown(key->key(), key->modifiers(), key->text());
+    if (handled) return true;
+  }
+  if (event->type() == QEvent::FocusOut && watched == magdec_) SiteMagDec_LostFocus();
+  return VellWindow::eventFilter(watched, event);
+}

@@ -1,0 +1,158 @@
+#pragma once
+// The window of one open site (locality): the locality text, latitude, longitude and magnetic
+// declination above the list of the site's specimens with their stratigraphic levels. It holds
+// the state that the site's other windows share: the Site (files, type, coordinates, mean
+// bedding, rows), the site's own preferences and the site's fit list and locality window.
+//
+// An opener creates the window (visible, "Untitled", placeholder texts) and calls exactly one
+// site reader, which fills it; a reader that fails tells the user, closes the window and
+// answers false. Edit > Edit Locality makes the locality text, latitude, longitude and the
+// level cells writable; File > Save writes the .SAM. Asked to close, the window asks about
+// unsaved changes, then hides instead while the site's fit list, locality window or a window
+// of one of its specimens is open (unless the application is quitting).
+
+#include "app/VellWindow.h"
+#include "core/Site.h"
+#include "core/VellPrefs.h"
+
+#include <QPointer>
+#include <QString>
+
+class LevelCellDelegate;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class SiteListModel;
+class SiteListView;
+class QTreeView;
+
+class SiteWindow : public VellWindow {
+  Q_OBJECT
+
+ public:
+  explicit SiteWindow(QWidget* parent = nullptr);
+  ~SiteWindow() override;
+
+  // ---- Site readers: each fills a fresh window; false when there is no site ----
+
+  // Reads a .SAM file. An unreadable file gives "Cannot read " + its name + ": " + the reason,
+  // and the window closes.
+  bool LoadSiteFromFile(const QString& file);
+
+  // ---- What the site's other windows read ----
+
+  Site& site() { return site_; }
+  const Site& site() const { return site_; }
+  // The site's display preferences; filled in place, so that holders see every reload.
+  VellPrefs& sitePrefs() { return sitePrefs_; }
+  // The site's fit list and locality window while they are open; each clears its own when it
+  // goes (and a QPointer clears itself when its window is deleted).
+  QPointer<VellWindow> LSQwindow;
+  QPointer<VellWindow> myLocalityEQWindow;
+
+  bool isEditing() const { return isEditing_; }
+  bool changemag() const { return changemag_; }
+
+  // ---- Operations ----
+
+  // The window of the named specimen, opened or brought forward; nullptr when there is none
+  // to show (so far specimens have no window of their own).
+  VellWindow* OpenSampleWindow(const QString& name);
+  // Writes the site's .SAM (SamFile::WriteSAM); on failure shows the writer's message and
+  // leaves the site marked changed.
+  bool WriteSAM();
+  // Shows latitude, longitude and declination: formatted outside the locality editing mode,
+  // plain numbers in it.
+  void setLatLonText();
+  // The modified mark of the window; callers set the site's isChanged themselves.
+  void SetWindowModified(bool flag);
+  // The site's preferences: the global ones, or those of the site folder's own
+  // "Vellacor Preferences" over the defaults.
+  void LoadSitePrefs();
+  // The mean bedding of the specimens of the first count rows; marks the window when one is
+  // formed.
+  void meanstrikedip(long long count);
+  double StratLevelOf(const QString& name) const;
+
+  // ---- Menu commands ----
+
+  bool _FileSaveAs_Action();
+  // Enters or leaves the locality editing mode.
+  bool _EditSample_Action();
+
+  // ---- VellWindow ----
+
+  WindowKind windowKind() const override { return WindowKind::Site; }
+  QString localityName() const override;
+  long long siteType() const override { return site_.siteType; }
+  void Event_EnableMenuItems() override;
+  bool Event_CancelClose(bool appQuitting) override;
+
+  // ---- Controls ----
+
+  QLineEdit* SiteInfo() const { return siteInfo_; }
+  QLineEdit* SiteLatitude() const { return latitude_; }
+  QLineEdit* SiteLongitude() const { return longitude_; }
+  QLineEdit* SiteMagDec() const { return magdec_; }
+  QTreeView* SiteList() const;
+  QLabel* StaticText1() const { return label1_; }
+  QLabel* StaticText2() const { return label2_; }
+  QLabel* StaticText3() const { return label3_; }
+
+  // ---- Handlers of the list and the fields (the widgets' events call them) ----
+
+  // Tab or Shift+Tab while a level cell is being edited: the same column's cell of the next
+  // or previous row opens, wrapping at the ends, its text selected.
+  bool SiteList_CellKeyDown(int row, int column, bool backward);
+  // A level cell's text changed (at each keystroke).
+  void SiteList_CellTextChange(int row, int column);
+  // A click on a column heading: the first click on a heading sorts ascending, the next
+  // descending, and so on. The rows of the site move; nothing is marked changed.
+  void SiteList_SortColumn(int column);
+  void sortList(int column, bool descending);
+  // Return, Tab and Shift+Tab while no cell is being edited.
+  bool SiteList_KeyDown(int key, Qt::KeyboardModifiers modifiers);
+  void SiteList_DoubleClick();
+
+  bool SiteInfo_KeyDown(int key, Qt::KeyboardModifiers modifiers, const QString& text);
+  bool SiteMagDec_KeyDown(int key, Qt::KeyboardModifiers modifiers, const QString& text);
+  void SiteMagDec_LostFocus();
+
+ protected:
+  // Binds the widgets to a site that a reader has read: fields, rows, modified mark,
+  // preferences, title and an open fit list of the site.
+  void bindSite(Site site);
+  // Tells the user that the file could not be read, closes the window; false.
+  bool readFailed(const QString& fileName, const std::string& error);
+
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void buildControls();
+  void markChanged();
+  // Opens the level cell of the row for editing, its text selected; with no such row the list
+  // takes the focus.
+  void openLevelCell(int row);
+  void SiteInfo_TextChange();
+  void SiteLatitude_TextChange();
+  void SiteLongitude_TextChange();
+  void SiteMagDec_TextChange();
+
+  Site site_;
+  VellPrefs sitePrefs_;
+  bool isEditing_ = false;
+  bool changemag_ = false;
+  int sortColumn_ = -1;
+  bool sortDescending_ = false;
+
+  QLineEdit* siteInfo_ = nullptr;
+  QLineEdit* latitude_ = nullptr;
+  QLineEdit* longitude_ = nullptr;
+  QLineEdit* magdec_ = nullptr;
+  QLabel* label1_ = nullptr;
+  QLabel* label2_ = nullptr;
+  QLabel* label3_ = nullptr;
+  SiteListView* list_ = nullptr;
+  SiteListModel* model_ = nullptr;
+  LevelCellDelegate* delegate_ = nullptr;
+};
