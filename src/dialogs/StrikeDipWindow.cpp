@@ -139,7 +139,7 @@ void StrikeDipWindow::buildControls() {
     f->setValidator(new EntryValidator(EntryField(index), jraSpecimen_, f));
     fields_[index - 1] = f;
     connect(f, &QLineEdit::textChanged, this, [this, index] { enterfield_TextChange(index); });
-    connect(f, &QLineEdit::inputRejected, this, [this] { entryRefused(); });
+    connect(f, &QLineEdit::inputRejected, this, [this] { refuseEntry(); });
     return f;
   };
 
@@ -373,7 +373,7 @@ void StrikeDipWindow::enterfield_TextChange(int) {
   ReviseData();
 }
 
-void StrikeDipWindow::entryRefused() {
+void StrikeDipWindow::refuseEntry() {
   if (!updatingText) thePrompter().beep();
 }
 

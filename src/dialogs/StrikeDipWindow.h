@@ -105,8 +105,8 @@ class StrikeDipWindow : public QDialog {
  private:
   void buildControls();
   void writeField(int index, const std::string& text);
-  // A field's new text that the dialog refuses: the beep, and the text stays as it was.
-  void entryRefused();
+  // A new text of a field that the dialog refused (the field keeps its text): the beep.
+  void refuseEntry();
   void RevisedEQ_Open();
 
   Sample mySample_;

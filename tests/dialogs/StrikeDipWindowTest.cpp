@@ -503,6 +503,54 @@ TEST_F(StrikeDipWindowTest, EntriesThatCannotBeKeptAreRefusedWithABeep) {
   EXPECT_TRUE(prompter.messages.empty());
 }
 
+TEST_F(StrikeDipWindowTest, PastedNoiseReadsAsItsLeadingNumber) {
+  struct Case {
+    const char* rule;
+    QString pasted;
+    double bedStr;
+  } cases[] = {
+      {"no number at the start reads as 0", "abc\tdef", 0},
+      {"a number followed by noise reads as the number", "42x\x01y", 42},
+      {"a blank alone is no empty field", " ", 0},
+  };
+  for (const Case& c : cases) {
+    auto w = open(specimen(120, 30, 45, 60, 12, {step("NRM", 10, 20)}));
+    w->enterfield(1)->selectAll();
+    QApplication::clipboard()->setText(c.pasted);
+    w->enterfield(1)->paste();
+    EXPECT_EQ(text(*w, 1), c.pasted) << c.rule;
+    EXPECT_DOUBLE_EQ(w->newsample.bedStr, c.bedStr) << c.rule;
+  }
+  // A number too long to be finite is refused like an infinity.
+  auto w = open(specimen(120, 30, 45, 60, 12, {step("NRM", 10, 20)}));
+  w->enterfield(2)->selectAll();
+  QApplication::clipboard()->setText(QString(400, QLatin1Char('9')));
+  w->enterfield(2)->paste();
+  EXPECT_EQ(text(*w, 2), "30");
+  EXPECT_EQ(prompter.beeps, 1);
+}
+
+TEST_F(StrikeDipWindowTest, ResizingGrowsOnlyTheStepList) {
+  auto w = open(fiveSteps());
+  w->show();
+  QCoreApplication::processEvents();
+  const QRect list = w->NewDemagList()->geometry();
+  const QRect preview = w->RevisedEQ()->geometry();
+  const QRect popup = w->PlotCoordPopup()->geometry();
+  const QRect field = w->enterfield(1)->geometry();
+  const int changeBottomGap = w->height() - w->SaveButton()->geometry().top();
+  const int changeLeft = w->SaveButton()->geometry().left();
+  w->resize(w->width() + 120, w->height() + 90);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(w->NewDemagList()->geometry(), list.adjusted(0, 0, 120, 90));
+  EXPECT_EQ(w->RevisedEQ()->geometry(), preview);
+  EXPECT_EQ(w->PlotCoordPopup()->geometry(), popup);
+  EXPECT_EQ(w->enterfield(1)->geometry().topLeft(), field.topLeft());
+  EXPECT_EQ(w->height() - w->SaveButton()->geometry().top(), changeBottomGap);
+  EXPECT_EQ(w->SaveButton()->geometry().left(), changeLeft);
+  w->hide();
+}
+
 TEST_F(StrikeDipWindowTest, ReturnPressesNoButton) {
   auto w = open(specimen(120, 30, 45, 60, 12, {step("NRM", 10, 20)}));
   w->show();
