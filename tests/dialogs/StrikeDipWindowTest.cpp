@@ -245,6 +245,23 @@ TEST_F(StrikeDipWindowTest, TheSwitchRewritesTypedAndEmptiedFields) {
   }
 }
 
+TEST_F(StrikeDipWindowTest, NumbersShowAsTheShortestTextThatReadsBack) {
+  // The plate is kept at single precision: its own digits, not the double's.
+  auto w = open(specimen(120.25, 30, 45.1f, 60.3f, 12, {step("NRM", 10, 20)}));
+  EXPECT_EQ(text(*w, 1), "120.25");
+  EXPECT_EQ(text(*w, 3), "45.1");
+  EXPECT_EQ(text(*w, 4), "60.3");
+  EXPECT_EQ(w->OldAzimuth()->text(), "45.1");
+  QTest::mouseClick(w->CheckBox1(), Qt::LeftButton);
+  EXPECT_EQ(text(*w, 1), "132.25");
+  EXPECT_EQ(text(*w, 3), "57.1");
+  EXPECT_EQ(w->OldAzimuth()->text(), "57.1");
+  // Unchanged fields revise to the stored plate exactly.
+  chooseStart(*w, 1);
+  EXPECT_EQ(w->newsample.plateStr, 45.1f);
+  EXPECT_EQ(w->newsample.plateDip, 60.3f);
+}
+
 TEST_F(StrikeDipWindowTest, EveryEditRevisesOnceAPasteToo) {
   auto w = open(specimen(120, 30, 45, 60, 12, {step("NRM", 10, 20)}));
   QSignalSpy revisions(w.get(), &StrikeDipWindow::revised);
