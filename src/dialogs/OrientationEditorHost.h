@@ -4,8 +4,8 @@
 // specimen goes when the user accepts it with "Change". The editor reads the specimen and
 // never changes it; everything the window does with an accepted edit (the warning about its
 // fits, relisting, marking itself changed) it does in adoptRevisedSample, and what it does
-// after any edit (reloading its dependent windows) after StrikeDipWindow::OpenEditWindow
-// returns.
+// after every edit that ran (reloading its dependent windows) after
+// StrikeDipWindow::OpenEditWindow returns Left or Changed.
 
 #include <QPointer>
 

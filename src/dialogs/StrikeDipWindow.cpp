@@ -275,12 +275,12 @@ EditNumberField* StrikeDipWindow::enterfield(int index) const {
   return fields_[index - 1];
 }
 
-bool StrikeDipWindow::OpenEditWindow(OrientationEditorHost& host) {
+StrikeDipWindow::EditOutcome StrikeDipWindow::OpenEditWindow(OrientationEditorHost& host) {
   if (host.EditWind) {
     host.EditWind->show();
     host.EditWind->raise();
     host.EditWind->activateWindow();
-    return false;
+    return EditOutcome::BroughtForward;
   }
   QWidget* anchor = host.editorAnchor();
   auto* editor = new StrikeDipWindow(anchor);
@@ -297,7 +297,7 @@ bool StrikeDipWindow::OpenEditWindow(OrientationEditorHost& host) {
     delete running.data();
   }
   host.EditWind = nullptr;
-  return adopted;
+  return adopted ? EditOutcome::Changed : EditOutcome::Left;
 }
 
 void StrikeDipWindow::showEvent(QShowEvent* event) {

@@ -34,11 +34,17 @@ class StrikeDipWindow : public QDialog {
   explicit StrikeDipWindow(QWidget* parent = nullptr);
   ~StrikeDipWindow() override;
 
+  // How an Edit > Sample... ended.
+  enum class EditOutcome {
+    BroughtForward,  // an editor was open already: it was only brought forward
+    Left,            // the editor ran and was left by "Cancel" or its close box
+    Changed,         // the editor ran and the host was given the revised specimen
+  };
   // Edit > Sample... of a list window: brings the host's open editor forward when it has one;
   // otherwise makes an editor centred on the host's anchor, loads the host's specimen, runs
   // it modally and, after "Change", hands the revised specimen to the host; then closes the
-  // editor and clears EditWind. True when the host was given a revised specimen.
-  static bool OpenEditWindow(OrientationEditorHost& host);
+  // editor and clears EditWind.
+  static EditOutcome OpenEditWindow(OrientationEditorHost& host);
 
   // ---- Results, read after the dialog has hidden ----
   bool ok = false;   // left with "Change"

@@ -637,7 +637,7 @@ TEST_F(StrikeDipWindowTest, TheListWindowAdoptsTheRevisionOnlyAfterChange) {
     w->SaveButton_Action();
     return int(QDialog::Accepted);
   };
-  EXPECT_TRUE(StrikeDipWindow::OpenEditWindow(host));
+  EXPECT_EQ(StrikeDipWindow::OpenEditWindow(host), StrikeDipWindow::EditOutcome::Changed);
   ASSERT_EQ(host.adopted.size(), 1u);
   EXPECT_DOUBLE_EQ(host.adopted[0].bedDip, 35);
   EXPECT_EQ(host.adopted[0].numSteps, host.specimen.numSteps);
@@ -656,7 +656,7 @@ TEST_F(StrikeDipWindowTest, TheListWindowAdoptsTheRevisionOnlyAfterChange) {
         w->close();
       return int(QDialog::Rejected);
     };
-    EXPECT_FALSE(StrikeDipWindow::OpenEditWindow(host));
+    EXPECT_EQ(StrikeDipWindow::OpenEditWindow(host), StrikeDipWindow::EditOutcome::Left);
     EXPECT_EQ(host.adopted.size(), 1u);
     EXPECT_TRUE(host.EditWind.isNull());
   }
@@ -667,7 +667,7 @@ TEST_F(StrikeDipWindowTest, AnOpenEditorIsOnlyBroughtForward) {
   host.specimen = specimen(120, 30, 45, 60, 12, {step("NRM", 10, 20)});
   StrikeDipWindow open;
   host.EditWind = &open;
-  EXPECT_FALSE(StrikeDipWindow::OpenEditWindow(host));
+  EXPECT_EQ(StrikeDipWindow::OpenEditWindow(host), StrikeDipWindow::EditOutcome::BroughtForward);
   EXPECT_EQ(modalRuns, 0);
   EXPECT_TRUE(open.isVisible());
   EXPECT_EQ(host.EditWind, &open);
