@@ -4,6 +4,7 @@
 #include "app/QtFileOps.h"
 #include "app/QtPrompter.h"
 #include "canvas/CanvasPorts.h"
+#include "dialogs/BeddingWindow.h"
 #include "windows/DocumentOpener.h"
 
 #include <QApplication>
@@ -19,6 +20,9 @@ int main(int argc, char** argv) {
   // The desktop's ports, installed where the Qt side hands them out: the application's
   // holder, and the canvases' own (a canvas may not reach the application).
   QtPrompter prompter;
+  // The bedding question of the multi-specimen reader is a dialog of the layer above the
+  // prompter's.
+  prompter.setBeddingAsker(&BeddingWindow::askBedding);
   setPrompter(&prompter);
   setCanvasPrompter(&prompter);
   QtFileOps fileOps;

@@ -46,6 +46,8 @@ Prompter::Answer QtPrompter::ask(const std::string& question, const std::string&
   return answer;
 }
 
-Prompter::Bedding QtPrompter::askBedding(const std::string&, const std::string&) {
-  return {};
+Prompter::Bedding QtPrompter::askBedding(const std::string& specimenName,
+                                         const std::string& sourceFile) {
+  if (!beddingAsker_) return {};
+  return beddingAsker_(specimenName, sourceFile);
 }

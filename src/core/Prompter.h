@@ -9,12 +9,11 @@ class Prompter {
  public:
   enum class Answer { OK, Cancel, No };
 
-  // What the bedding question returns: the texts of the strike and dip fields as typed,
-  // whether the user accepted them, and whether the answer is to be appended to the bedding
-  // companion file of the multi-specimen data file.
+  // What the bedding question returns: the texts of the strike and dip fields as typed and
+  // whether the user accepted them. An answer that the user chose to keep has already been
+  // recorded beside the multi-specimen data file by the question itself.
   struct Bedding {
     bool ok = false;
-    bool save = false;
     std::string strike;
     std::string dip;
   };

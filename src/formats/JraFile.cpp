@@ -85,8 +85,8 @@ void makeScratchCopy(const fs::path& file, FileOps& ops) {
 }
 
 // The bedding of a specimen whose line carries none: the companion file's line for it, or the
-// user's answer; "Save" appends the answer to the companion file so that the next read finds
-// it. A cancelled question (or a failed save) leaves the bedding 0, 0.
+// user's answer (the question itself records an answer the user keeps). A declined question
+// leaves the bedding 0, 0.
 void lookUpBedding(Sample& s, const fs::path& file, const IoPorts& ports) {
   const fs::path companion = BeddingCompanion::companionOf(file);
   if (std::optional<BeddingCompanion::Entry> entry =
@@ -95,15 +95,8 @@ void lookUpBedding(Sample& s, const fs::path& file, const IoPorts& ports) {
     s.bedDip = NumberText::val(entry->dip);
     return;
   }
-  Prompter::Bedding answer = ports.prompter.askBedding(s.fullname, file.string());
-  bool accepted = answer.ok;
-  if (answer.save) {
-    std::string reason;
-    accepted = BeddingCompanion::append(companion, {s.fullname, answer.strike, answer.dip}, reason);
-    if (!accepted)
-      ports.prompter.message("Could not save the bedding to " + companion.string() + ": " + reason);
-  }
-  if (!accepted) return;
+  const Prompter::Bedding answer = ports.prompter.askBedding(s.fullname, file.string());
+  if (!answer.ok) return;
   s.bedStr = NumberText::val(answer.strike);
   s.bedDip = NumberText::val(answer.dip);
 }

@@ -14,9 +14,10 @@ namespace JraFile {
 // Reads the named specimen of the file into sample (its magdec set by the caller first),
 // after copying the file to "scratch" beside it when no file of that name exists. A bedding
 // that neither the specimen's line nor the bedding companion file gives is asked for through
-// the prompter ("Save" appends the answer to the companion file). False when the file does not
-// exist (silently; error is set when it exists but cannot be read) or holds no step of the
-// specimen (after the message "No data for sample " and the name).
+// the prompter, once per read (the question's "Save" records the answer in the companion file,
+// where the next read finds it). False when the file does not exist (silently; error is set
+// when it exists but cannot be read) or holds no step of the specimen (after the message
+// "No data for sample " and the name).
 bool loadMultiJRA(Sample& sample, const std::filesystem::path& file, const std::string& name,
                   const IoPorts& ports, std::string* error = nullptr);
 

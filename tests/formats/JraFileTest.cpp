@@ -65,10 +65,9 @@ class BeddingPrompter : public PrompterFake {
   }
 };
 
-Prompter::Bedding answer(bool ok, bool save, const char* strike, const char* dip) {
+Prompter::Bedding answer(bool ok, const char* strike, const char* dip) {
   Prompter::Bedding b;
   b.ok = ok;
-  b.save = save;
   b.strike = strike;
   b.dip = dip;
   return b;
@@ -323,7 +322,7 @@ TEST_F(JraFileTest, BeddingQuestionAnswers) {
   writeFile(companion, "CD2  10  10\n");
 
   // Cancel: no bedding, no tilt-corrected directions.
-  prompter.answers.push_back(answer(false, false, "45", "30"));
+  prompter.answers.push_back(answer(false, "45", "30"));
   Sample cancelled;
   ASSERT_TRUE(JraFile::loadMultiJRA(cancelled, file, "AB 1", {prompter, ops}));
   ASSERT_EQ(prompter.askedNames.size(), 1u);  // asked once per read, not once per line
@@ -337,7 +336,7 @@ TEST_F(JraFileTest, BeddingQuestionAnswers) {
   }
 
   // OK: used for this read only.
-  prompter.answers.push_back(answer(true, false, "45", "30"));
+  prompter.answers.push_back(answer(true, "45", "30"));
   Sample accepted;
   ASSERT_TRUE(JraFile::loadMultiJRA(accepted, file, "AB 1", {prompter, ops}));
   EXPECT_EQ(accepted.bedStr, 45.0);
@@ -351,66 +350,78 @@ TEST_F(JraFileTest, BeddingQuestionAnswers) {
   EXPECT_EQ(prompter.askedNames.size(), 3u);
   EXPECT_EQ(again.bedStr, 0.0);
 
-  // Save: appended, and the next read finds it without asking.
-  prompter.answers.push_back(answer(true, true, "45", "30"));
-  Sample saved;
-  ASSERT_TRUE(JraFile::loadMultiJRA(saved, file, "AB 1", {prompter, ops}));
-  EXPECT_EQ(saved.bedStr, 45.0);
-  EXPECT_EQ(saved.bedDip, 30.0);
-  EXPECT_EQ(readFile(companion), "CD2  10  10\nAB 1  45  30\n");
-  Sample next;
-  ASSERT_TRUE(JraFile::loadMultiJRA(next, file, "ab 1", {prompter, ops}));
-  EXPECT_EQ(prompter.askedNames.size(), 4u);
-  EXPECT_EQ(next.bedStr, 45.0);
-  EXPECT_EQ(next.bedDip, 30.0);
-  EXPECT_EQ(next.measure[2]->strDec, accepted.measure[2]->strDec);
+  // The reader itself records nothing: keeping an answer is the question's own business.
+  prompter.answers.push_back(answer(true, "45", "30"));
+  Sample kept;
+  ASSERT_TRUE(JraFile::loadMultiJRA(kept, file, "AB 1", {prompter, ops}));
+  EXPECT_EQ(kept.bedStr, 45.0);
+  EXPECT_EQ(readFile(companion), "CD2  10  10\n");
   EXPECT_TRUE(prompter.messages.empty());
 }
 
-TEST_F(JraFileTest, SavedAnswersReadBackWhateverWasTyped) {
+// What the question's "Save" records (BeddingCompanion::append) is what the next read finds,
+// without asking again.
+TEST_F(JraFileTest, ARecordedAnswerIsFoundByTheNextRead) {
+  write({level("AB 1", "NRM", "1", "0", "0", "90", "0"),
+         level("AB 1", "TT 100", "0", "1", "0", "90", "0")});
+  writeFile(companion, "CD2  10  10\n");
+  prompter.answers.push_back(answer(true, "45", "30"));
+  Sample asked;
+  ASSERT_TRUE(JraFile::loadMultiJRA(asked, file, "AB 1", {prompter, ops}));
+  ASSERT_TRUE(BeddingCompanion::append(companion, {"AB 1", "45", "30"}, error)) << error;
+  EXPECT_EQ(readFile(companion), "CD2  10  10\nAB 1  45  30\n");
+  Sample next;
+  ASSERT_TRUE(JraFile::loadMultiJRA(next, file, "ab 1", {prompter, ops}));
+  EXPECT_EQ(prompter.askedNames.size(), 1u);
+  EXPECT_EQ(next.bedStr, 45.0);
+  EXPECT_EQ(next.bedDip, 30.0);
+  EXPECT_EQ(next.measure[2]->strDec, asked.measure[2]->strDec);
+}
+
+TEST_F(JraFileTest, RecordedAnswersReadBackWhateverWasTyped) {
   struct Case {
     const char* name;
     const char *strike, *dip;
     double bedStr, bedDip;
   } cases[] = {
-      {"AB 1", "45", "30", 45, 30},   {"A  B", "45", "30", 45, 30},  // a name with a double blank
-      {"AB 1", "", "30", 0, 30},  // nothing typed in the strike field
-      {"AB 1", " 45", "30 ", 45, 30}, {"AB 1", "12.5", "", 12.5, 0},
+      {"AB 1", "45", "30", 45, 30},
+      {"A  B", "45", "30", 45, 30},  // a name with a double blank
+      {"AB 1", "", "30", 0, 30},     // nothing typed in the strike field
+      {"AB 1", " 45", "30 ", 45, 30},
+      {"AB 1", "12.5", "", 12.5, 0},
+      {"AB1", "123.5", "45", 123.5, 45},               // names of any length
+      {"AB1234", "7", "8", 7, 8},                      // (a fixed-column reading would take
+      {"AB12345678", "355.25", "12.5", 355.25, 12.5},  // the strike from the name)
   };
   for (const auto& c : cases) {
     fs::remove(companion);
     write({level(c.name, "NRM", "1", "0", "0", "90", "0")});
-    prompter.answers.push_back(answer(true, true, c.strike, c.dip));
-    Sample s;
-    ASSERT_TRUE(JraFile::loadMultiJRA(s, file, c.name, {prompter, ops}));
-    const size_t asked = prompter.askedNames.size();
+    ASSERT_TRUE(BeddingCompanion::append(companion, {c.name, c.strike, c.dip}, error)) << error;
     Sample r;
     ASSERT_TRUE(JraFile::loadMultiJRA(r, file, c.name, {prompter, ops}));
-    EXPECT_EQ(prompter.askedNames.size(), asked) << c.name << "|" << c.strike << "|" << c.dip;
+    EXPECT_TRUE(prompter.askedNames.empty()) << c.name << "|" << c.strike << "|" << c.dip;
     EXPECT_EQ(r.bedStr, c.bedStr) << c.name << "|" << c.strike << "|" << c.dip;
     EXPECT_EQ(r.bedDip, c.bedDip) << c.name << "|" << c.strike << "|" << c.dip;
   }
 }
 
-TEST_F(JraFileTest, SaveStartsANewLineAfterALastLineWithoutEnding) {
-  write({level("AB 1", "NRM", "1", "0", "0", "90", "0")});
+TEST(BeddingCompanionAppend, StartsANewLineAfterALastLineWithoutEnding) {
+  TempDir dir;
+  const fs::path companion = dir / "SITE.JRAstrike";
   writeFile(companion, "CD2  10  10");
-  prompter.answers.push_back(answer(true, true, "45", "30"));
-  Sample s;
-  ASSERT_TRUE(JraFile::loadMultiJRA(s, file, "AB 1", {prompter, ops}));
+  std::string error;
+  ASSERT_TRUE(BeddingCompanion::append(companion, {"AB 1", "45", "30"}, error)) << error;
   EXPECT_EQ(readFile(companion), "CD2  10  10\nAB 1  45  30\n");
 }
 
-TEST_F(JraFileTest, AFailedSaveOfTheBeddingIsReported) {
-  write({level("AB 1", "NRM", "1", "0", "0", "90", "0")});
+TEST(BeddingCompanionAppend, AFileThatCannotBeAppendedToGivesItsReason) {
+  TempDir dir;
+  const fs::path companion = dir / "SITE.JRAstrike";
   fs::create_directory(companion);  // cannot be opened for appending
-  prompter.answers.push_back(answer(true, true, "45", "30"));
-  Sample s;
-  ASSERT_TRUE(JraFile::loadMultiJRA(s, file, "AB 1", {prompter, ops}));
-  ASSERT_EQ(prompter.messages.size(), 1u);
-  EXPECT_NE(prompter.messages[0].find("SITE.JRAstrike"), std::string::npos);
-  EXPECT_EQ(s.bedStr, 0.0);
-  EXPECT_EQ(s.bedDip, 0.0);
+  std::string error;
+  EXPECT_FALSE(BeddingCompanion::append(companion, {"AB 1", "45", "30"}, error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_TRUE(fs::is_directory(companion));
 }
 
 TEST_F(JraFileTest, NoLineOfTheSpecimen) {

@@ -1,7 +1,7 @@
 #pragma once
-// A Prompter for tests: records the messages it is shown and answers nothing else. Handed to
-// the code under test (as part of an IoPorts for readers and writers); it installs itself
-// nowhere.
+// A Prompter for tests: records the messages it is shown, counts its beeps and answers
+// nothing else. Handed to the code under test (as part of an IoPorts for readers and writers);
+// it installs itself nowhere.
 
 #include "core/Prompter.h"
 
@@ -15,9 +15,10 @@ class PrompterFake : public Prompter {
   PrompterFake& operator=(const PrompterFake&) = delete;
 
   std::vector<std::string> messages;
+  int beeps = 0;
 
   void message(const std::string& text) override { messages.push_back(text); }
-  void beep() override {}
+  void beep() override { ++beeps; }
   Answer ask(const std::string&, const std::string&, const std::string&,
              const std::string&) override {
     return Answer::Cancel;
