@@ -394,13 +394,24 @@ TEST_F(CitFileTest, AFailedSaveLeavesTheFileAndSaysWhy) {
     EXPECT_EQ(readFile(f), original);
   }
   {
+    // The previous version can be neither linked nor copied to its "-old" name.
+    FileOpsFake ops;
+    ops.failing = {"link", "copy"};
+    ops.failCopyTo = "S-old";
+    EXPECT_FALSE(CitFile::saveCIT(s, f, {prompter, ops}, error));
+    EXPECT_NE(error.find("disk full"), std::string::npos) << error;
+    EXPECT_EQ(readFile(f), original);
+    EXPECT_FALSE(fs::exists(dir / "S-old"));
+  }
+  {
+    // The new version cannot take the file's name.
     FileOpsFake ops;
     ops.failing.insert("rename");
-    ops.failRenameTo = "S-old";
+    ops.failRenameTo = "S";
     EXPECT_FALSE(CitFile::saveCIT(s, f, {prompter, ops}, error));
     EXPECT_NE(error.find("permission denied"), std::string::npos) << error;
     EXPECT_EQ(readFile(f), original);
-    EXPECT_FALSE(fs::exists(dir / "S-old"));
+    fs::remove(dir / "S-old");
   }
   // A folder in the way of the working copy cannot be replaced.
   fs::remove(dir / "Scopy");
