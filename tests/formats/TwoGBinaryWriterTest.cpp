@@ -293,6 +293,27 @@ TEST_F(TwoGWriter, DecimalOrientationAndVolumeSurviveAnUnchangedSave) {
   }
 }
 
+// A value from 1e-4 to about 1e-3 has a plain text ("0.0001") that a field of four or five
+// bytes would cut to "0.000", which reads as 0: it must keep its magnitude, and a saved file
+// saved again must come out the same.
+TEST_F(TwoGWriter, SmallValuesKeepTheirMagnitudeThroughRepeatedSaves) {
+  Header h;
+  h.foldStrike = "1e-04";  // 9.8e-05 once saved
+  h.foldDip = "5e-4";
+  h.declination = "0.001";
+  const fs::path p = place(smallFile(1, h));
+  const Sample read = load(p);
+  ASSERT_EQ(read.foldstr, 0.0001);
+  ASSERT_TRUE(TwoGBinaryFile::save2G(read, p, {prompter, ops}, error)) << error;
+  const std::string once = readFile(p);
+  const Sample back = load(p);
+  EXPECT_EQ(back.foldstr, 0.0001);
+  EXPECT_EQ(back.folddip, 0.0005);
+  EXPECT_EQ(back.magdec, 0.001);
+  ASSERT_TRUE(TwoGBinaryFile::save2G(back, p, {prompter, ops}, error)) << error;
+  EXPECT_EQ(readFile(p), once);
+}
+
 TEST_F(TwoGWriter, AMassBecomesAVolume) {
   Header h;
   h.volume = "24.5";
