@@ -69,6 +69,9 @@ bool loadAPP(Sample& sample, const fs::path& file, const std::string& name, cons
   long long n = 0;
   try {
     TextInputStream stream = TextInputStream::openFile(file);
+    // The first line is the site's, whatever its name columns hold (a locality named like one
+    // of its specimens): the writer never takes it for a specimen's either.
+    Utilities::InputTextDataLine(&stream);
     std::string line = Utilities::InputTextDataLine(&stream);
     while (!line.empty() && !carriesKey(line, wanted)) line = Utilities::InputTextDataLine(&stream);
 

@@ -585,3 +585,46 @@ TEST_F(AppFileTest, AFailedSaveLeavesTheFileAndSaysWhy) {
 }
 
 }  // namespace
+
+namespace {
+
+// ---- the site line ----
+
+TEST_F(AppFileTest, TheSiteLineIsNeverASpecimensHeader) {
+  // A site line whose name columns hold a specimen's name (a locality named like one of its
+  // specimens, or a name that starts early): the specimen is still its own lines, and an
+  // unchanged save writes the file back as it was.
+  const std::string siteLines[] = {"     RC1          45.5 123.4  -5.0",
+                                   "    CD3       45.5 123.4  -5.0"};
+  const std::string names[] = {"RC1", "CD3"};
+  for (int k = 0; k < 2; ++k) {
+    SCOPED_TRACE(siteLines[k]);
+    const std::string& name = names[k];
+    write({siteLines[k], header(name, "1.5", "30", "315", "20", "135", "10"),
+           step(name, "NRM", "10.5", "20.5", "11.5", "21.5", "1.2E-03"),
+           step(name, "AF 10", "12.5", "22.5", "13.5", "23.5", "1.1E-03")});
+    fs::remove(dir / "SITE.APP-old");
+    const std::string before = readFile(file);
+    Sample s;
+    ASSERT_TRUE(AppFile::loadAPP(s, file, name, {prompter, ops}));
+    EXPECT_EQ(s.numSteps, 3);
+    EXPECT_FLOAT_EQ(s.stratLevel, 1.5f);
+    EXPECT_FLOAT_EQ(s.plateDip, 60.0f);
+    EXPECT_FLOAT_EQ(s.plateStr, 45.0f);
+    EXPECT_DOUBLE_EQ(s.bedDip, 20.0);
+    EXPECT_DOUBLE_EQ(s.bedStr, 45.0);
+    EXPECT_EQ(s.measure[1]->id, "NRM   ");
+    EXPECT_DOUBLE_EQ(s.measure[2]->geoDec, 12.5);
+
+    ASSERT_TRUE(AppFile::SaveAPP(s, file, {prompter, ops}, error)) << error;
+    EXPECT_EQ(readFile(file), before);
+    Sample r;
+    ASSERT_TRUE(AppFile::loadAPP(r, file, name, {prompter, ops}));
+    EXPECT_EQ(r.comment, s.comment);
+    EXPECT_EQ(r.measure[1]->text, s.measure[1]->text);
+    EXPECT_EQ(r.measure[2]->text, s.measure[2]->text);
+  }
+  EXPECT_TRUE(prompter.messages.empty());
+}
+
+}  // namespace
