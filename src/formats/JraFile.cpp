@@ -17,6 +17,7 @@
 #include "core/TextLines.h"
 #include "formats/BeddingCompanion.h"
 #include "formats/FieldNumberText.h"
+#include "formats/FiniteFields.h"
 #include "formats/LabFileText.h"
 #include "formats/SpecimenSave.h"
 
@@ -244,7 +245,18 @@ bool loadMultiJRA(Sample& sample, const fs::path& file, const std::string& name,
 
 bool SaveJRA(const Sample& sample, const fs::path& file, const IoPorts& ports, std::string& error) {
   error.clear();
+  if (file.empty()) return false;
+  if (error = unsavablePath(file); !error.empty()) return false;
   if (!existingFile(file)) return false;
+  if (std::string problem =
+          FiniteFields::problem({{"core-plate strike", static_cast<double>(sample.plateStr)},
+                                 {"core-plate dip", static_cast<double>(sample.plateDip)},
+                                 {"bedding strike", sample.bedStr},
+                                 {"bedding dip", sample.bedDip}});
+      !problem.empty()) {
+    error = refusal(file, problem);
+    return false;
+  }
 
   std::vector<std::string> lines;
   try {

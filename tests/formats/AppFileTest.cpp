@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -624,6 +625,68 @@ TEST_F(AppFileTest, TheSiteLineIsNeverASpecimensHeader) {
     EXPECT_EQ(r.measure[1]->text, s.measure[1]->text);
     EXPECT_EQ(r.measure[2]->text, s.measure[2]->text);
   }
+  EXPECT_TRUE(prompter.messages.empty());
+}
+
+// ---- what is never written ----
+
+TEST_F(AppFileTest, AValueThatIsNotFiniteIsNeverWritten) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Case {
+    const char* named;
+    void (*spoil)(Sample&, double, double);
+  } cases[] = {
+      {"the core-plate strike is infinite",
+       [](Sample& s, double i, double) { s.plateStr = static_cast<float>(i); }},
+      {"the core-plate dip is not a number",
+       [](Sample& s, double, double n) { s.plateDip = static_cast<float>(n); }},
+      {"the bedding strike is infinite", [](Sample& s, double i, double) { s.bedStr = -i; }},
+      {"the bedding dip is not a number", [](Sample& s, double, double n) { s.bedDip = n; }},
+      {"the geographic declination is infinite at step TT 100",
+       [](Sample& s, double i, double) { s.measure[2]->geoDec = i; }},
+      {"the geographic inclination is not a number at step NRM",
+       [](Sample& s, double, double n) { s.measure[1]->geoInc = n; }},
+      {"the tilt-corrected declination is infinite at step TT 200",
+       [](Sample& s, double i, double) { s.measure[3]->strDec = i; }},
+      {"the tilt-corrected inclination is not a number at step NRM",
+       [](Sample& s, double, double n) { s.measure[1]->strInc = n; }},
+  };
+  write(siteLines());
+  const std::string before = readFile(file);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.named);
+    Sample s;
+    ASSERT_TRUE(AppFile::loadAPP(s, file, "AB12", {prompter, ops}));
+    c.spoil(s, inf, nan);
+    EXPECT_FALSE(AppFile::SaveAPP(s, file, {prompter, ops}, error));
+    EXPECT_NE(error.find(c.named), std::string::npos) << error;
+    EXPECT_EQ(readFile(file), before);
+    EXPECT_FALSE(fs::exists(dir / "SITE.APP-old"));
+    EXPECT_FALSE(fs::exists(dir / "SITE.APPcopy"));
+  }
+
+  // As read from a file whose bedding dip overflows.
+  write({kSite, header("S1", "1", "30", "315", "1e999", "135", "10"),
+         step("S1", "NRM", "10", "20", "11", "21", "1E-03")});
+  const std::string overflowing = readFile(file);
+  Sample s;
+  ASSERT_TRUE(AppFile::loadAPP(s, file, "S1", {prompter, ops}));
+  ASSERT_TRUE(std::isinf(s.bedDip));
+  EXPECT_FALSE(AppFile::SaveAPP(s, file, {prompter, ops}, error));
+  EXPECT_NE(error.find("the bedding dip is infinite"), std::string::npos) << error;
+  EXPECT_EQ(readFile(file), overflowing);
+}
+
+TEST_F(AppFileTest, APathThatIsNoFileSaysWhy) {
+  fs::create_directories(dir / "F.APP");
+  Sample s;
+  s.fullname = "AB12";
+  EXPECT_FALSE(AppFile::SaveAPP(s, dir / "F.APP", {prompter, ops}, error));
+  EXPECT_NE(error.find("F.APP\" is a folder"), std::string::npos) << error;
+  EXPECT_FALSE(AppFile::SaveAPP(s, dir / "gone" / "SITE.APP", {prompter, ops}, error));
+  EXPECT_NE(error.find("gone\" does not exist"), std::string::npos) << error;
+  EXPECT_TRUE(fs::is_empty(dir / "F.APP"));
   EXPECT_TRUE(prompter.messages.empty());
 }
 

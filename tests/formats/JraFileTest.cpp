@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <deque>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -723,6 +724,60 @@ TEST_F(JraFileTest, EachWindowReadsItsOwnValueAlone) {
     EXPECT_EQ(NumberText::val(mid(first, 49, 5)), std::round(dipDirection));
     EXPECT_EQ(NumberText::val(mid(first, 53, 5)), c.bedDip);
   }
+}
+
+TEST_F(JraFileTest, AValueTheColumnsCannotHoldIsRefused) {
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    const char* named;
+    float plateStr, plateDip;
+    double bedStr, bedDip;
+  } cases[] = {
+      {"the core dip -100 does not fit", 10, -100, 45, 20},
+      {"the bedding dip direction -120 does not fit", 10, -12, -210, 20},
+      {"the core azimuth -99910 does not fit", -100000, 10, 45, 20},
+      {"the core-plate dip is infinite", 10, static_cast<float>(inf), 45, 20},
+      {"the bedding strike is not a number", 10, 10, std::nan(""), 20},
+      {"the bedding dip is infinite", 10, 10, 45, -inf},
+  };
+  write(twelveLineSite());
+  const std::string before = readFile(file);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.named);
+    Sample s;
+    ASSERT_TRUE(JraFile::loadMultiJRA(s, file, "AB 1", {prompter, ops}));
+    s.plateStr = c.plateStr;
+    s.plateDip = c.plateDip;
+    s.bedStr = c.bedStr;
+    s.bedDip = c.bedDip;
+    EXPECT_FALSE(JraFile::SaveJRA(s, file, {prompter, ops}, error));
+    EXPECT_NE(error.find(c.named), std::string::npos) << error;
+    EXPECT_EQ(readFile(file), before);
+    EXPECT_FALSE(fs::exists(dir / "SITE.JRA-old"));
+    EXPECT_FALSE(fs::exists(dir / "SITE.JRAcopy"));
+  }
+
+  // As read from a file whose bedding dip overflows.
+  write({line("S1", "NRM", "1", "2", "3", "-4", "200", "30", "135", "1e999")});
+  const std::string overflowing = readFile(file);
+  Sample s;
+  ASSERT_TRUE(JraFile::loadMultiJRA(s, file, "S1", {prompter, ops}));
+  ASSERT_TRUE(std::isinf(s.bedDip));
+  EXPECT_FALSE(JraFile::SaveJRA(s, file, {prompter, ops}, error));
+  EXPECT_NE(error.find("the bedding dip is infinite"), std::string::npos) << error;
+  EXPECT_EQ(readFile(file), overflowing);
+}
+
+TEST_F(JraFileTest, APathThatIsNoFileSaysWhy) {
+  fs::create_directories(dir / "F.JRA");
+  Sample s;
+  s.fullname = "AB 1";
+  EXPECT_FALSE(JraFile::SaveJRA(s, dir / "F.JRA", {prompter, ops}, error));
+  EXPECT_NE(error.find("F.JRA\" is a folder"), std::string::npos) << error;
+  EXPECT_FALSE(JraFile::SaveJRA(s, dir / "gone" / "SITE.JRA", {prompter, ops}, error));
+  EXPECT_NE(error.find("gone\" does not exist"), std::string::npos) << error;
+  EXPECT_TRUE(fs::is_empty(dir / "F.JRA"));
+  EXPECT_TRUE(prompter.messages.empty());
 }
 
 }  // namespace
