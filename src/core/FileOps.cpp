@@ -37,11 +37,25 @@ class StreamTextWriter : public FileOps::TextWriter {
   std::ofstream out_;
 };
 
+// A system call interrupted by a signal (on network and user-space file systems above all)
+// has done nothing that a second try would not redo: try again until it is not interrupted.
+template <typename Operation>
+std::error_code untilNotInterrupted(Operation operation) {
+  std::error_code ec;
+  do {
+    ec.clear();
+    operation(ec);
+  } while (ec == std::errc::interrupted);
+  return ec;
+}
+
 }  // namespace
 
 bool FileOps::copyFile(const fs::path& from, const fs::path& to, std::string& error) {
-  std::error_code ec;
-  fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
+  // The copy replaces its destination, so a copy cut short by a signal starts afresh.
+  const std::error_code ec = untilNotInterrupted([&](std::error_code& e) {
+    fs::copy_file(from, to, fs::copy_options::overwrite_existing, e);
+  });
   if (ec) error = ec.message();
   return !ec;
 }
@@ -49,6 +63,13 @@ bool FileOps::copyFile(const fs::path& from, const fs::path& to, std::string& er
 bool FileOps::renameFile(const fs::path& from, const fs::path& to, std::string& error) {
   std::error_code ec;
   fs::rename(from, to, ec);
+  if (ec) error = ec.message();
+  return !ec;
+}
+
+bool FileOps::linkFile(const fs::path& from, const fs::path& to, std::string& error) {
+  const std::error_code ec =
+      untilNotInterrupted([&](std::error_code& e) { fs::create_hard_link(from, to, e); });
   if (ec) error = ec.message();
   return !ec;
 }

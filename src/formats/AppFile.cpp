@@ -13,6 +13,7 @@
 #include "core/TextCompare.h"
 #include "core/TextInputStream.h"
 #include "core/TextLines.h"
+#include "formats/FiniteFields.h"
 #include "formats/LabFileText.h"
 #include "formats/SpecimenSave.h"
 
@@ -56,6 +57,10 @@ bool existingFile(const fs::path& file) {
   return !file.empty() && fs::exists(file, ec) && !fs::is_directory(file, ec);
 }
 
+std::string refusal(const fs::path& file, const std::string& problem) {
+  return "Could not save \"" + file.string() + "\": " + problem + ". Nothing was written.";
+}
+
 }  // namespace
 
 namespace AppFile {
@@ -69,6 +74,9 @@ bool loadAPP(Sample& sample, const fs::path& file, const std::string& name, cons
   long long n = 0;
   try {
     TextInputStream stream = TextInputStream::openFile(file);
+    // The first line is the site's, whatever its name columns hold (a locality named like one
+    // of its specimens): the writer never takes it for a specimen's either.
+    Utilities::InputTextDataLine(&stream);
     std::string line = Utilities::InputTextDataLine(&stream);
     while (!line.empty() && !carriesKey(line, wanted)) line = Utilities::InputTextDataLine(&stream);
 
@@ -125,7 +133,18 @@ bool loadAPP(Sample& sample, const fs::path& file, const std::string& name, cons
 
 bool SaveAPP(const Sample& sample, const fs::path& file, const IoPorts& ports, std::string& error) {
   error.clear();
+  if (file.empty()) return false;
+  if (error = unsavablePath(file); !error.empty()) return false;
   if (!existingFile(file)) return false;
+  if (std::string problem =
+          FiniteFields::problem({{"core-plate strike", static_cast<double>(sample.plateStr)},
+                                 {"core-plate dip", static_cast<double>(sample.plateDip)},
+                                 {"bedding strike", sample.bedStr},
+                                 {"bedding dip", sample.bedDip}});
+      !problem.empty()) {
+    error = refusal(file, problem);
+    return false;
+  }
 
   std::vector<std::string> lines;
   try {
@@ -175,6 +194,16 @@ bool SaveAPP(const Sample& sample, const fs::path& file, const IoPorts& ports, s
       step = sample.measure[static_cast<size_t>(n)].get();
     }
     if (!step) continue;
+    if (std::string problem = FiniteFields::ofStep(
+            FiniteFields::problem({{"geographic declination", step->geoDec},
+                                   {"geographic inclination", step->geoInc},
+                                   {"tilt-corrected declination", step->strDec},
+                                   {"tilt-corrected inclination", step->strInc}}),
+            *step);
+        !problem.empty()) {
+      error = refusal(file, problem);
+      return false;
+    }
     LabFileText::patchColumns(line, 21, 6, stepField(step->geoDec));
     LabFileText::patchColumns(line, 27, 6, stepField(step->geoInc));
     LabFileText::patchColumns(line, 33, 6, stepField(step->strDec));

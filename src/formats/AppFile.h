@@ -19,9 +19,11 @@ bool loadAPP(Sample& sample, const std::filesystem::path& file, const std::strin
 
 // Patches the specimen's orientation and its steps' directions into the file it was read from,
 // every other character unchanged, and keeps the previous version as the file's "-old" file.
-// False when the file does not exist (silently), when the specimen is not in it (after a
-// message; nothing is written), or with the reason in error when the file cannot be read or
-// saved.
+// False when the file does not exist in its folder (silently), when the specimen is not in it
+// (after a message; nothing is written), or with the reason in error when the path is a folder
+// or its folder does not exist, when a value to write is not finite (nothing is written), or
+// when the file cannot be read or saved. The file's first line is the site's, never a
+// specimen's, for the reader as for the writer.
 bool SaveAPP(const Sample& sample, const std::filesystem::path& file, const IoPorts& ports,
              std::string& error);
 

@@ -8,6 +8,7 @@
 #include "core/TextCompare.h"
 #include "core/TextInputStream.h"
 #include "core/TextLines.h"
+#include "formats/FiniteFields.h"
 #include "formats/SpecimenSave.h"
 
 #include <cctype>
@@ -69,6 +70,22 @@ std::string orientationLine(const Sample& s) {
          rightAlign(format(s.plateStr, "###.0"), 6) + rightAlign(format(s.plateDip, "###.0"), 6) +
          rightAlign(format(s.bedStr, "###.0"), 6) + rightAlign(format(s.bedDip, "###.0"), 6) +
          rightAlign(format(s.volume, "##"), 6);
+}
+
+// Why the specimen cannot be written: the first value of the file that is not finite.
+std::string unwritable(const Sample& s) {
+  std::string problem =
+      FiniteFields::problem({{"level", static_cast<double>(s.stratLevel)},
+                             {"core-plate strike", static_cast<double>(s.plateStr)},
+                             {"core-plate dip", static_cast<double>(s.plateDip)},
+                             {"bedding strike", s.bedStr},
+                             {"bedding dip", s.bedDip},
+                             {"volume", static_cast<double>(s.volume)}});
+  const long long last = s.heldUpTo(s.numSteps - 1);
+  for (long long n = 1; n <= last && problem.empty(); ++n)
+    if (s.measure[static_cast<size_t>(n)])
+      problem = FiniteFields::stepLineProblem(*s.measure[static_cast<size_t>(n)]);
+  return problem;
 }
 
 }  // namespace
@@ -162,6 +179,10 @@ bool load(Sample& sample, const fs::path& file, const IoPorts& ports, std::strin
 }
 
 bool saveCIT(const Sample& sample, const fs::path& file, const IoPorts& ports, std::string& error) {
+  if (const std::string problem = unwritable(sample); !problem.empty()) {
+    error = "Could not save \"" + file.string() + "\": " + problem + ". Nothing was written.";
+    return false;
+  }
   return saveSpecimenFile(
       file,
       [&sample](const fs::path& workingCopy, std::string& reason) {

@@ -17,6 +17,7 @@
 #include "core/TextLines.h"
 #include "formats/BeddingCompanion.h"
 #include "formats/FieldNumberText.h"
+#include "formats/FiniteFields.h"
 #include "formats/LabFileText.h"
 #include "formats/SpecimenSave.h"
 
@@ -101,8 +102,65 @@ void lookUpBedding(Sample& s, const fs::path& file, const IoPorts& ports) {
   s.bedDip = NumberText::val(answer.dip);
 }
 
-std::string jraField(const std::string& text, double value, long long width) {
-  return Utilities::makeSpaces(LabFileText::fitWhole(text, value, width), 5, false);
+// A value of the orientation windows with its own text.
+struct WindowValue {
+  const char* name;
+  double value;
+  std::string text;
+};
+
+// The value's text in whole degrees ("-0" and the like are 0).
+std::string wholeDegrees(double value) {
+  std::string t = NumberText::format(value, "-#");
+  if (t.empty() || t == "-" || t == "-0") t = "0";
+  return t;
+}
+
+// Columns 41-57 of the specimen's first line: the core azimuth in 41-45, then the core dip,
+// the bedding dip direction and the bedding dip, each left-aligned in its window. The last
+// three windows overlap (46-50, 49-53, 53-57) and their reader stops a number only at a blank,
+// so each value starts where its window begins or, when the value before it reaches that far,
+// one blank after it, and ends before the next window begins. Values are written whole when
+// they fit so, otherwise in whole degrees, the fewest of them first; when even that does not
+// fit, misfit names the value that does not.
+bool orientationColumns(const WindowValue& azimuth, const WindowValue (&overlapping)[3],
+                        std::string& columns, std::string& misfit) {
+  std::string azimuthText = azimuth.text;
+  if (azimuthText.size() > 5) azimuthText = wholeDegrees(azimuth.value);
+  if (azimuthText.size() > 5) {
+    misfit = azimuth.name;
+    return false;
+  }
+  // Columns 46-57: where each window begins and the last column its value may take.
+  constexpr long long kFirst[3] = {46, 49, 53};
+  constexpr long long kLast[3] = {48, 52, 57};
+  // Which values go in whole degrees, fewest first.
+  constexpr int kRounded[8] = {0, 1, 2, 4, 3, 5, 6, 7};
+  for (int rounded : kRounded) {
+    std::string block(12, ' ');
+    long long next = kFirst[0];
+    int k = 0;
+    for (; k < 3; ++k) {
+      const WindowValue& v = overlapping[k];
+      std::string text = v.text;
+      if (rounded & (1 << k)) text = wholeDegrees(v.value);
+      const long long start = std::max(next, kFirst[k]);
+      const long long end = start + static_cast<long long>(text.size()) - 1;
+      if (end > kLast[k]) break;
+      block.replace(static_cast<size_t>(start - 46), text.size(), text);
+      next = end + 2;
+    }
+    if (k == 3) {
+      columns = Utilities::makeSpaces(azimuthText, 5, false) + block;
+      return true;
+    }
+    if (rounded == 7) misfit = overlapping[k].name;
+  }
+  return false;
+}
+
+std::string refusal(const fs::path& file, const std::string& problem) {
+  return "Could not save \"" + file.string() + "\": " + problem + ". Nothing was written.";
 }
 
 }  // namespace
@@ -180,7 +238,18 @@ bool loadMultiJRA(Sample& sample, const fs::path& file, const std::string& name,
 
 bool SaveJRA(const Sample& sample, const fs::path& file, const IoPorts& ports, std::string& error) {
   error.clear();
+  if (file.empty()) return false;
+  if (error = unsavablePath(file); !error.empty()) return false;
   if (!existingFile(file)) return false;
+  if (std::string problem =
+          FiniteFields::problem({{"core-plate strike", static_cast<double>(sample.plateStr)},
+                                 {"core-plate dip", static_cast<double>(sample.plateDip)},
+                                 {"bedding strike", sample.bedStr},
+                                 {"bedding dip", sample.bedDip}});
+      !problem.empty()) {
+    error = refusal(file, problem);
+    return false;
+  }
 
   std::vector<std::string> lines;
   try {
@@ -199,21 +268,26 @@ bool SaveJRA(const Sample& sample, const fs::path& file, const IoPorts& ports, s
     return false;
   }
 
-  // The windows overlap: the core dip keeps columns 46-48 and the dip direction 49-52, and a
-  // blank must end each before the next field begins. A value too long for that is written in
-  // whole degrees.
-  std::string& line = *first;
   double azimuth = FieldNumberText::widened(sample.plateStr) + 90;
   if (azimuth > 360) azimuth -= 360;
   double dipDirection = sample.bedStr + 90;
   if (dipDirection > 360) dipDirection -= 360;
-  LabFileText::patchColumns(
-      line, 46, 5,
-      jraField(NumberText::str(sample.plateDip), static_cast<double>(sample.plateDip), 2));
-  LabFileText::patchColumns(line, 41, 5, jraField(NumberText::str(azimuth), azimuth, 5));
-  LabFileText::patchColumns(line, 49, 5, jraField(NumberText::str(dipDirection), dipDirection, 3));
-  LabFileText::patchColumns(line, 53, 5,
-                            jraField(NumberText::str(sample.bedDip), sample.bedDip, 5));
+  const WindowValue core{"core azimuth", azimuth, NumberText::str(azimuth)};
+  const WindowValue overlapping[3] = {
+      {"core dip", static_cast<double>(sample.plateDip), NumberText::str(sample.plateDip)},
+      {"bedding dip direction", dipDirection, NumberText::str(dipDirection)},
+      {"bedding dip", sample.bedDip, NumberText::str(sample.bedDip)}};
+  std::string columns;
+  std::string misfit;
+  if (!orientationColumns(core, overlapping, columns, misfit)) {
+    double value = core.value;
+    for (const WindowValue& v : overlapping)
+      if (misfit == v.name) value = v.value;
+    error = refusal(file, "the " + misfit + " " + NumberText::str(value) +
+                              " does not fit its columns of the file");
+    return false;
+  }
+  LabFileText::patchColumns(*first, 41, 17, columns);
 
   return saveSpecimenFile(
       file,

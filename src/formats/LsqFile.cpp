@@ -12,6 +12,7 @@
 #include "core/TextInputStream.h"
 #include "core/TextLines.h"
 #include "core/demagStep.h"
+#include "formats/FiniteFields.h"
 #include "formats/FolderItem.h"
 #include "formats/SpecimenSave.h"
 
@@ -26,6 +27,25 @@ namespace {
 
 std::string quoted(const fs::path& p) {
   return "\"" + p.string() + "\"";
+}
+
+// The first value of the fit's line that is not finite, or "".
+std::string lineProblem(const LSQStep& f) {
+  std::string problem = FiniteFields::problem({{"geographic declination", f.geoDec},
+                                               {"geographic inclination", f.geoInc},
+                                               {"tilt-corrected declination", f.strDec},
+                                               {"tilt-corrected inclination", f.strInc},
+                                               {"MAD", f.MAD}});
+  // The arc columns follow the first 60 only when the line has them.
+  if (problem.empty() && f.text.size() > 60)
+    problem = FiniteFields::problem({{"geographic arc start", f.geoPhiStart},
+                                     {"geographic arc end", f.geoPhiEnd},
+                                     {"tilt-corrected arc start", f.strPhiStart},
+                                     {"tilt-corrected arc end", f.strPhiEnd}});
+  if (problem.empty()) return problem;
+  std::string name = f.sample;
+  while (!name.empty() && name.back() == ' ') name.pop_back();
+  return problem + " in the fit of " + name;
 }
 
 // Position of the first occurrence of the pattern, letter case ignored.
@@ -243,7 +263,13 @@ bool SaveFile(const FitList& list, const fs::path& file, const IoPorts& ports, s
     return false;
   }
   std::vector<std::string> lines;
-  for (long long k = 1; k <= list.numLSQ(); ++k) lines.push_back(list.fit(k).text);
+  for (long long k = 1; k <= list.numLSQ(); ++k) {
+    if (const std::string problem = lineProblem(list.fit(k)); !problem.empty()) {
+      error = "Could not save " + quoted(file) + ": " + problem + ". Nothing was written.";
+      return false;
+    }
+    lines.push_back(list.fit(k).text);
+  }
   try {
     return saveList(lines, file, ports.fileOps, error);
   } catch (const std::exception& e) {

@@ -56,7 +56,8 @@ LoadResult LoadLSQFromFile(FitList& list, const std::filesystem::path& file, Loa
 // under the backup name (an older backup goes to the trash, or is deleted when there is none).
 // A file that has vanished from its folder is written anew without touching the backup. When
 // the new file cannot be written, the half-written file is deleted and the backup takes the
-// file's name again. False with the reason in error; the list's own file name stays the same.
+// file's name again. A fit whose line holds a value that is not finite is refused, and
+// nothing is written. False with the reason in error; the list's own file name stays the same.
 bool SaveFile(const FitList& list, const std::filesystem::path& file, const IoPorts& ports,
               std::string& error);
 

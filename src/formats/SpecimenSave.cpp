@@ -21,6 +21,19 @@ std::string quoted(const fs::path& p) {
   return "\"" + p.string() + "\"";
 }
 
+// Makes the "-old" file from the data file, which stays where it is: a second name of it, or a
+// copy where the disk has no such names. A copy that fails half-way is removed, since an "-old"
+// file, once there, is never made again.
+bool keepPreviousVersion(const fs::path& dataFile, const fs::path& old, FileOps& ops,
+                         std::string& reason) {
+  if (ops.linkFile(dataFile, old, reason)) return true;
+  reason.clear();
+  if (ops.copyFile(dataFile, old, reason)) return true;
+  std::string ignored;
+  if (ops.exists(old)) ops.removeFile(old, ignored);
+  return false;
+}
+
 bool saveSteps(const fs::path& dataFile, const WorkingCopyWriter& write, FileOps& ops,
                std::string& error) {
   const fs::path working = workingCopyOf(dataFile);
@@ -48,29 +61,33 @@ bool saveSteps(const fs::path& dataFile, const WorkingCopyWriter& write, FileOps
     return false;
   }
 
-  if (hadData) {
-    if (ops.exists(old)) {
-      if (!ops.removeFile(dataFile, reason)) {
-        error = "Could not remove " + quoted(dataFile) + ": " + reason +
-                ". The new version is in " + quoted(working) + ".";
-        return false;
-      }
-    } else if (!ops.renameFile(dataFile, old, reason)) {
-      error = "Could not rename " + quoted(dataFile) + " to " + quoted(old) + ": " + reason +
-              ". The new version is in " + quoted(working) + ".";
-      return false;
-    }
+  if (hadData && !ops.exists(old) && !keepPreviousVersion(dataFile, old, ops, reason)) {
+    error = "Could not keep the previous version of " + quoted(dataFile) + " as " + quoted(old) +
+            ": " + reason + ". The file is unchanged; the new version is in " + quoted(working) +
+            ".";
+    return false;
   }
 
+  // The rename replaces the data file in one step: it holds either version, never neither.
   if (!ops.renameFile(working, dataFile, reason)) {
     error = "Could not rename " + quoted(working) + " to " + quoted(dataFile) + ": " + reason +
-            ". The new version is in " + quoted(working) + ".";
+            ". The file is unchanged; the new version is in " + quoted(working) + ".";
     return false;
   }
   return true;
 }
 
 }  // namespace
+
+std::string unsavablePath(const fs::path& dataFile) {
+  std::error_code ec;
+  if (fs::is_directory(dataFile, ec)) return quoted(dataFile) + " is a folder.";
+  const fs::path folder = dataFile.parent_path();
+  if (folder.empty()) return {};
+  if (!fs::exists(folder, ec)) return "The folder " + quoted(folder) + " does not exist.";
+  if (!fs::is_directory(folder, ec)) return quoted(folder) + " is not a folder.";
+  return {};
+}
 
 fs::path workingCopyOf(const fs::path& dataFile) {
   return withSuffix(dataFile, "copy");
@@ -86,6 +103,7 @@ bool saveSpecimenFile(const fs::path& dataFile, const WorkingCopyWriter& write, 
     error = "No file to save to.";
     return false;
   }
+  if (error = unsavablePath(dataFile); !error.empty()) return false;
   try {
     return saveSteps(dataFile, write, ops, error);
   } catch (const std::exception& e) {

@@ -5,11 +5,14 @@
 //      is deleted when there is no trash;
 //   2. the data file is copied to the working copy, and the writer writes the new version into
 //      the working copy;
-//   3. when the file's "-old" version exists the data file is deleted (the "-old" file keeps the
-//      version from before the first save), otherwise the data file becomes the "-old" file;
-//   4. the working copy takes the data file's name.
-// The new content takes the data file's name only once it has been written completely. All
-// file operations go through the FileOps port the caller hands in.
+//   3. when the file has no "-old" version yet, the data file's content becomes one, as a second
+//      name of the data file (or a copy where the disk has no such names) so that the data file
+//      itself never leaves its path; an existing "-old" file keeps the version from before the
+//      first save;
+//   4. the working copy is renamed over the data file, which replaces it in one step.
+// The new content takes the data file's name only once it has been written completely, and a
+// failure at any step leaves the data file readable at its path, with its previous content or
+// the new one. All file operations go through the FileOps port the caller hands in.
 
 #include <filesystem>
 #include <functional>
@@ -26,8 +29,12 @@ using WorkingCopyWriter =
 std::filesystem::path workingCopyOf(const std::filesystem::path& dataFile);
 std::filesystem::path oldVersionOf(const std::filesystem::path& dataFile);
 
+// Why no data file can be saved under this path: it is a folder, or its folder does not exist;
+// "" when nothing stands in the way (the file itself need not exist).
+std::string unsavablePath(const std::filesystem::path& dataFile);
+
 // Saves as above. False, with a readable reason in error, when a step fails; no exception
-// passes to the caller. A failure before step 3 leaves the data file as it was.
+// passes to the caller. A failure leaves the data file as it was.
 bool saveSpecimenFile(const std::filesystem::path& dataFile, const WorkingCopyWriter& write,
                       FileOps& ops, std::string& error);
 

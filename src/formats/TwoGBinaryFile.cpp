@@ -12,6 +12,7 @@
 #include "core/Sample.h"
 #include "core/TextLines.h"
 #include "formats/FieldNumberText.h"
+#include "formats/FiniteFields.h"
 #include "formats/LittleEndian.h"
 #include "formats/LittleEndianReader.h"
 #include "formats/SpecimenSave.h"
@@ -25,6 +26,7 @@
 #include <fstream>
 #include <sstream>
 #include <system_error>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -302,6 +304,50 @@ void patchWord(std::string& bytes, std::uint64_t at, std::uint16_t value) {
   bytes.replace(at, 2, LittleEndian::wordBytes(value));
 }
 
+std::string orientationProblem(const Sample& s) {
+  return FiniteFields::problem({{"core-plate strike", static_cast<double>(s.plateStr)},
+                                {"core-plate dip", static_cast<double>(s.plateDip)},
+                                {"bedding strike", s.bedStr},
+                                {"bedding dip", s.bedDip}});
+}
+
+// The first value save2G would write that is not finite.
+std::string recordProblem(const Sample& s, const std::vector<const demagStep*>& steps) {
+  std::string problem = FiniteFields::problem({{"volume", static_cast<double>(s.volume)}});
+  if (problem.empty()) problem = orientationProblem(s);
+  if (problem.empty())
+    problem = FiniteFields::problem(
+        {{"fold strike", s.foldstr}, {"fold dip", s.folddip}, {"declination", s.magdec}});
+  for (const demagStep* step : steps) {
+    if (!problem.empty()) break;
+    problem = FiniteFields::stepDirectionProblem(*step);
+    if (problem.empty())
+      problem = FiniteFields::ofStep(FiniteFields::problem({{"moment", step->moment},
+                                                            {"J", step->J},
+                                                            {"X moment", step->DATmomentX},
+                                                            {"X standard error", step->stdErrX},
+                                                            {"X count", step->DATnx},
+                                                            {"X percent", step->DATpercentX},
+                                                            {"Y moment", step->DATmomentY},
+                                                            {"Y standard error", step->stdErrY},
+                                                            {"Y count", step->DATny},
+                                                            {"Y percent", step->DATpercentY},
+                                                            {"Z moment", step->DATmomentZ},
+                                                            {"Z standard error", step->stdErrZ},
+                                                            {"Z count", step->DATnz},
+                                                            {"Z percent", step->DATpercentZ},
+                                                            {"noise", step->signalnoise},
+                                                            {"drift", step->signaldrift},
+                                                            {"holder", step->signalholder}}),
+                                     *step);
+  }
+  return problem;
+}
+
+std::string refusal(const fs::path& file, const std::string& problem) {
+  return "Could not save " + quoted(file) + ": " + problem + ". Nothing was written.";
+}
+
 }  // namespace
 
 namespace TwoGBinaryFile {
@@ -381,18 +427,23 @@ bool load2Gbinary(Sample& sample, const fs::path& file, const IoPorts&, std::str
 
 bool save2G(const Sample& sample, const fs::path& file, const IoPorts& ports, std::string& error) {
   error.clear();
+  if (error = unsavablePath(file); !error.empty()) return false;
+  const long long last = sample.heldUpTo(sample.numSteps - 1);
+  std::vector<const demagStep*> steps;
+  for (long long n = 1; n <= last; ++n)
+    if (sample.measure[static_cast<std::size_t>(n)])
+      steps.push_back(sample.measure[static_cast<std::size_t>(n)].get());
+  if (const std::string problem = recordProblem(sample, steps); !problem.empty()) {
+    error = refusal(file, problem);
+    return false;
+  }
+
   std::ostringstream out;
   try {
     std::ifstream stream;
     if (!openForReading(file, stream, error)) return false;
     LittleEndianReader in(stream);
     HeaderCopier w(in, out, ports.prompter);
-
-    const long long last = sample.heldUpTo(sample.numSteps - 1);
-    std::vector<const demagStep*> steps;
-    for (long long n = 1; n <= last; ++n)
-      if (sample.measure[static_cast<std::size_t>(n)])
-        steps.push_back(sample.measure[static_cast<std::size_t>(n)].get());
 
     std::uint16_t l1 = 0;
     std::uint16_t l2 = 0;
@@ -443,6 +494,16 @@ bool save2G(const Sample& sample, const fs::path& file, const IoPorts& ports, st
 bool save2Gnew(const Sample& revised, const fs::path& file, const IoPorts& ports,
                std::string& error) {
   error.clear();
+  if (error = unsavablePath(file); !error.empty()) return false;
+  std::string problem = orientationProblem(revised);
+  for (long long n = 1; n <= revised.heldUpTo(revised.numSteps - 1) && problem.empty(); ++n)
+    if (revised.measure[static_cast<std::size_t>(n)])
+      problem = FiniteFields::stepDirectionProblem(*revised.measure[static_cast<std::size_t>(n)]);
+  if (!problem.empty()) {
+    error = refusal(file, problem);
+    return false;
+  }
+
   std::string bytes;
   try {
     std::ifstream stream;

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -582,6 +583,111 @@ TEST_F(AppFileTest, AFailedSaveLeavesTheFileAndSaysWhy) {
   EXPECT_FALSE(AppFile::SaveAPP(s, file, {prompter, ops}, error));
   EXPECT_NE(error.find("disk full"), std::string::npos) << error;
   EXPECT_EQ(readFile(file), before);
+}
+
+}  // namespace
+
+namespace {
+
+// ---- the site line ----
+
+TEST_F(AppFileTest, TheSiteLineIsNeverASpecimensHeader) {
+  // A site line whose name columns hold a specimen's name (a locality named like one of its
+  // specimens, or a name that starts early): the specimen is still its own lines, and an
+  // unchanged save writes the file back as it was.
+  const std::string siteLines[] = {"     RC1          45.5 123.4  -5.0",
+                                   "    CD3       45.5 123.4  -5.0"};
+  const std::string names[] = {"RC1", "CD3"};
+  for (int k = 0; k < 2; ++k) {
+    SCOPED_TRACE(siteLines[k]);
+    const std::string& name = names[k];
+    write({siteLines[k], header(name, "1.5", "30", "315", "20", "135", "10"),
+           step(name, "NRM", "10.5", "20.5", "11.5", "21.5", "1.2E-03"),
+           step(name, "AF 10", "12.5", "22.5", "13.5", "23.5", "1.1E-03")});
+    fs::remove(dir / "SITE.APP-old");
+    const std::string before = readFile(file);
+    Sample s;
+    ASSERT_TRUE(AppFile::loadAPP(s, file, name, {prompter, ops}));
+    EXPECT_EQ(s.numSteps, 3);
+    EXPECT_FLOAT_EQ(s.stratLevel, 1.5f);
+    EXPECT_FLOAT_EQ(s.plateDip, 60.0f);
+    EXPECT_FLOAT_EQ(s.plateStr, 45.0f);
+    EXPECT_DOUBLE_EQ(s.bedDip, 20.0);
+    EXPECT_DOUBLE_EQ(s.bedStr, 45.0);
+    EXPECT_EQ(s.measure[1]->id, "NRM   ");
+    EXPECT_DOUBLE_EQ(s.measure[2]->geoDec, 12.5);
+
+    ASSERT_TRUE(AppFile::SaveAPP(s, file, {prompter, ops}, error)) << error;
+    EXPECT_EQ(readFile(file), before);
+    Sample r;
+    ASSERT_TRUE(AppFile::loadAPP(r, file, name, {prompter, ops}));
+    EXPECT_EQ(r.comment, s.comment);
+    EXPECT_EQ(r.measure[1]->text, s.measure[1]->text);
+    EXPECT_EQ(r.measure[2]->text, s.measure[2]->text);
+  }
+  EXPECT_TRUE(prompter.messages.empty());
+}
+
+// ---- what is never written ----
+
+TEST_F(AppFileTest, AValueThatIsNotFiniteIsNeverWritten) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Case {
+    const char* named;
+    void (*spoil)(Sample&, double, double);
+  } cases[] = {
+      {"the core-plate strike is infinite",
+       [](Sample& s, double i, double) { s.plateStr = static_cast<float>(i); }},
+      {"the core-plate dip is not a number",
+       [](Sample& s, double, double n) { s.plateDip = static_cast<float>(n); }},
+      {"the bedding strike is infinite", [](Sample& s, double i, double) { s.bedStr = -i; }},
+      {"the bedding dip is not a number", [](Sample& s, double, double n) { s.bedDip = n; }},
+      {"the geographic declination is infinite at step TT 100",
+       [](Sample& s, double i, double) { s.measure[2]->geoDec = i; }},
+      {"the geographic inclination is not a number at step NRM",
+       [](Sample& s, double, double n) { s.measure[1]->geoInc = n; }},
+      {"the tilt-corrected declination is infinite at step TT 200",
+       [](Sample& s, double i, double) { s.measure[3]->strDec = i; }},
+      {"the tilt-corrected inclination is not a number at step NRM",
+       [](Sample& s, double, double n) { s.measure[1]->strInc = n; }},
+  };
+  write(siteLines());
+  const std::string before = readFile(file);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.named);
+    Sample s;
+    ASSERT_TRUE(AppFile::loadAPP(s, file, "AB12", {prompter, ops}));
+    c.spoil(s, inf, nan);
+    EXPECT_FALSE(AppFile::SaveAPP(s, file, {prompter, ops}, error));
+    EXPECT_NE(error.find(c.named), std::string::npos) << error;
+    EXPECT_EQ(readFile(file), before);
+    EXPECT_FALSE(fs::exists(dir / "SITE.APP-old"));
+    EXPECT_FALSE(fs::exists(dir / "SITE.APPcopy"));
+  }
+
+  // As read from a file whose bedding dip overflows.
+  write({kSite, header("S1", "1", "30", "315", "1e999", "135", "10"),
+         step("S1", "NRM", "10", "20", "11", "21", "1E-03")});
+  const std::string overflowing = readFile(file);
+  Sample s;
+  ASSERT_TRUE(AppFile::loadAPP(s, file, "S1", {prompter, ops}));
+  ASSERT_TRUE(std::isinf(s.bedDip));
+  EXPECT_FALSE(AppFile::SaveAPP(s, file, {prompter, ops}, error));
+  EXPECT_NE(error.find("the bedding dip is infinite"), std::string::npos) << error;
+  EXPECT_EQ(readFile(file), overflowing);
+}
+
+TEST_F(AppFileTest, APathThatIsNoFileSaysWhy) {
+  fs::create_directories(dir / "F.APP");
+  Sample s;
+  s.fullname = "AB12";
+  EXPECT_FALSE(AppFile::SaveAPP(s, dir / "F.APP", {prompter, ops}, error));
+  EXPECT_NE(error.find("F.APP\" is a folder"), std::string::npos) << error;
+  EXPECT_FALSE(AppFile::SaveAPP(s, dir / "gone" / "SITE.APP", {prompter, ops}, error));
+  EXPECT_NE(error.find("gone\" does not exist"), std::string::npos) << error;
+  EXPECT_TRUE(fs::is_empty(dir / "F.APP"));
+  EXPECT_TRUE(prompter.messages.empty());
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <functional>
+#include <limits>
 #include <random>
 #include <sstream>
 #include <string>
@@ -394,13 +396,24 @@ TEST_F(CitFileTest, AFailedSaveLeavesTheFileAndSaysWhy) {
     EXPECT_EQ(readFile(f), original);
   }
   {
+    // The previous version can be neither linked nor copied to its "-old" name.
+    FileOpsFake ops;
+    ops.failing = {"link", "copy"};
+    ops.failCopyTo = "S-old";
+    EXPECT_FALSE(CitFile::saveCIT(s, f, {prompter, ops}, error));
+    EXPECT_NE(error.find("disk full"), std::string::npos) << error;
+    EXPECT_EQ(readFile(f), original);
+    EXPECT_FALSE(fs::exists(dir / "S-old"));
+  }
+  {
+    // The new version cannot take the file's name.
     FileOpsFake ops;
     ops.failing.insert("rename");
-    ops.failRenameTo = "S-old";
+    ops.failRenameTo = "S";
     EXPECT_FALSE(CitFile::saveCIT(s, f, {prompter, ops}, error));
     EXPECT_NE(error.find("permission denied"), std::string::npos) << error;
     EXPECT_EQ(readFile(f), original);
-    EXPECT_FALSE(fs::exists(dir / "S-old"));
+    fs::remove(dir / "S-old");
   }
   // A folder in the way of the working copy cannot be replaced.
   fs::remove(dir / "Scopy");
@@ -410,6 +423,82 @@ TEST_F(CitFileTest, AFailedSaveLeavesTheFileAndSaysWhy) {
     EXPECT_FALSE(CitFile::saveCIT(s, f, {prompter, ops}, error));
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(readFile(f), original);
+  }
+}
+
+// A value that is not finite has no text that reads back as itself ("INF" reads as 0), so the
+// save is refused, naming the value, and nothing is written.
+void expectRefusedUntouched(bool saved, const std::string& error, const std::string& named,
+                            const fs::path& file, const std::string& before) {
+  EXPECT_FALSE(saved);
+  EXPECT_NE(error.find(named), std::string::npos) << error;
+  EXPECT_EQ(readFile(file), before);
+  fs::path old = file;
+  old += "-old";
+  fs::path copy = file;
+  copy += "copy";
+  EXPECT_FALSE(fs::exists(old));
+  EXPECT_FALSE(fs::exists(copy));
+}
+
+TEST_F(CitFileTest, AnOverflowingFieldIsNeverWrittenAsInfOrNan) {
+  // The bedding dip overflows; the tilt-corrected directions then come out as NaN.
+  const std::string bytes =
+      joinLines({"S", "   12.5  82.3  65.0  30.0 1e999    11",
+                 "NRM    176.4  79.3             6.43E-03 000.7 180.8  14.3"});
+  const fs::path f = write("S", bytes);
+  Sample s;
+  ASSERT_TRUE(CitFile::load(s, f, {prompter, fileOps}));
+  ASSERT_TRUE(std::isinf(s.bedDip));  // the reader keeps what it read
+  expectRefusedUntouched(CitFile::saveCIT(s, f, {prompter, fileOps}, error), error,
+                         "the bedding dip is infinite", f, bytes);
+}
+
+TEST_F(CitFileTest, NoFieldOfTheFileIsWrittenWhenItIsNotFinite) {
+  const std::string bytes = joinLines({"S", kOrientation, kStep1, kStep2});
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Case {
+    const char* named;
+    std::function<void(Sample&)> spoil;
+  } cases[] = {
+      {"the level is infinite", [&](Sample& s) { s.stratLevel = static_cast<float>(-inf); }},
+      {"the core-plate strike is not a number",
+       [&](Sample& s) { s.plateStr = static_cast<float>(nan); }},
+      {"the core-plate dip is infinite", [&](Sample& s) { s.plateDip = static_cast<float>(inf); }},
+      {"the bedding strike is not a number", [&](Sample& s) { s.bedStr = nan; }},
+      {"the bedding dip is infinite", [&](Sample& s) { s.bedDip = inf; }},
+      {"the volume is infinite", [&](Sample& s) { s.volume = static_cast<float>(inf); }},
+      {"the geographic declination is infinite at step AF 100",
+       [&](Sample& s) { s.measure[2]->geoDec = inf; }},
+      {"the geographic inclination is not a number at step AF",
+       [&](Sample& s) { s.measure[1]->geoInc = nan; }},
+      {"the tilt-corrected declination is infinite at step AF",
+       [&](Sample& s) { s.measure[1]->strDec = -inf; }},
+      {"the tilt-corrected inclination is not a number at step AF",
+       [&](Sample& s) { s.measure[1]->strInc = nan; }},
+      {"the moment is infinite at step AF 100", [&](Sample& s) { s.measure[2]->moment = inf; }},
+      {"the error angle is not a number at step AF", [&](Sample& s) { s.measure[1]->errs = nan; }},
+      {"the core declination is infinite at step AF",
+       [&](Sample& s) { s.measure[1]->coreDec = inf; }},
+      {"the core inclination is infinite at step AF",
+       [&](Sample& s) { s.measure[1]->coreInc = -inf; }},
+      {"the X standard error is not a number at step AF",
+       [&](Sample& s) { s.measure[1]->stdErrX = nan; }},
+      {"the Y standard error is infinite at step AF",
+       [&](Sample& s) { s.measure[1]->stdErrY = inf; }},
+      {"the Z standard error is infinite at step AF",
+       [&](Sample& s) { s.measure[1]->stdErrZ = inf; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.named);
+    const fs::path f = write("S", bytes);
+    Sample s;
+    ASSERT_TRUE(CitFile::load(s, f, {prompter, fileOps}));
+    c.spoil(s);
+    for (long long n = 1; n < s.numSteps; ++n) s.measure[static_cast<size_t>(n)]->rebuildText();
+    expectRefusedUntouched(CitFile::saveCIT(s, f, {prompter, fileOps}, error), error, c.named, f,
+                           bytes);
   }
 }
 

@@ -16,14 +16,53 @@ struct FitCase {
 };
 
 TEST(FieldNumberText, PlainDecimalsAndFittingTextsStayAsTheyAre) {
-  // Plain decimals are left for the field writer to cut: cutting keeps their magnitude.
+  // Plain decimals whose cut keeps their whole digits and a significant digit are left for the
+  // field writer to cut: cutting keeps their magnitude.
   const FitCase cases[] = {
-      {123.456, 6, "123.456"}, {-12.345, 6, "-12.345"}, {245, 6, "245"},
-      {0.00012, 4, "0.00012"}, {1e-05, 5, "1e-05"},     {300, 5, "300"},
+      {123.456, 6, "123.456"}, {-12.345, 6, "-12.345"},       {245, 6, "245"},
+      {0.0015, 5, "0.0015"},   {0.00123, 5, "0.00123"},       {1e-05, 5, "1e-05"},
+      {300, 5, "300"},         {10.2040816, 5, "10.2040816"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.value);
     EXPECT_EQ(FieldNumberText::fit(c.value, NumberText::str(c.value), c.width), c.expected);
+  }
+}
+
+TEST(FieldNumberText, PlainDecimalsWhoseCutWouldChangeTheirMagnitudeTakeAnExponent) {
+  const FitCase cases[] = {
+      // The cut would keep no significant digit ("0.000", "0.00" read as 0).
+      {0.0001, 5, "1e-4"},
+      {0.00012, 4, "1e-4"},
+      {0.0005, 4, "5e-4"},
+      {-0.0005, 5, "-5e-4"},
+      {0.00098, 5, "1e-3"},
+      {0.0015, 4, "2e-3"},
+      // The cut would drop whole digits ("12345" for 123456).
+      {123456, 5, "1.2e5"},
+      {-123456, 6, "-1.2e5"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.value) + " in " + std::to_string(c.width));
+    EXPECT_EQ(FieldNumberText::fit(c.value, NumberText::str(c.value), c.width), c.expected);
+  }
+}
+
+TEST(FieldNumberText, AValueWrittenToAFieldStaysWhenWrittenAgain) {
+  // What a field holds, read back and written to the same field, reads back as the same value:
+  // repeated saves never drift (0.0001 once went to "0.000", then 0).
+  const double values[] = {9.8e-05, 0.0001, 0.00012, 0.0005, 0.00098, 0.0015, 123456, 1e-05};
+  for (double v : values) {
+    for (int width = 4; width <= 6; ++width) {
+      SCOPED_TRACE(std::to_string(v) + " in " + std::to_string(width));
+      const std::string once =
+          FieldNumberText::fit(v, NumberText::str(v), width).substr(0, std::size_t(width));
+      const double back = NumberText::val(once);
+      ASSERT_NE(back, 0.0) << once;
+      const std::string again =
+          FieldNumberText::fit(back, NumberText::str(back), width).substr(0, std::size_t(width));
+      EXPECT_EQ(NumberText::val(again), back) << once << " then " << again;
+    }
   }
 }
 

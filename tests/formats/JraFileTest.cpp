@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <deque>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -651,6 +652,143 @@ TEST_F(JraFileTest, TheOldFileKeepsTheVersionBeforeTheFirstSave) {
   Sample r;
   ASSERT_TRUE(JraFile::loadMultiJRA(r, file, "AB 1", {prompter, ops}));
   EXPECT_EQ(r.bedDip, 22.0);
+}
+
+}  // namespace
+
+namespace {
+
+// ---- orientation windows that overlap ----
+
+// The steps' directions and the orientation of two reads, compared.
+void expectSameReading(const Sample& a, const Sample& b) {
+  EXPECT_EQ(a.plateStr, b.plateStr);
+  EXPECT_EQ(a.plateDip, b.plateDip);
+  EXPECT_EQ(a.bedStr, b.bedStr);
+  EXPECT_EQ(a.bedDip, b.bedDip);
+  ASSERT_EQ(a.numSteps, b.numSteps);
+  for (long long n = 1; n < a.numSteps; ++n) {
+    const demagStep& x = *a.measure[static_cast<size_t>(n)];
+    const demagStep& y = *b.measure[static_cast<size_t>(n)];
+    EXPECT_EQ(x.text, y.text) << n;
+  }
+}
+
+TEST_F(JraFileTest, AnUnchangedSaveReadsBackTheSameSpecimen) {
+  // Core dips of three characters (-10 or below, 100 or above) fill columns 46-48: the dip
+  // direction after them must start behind a blank, or the two read as one number.
+  struct Case {
+    const char* coreDip;
+    const char* dipDirection;
+    const char* bedDip;
+  } cases[] = {{"-12", "135", "20"}, {"100", "45", "33"}, {"-90", "270", "85"},
+               {"45", "10", "120"},  {"30", "210", "25"}, {"0", "360", "5"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.coreDip) + " " + c.dipDirection + " " + c.bedDip);
+    write({line("S1", "NRM", "1", "2", "3", "-4", "200", c.coreDip, c.dipDirection, c.bedDip),
+           line("S1", "AF 10", "1", "1", "3", "-4", "200", c.coreDip, c.dipDirection, c.bedDip)});
+    fs::remove(dir / "SITE.JRA-old");
+    Sample s;
+    ASSERT_TRUE(JraFile::loadMultiJRA(s, file, "S1", {prompter, ops}));
+    ASSERT_EQ(s.plateDip, static_cast<float>(NumberText::val(c.coreDip)));
+    ASSERT_TRUE(JraFile::SaveJRA(s, file, {prompter, ops}, error)) << error;
+    const std::string once = readFile(file);
+    Sample r;
+    ASSERT_TRUE(JraFile::loadMultiJRA(r, file, "S1", {prompter, ops}));
+    expectSameReading(s, r);
+    ASSERT_TRUE(JraFile::SaveJRA(r, file, {prompter, ops}, error)) << error;
+    EXPECT_EQ(readFile(file), once);  // a saved file saved again stays as it is
+  }
+  EXPECT_TRUE(prompter.askedNames.empty());
+}
+
+TEST_F(JraFileTest, EachWindowReadsItsOwnValueAlone) {
+  struct Case {
+    const char* what;
+    float plateDip;
+    double bedStr, bedDip;
+    const char* columns46to57;
+  } cases[] = {
+      {"a core dip of three characters pushes the dip direction one column on", -12, 45, 20,
+       "-12 135 20  "},
+      {"a core dip of 100", 100, 45, 20, "100 135 20  "},
+      {"a dip direction of four characters pushes the bedding dip one column on", 45, -210, 33,
+       "45 -120 33  "},
+      {"both", -12, 300.5, 33, "-12 31 33   "},  // the direction only fits in whole degrees
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    write(twelveLineSite());
+    fs::remove(dir / "SITE.JRA-old");
+    Sample s;
+    ASSERT_TRUE(JraFile::loadMultiJRA(s, file, "AB 1", {prompter, ops}));
+    s.plateDip = c.plateDip;
+    s.bedStr = c.bedStr;
+    s.bedDip = c.bedDip;
+    ASSERT_TRUE(JraFile::SaveJRA(s, file, {prompter, ops}, error)) << error;
+    const std::string first = splitLines(readFile(file))[1];
+    EXPECT_EQ(mid(first, 46, 12), c.columns46to57);
+    // Each window of the reader, on its own.
+    double dipDirection = c.bedStr + 90;
+    if (dipDirection > 360) dipDirection -= 360;
+    EXPECT_EQ(NumberText::val(mid(first, 46, 5)), c.plateDip);
+    EXPECT_EQ(NumberText::val(mid(first, 49, 5)), std::round(dipDirection));
+    EXPECT_EQ(NumberText::val(mid(first, 53, 5)), c.bedDip);
+  }
+}
+
+TEST_F(JraFileTest, AValueTheColumnsCannotHoldIsRefused) {
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    const char* named;
+    float plateStr, plateDip;
+    double bedStr, bedDip;
+  } cases[] = {
+      {"the core dip -100 does not fit", 10, -100, 45, 20},
+      {"the bedding dip direction -120 does not fit", 10, -12, -210, 20},
+      {"the core azimuth -99910 does not fit", -100000, 10, 45, 20},
+      {"the core-plate dip is infinite", 10, static_cast<float>(inf), 45, 20},
+      {"the bedding strike is not a number", 10, 10, std::nan(""), 20},
+      {"the bedding dip is infinite", 10, 10, 45, -inf},
+  };
+  write(twelveLineSite());
+  const std::string before = readFile(file);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.named);
+    Sample s;
+    ASSERT_TRUE(JraFile::loadMultiJRA(s, file, "AB 1", {prompter, ops}));
+    s.plateStr = c.plateStr;
+    s.plateDip = c.plateDip;
+    s.bedStr = c.bedStr;
+    s.bedDip = c.bedDip;
+    EXPECT_FALSE(JraFile::SaveJRA(s, file, {prompter, ops}, error));
+    EXPECT_NE(error.find(c.named), std::string::npos) << error;
+    EXPECT_EQ(readFile(file), before);
+    EXPECT_FALSE(fs::exists(dir / "SITE.JRA-old"));
+    EXPECT_FALSE(fs::exists(dir / "SITE.JRAcopy"));
+  }
+
+  // As read from a file whose bedding dip overflows.
+  write({line("S1", "NRM", "1", "2", "3", "-4", "200", "30", "135", "1e999")});
+  const std::string overflowing = readFile(file);
+  Sample s;
+  ASSERT_TRUE(JraFile::loadMultiJRA(s, file, "S1", {prompter, ops}));
+  ASSERT_TRUE(std::isinf(s.bedDip));
+  EXPECT_FALSE(JraFile::SaveJRA(s, file, {prompter, ops}, error));
+  EXPECT_NE(error.find("the bedding dip is infinite"), std::string::npos) << error;
+  EXPECT_EQ(readFile(file), overflowing);
+}
+
+TEST_F(JraFileTest, APathThatIsNoFileSaysWhy) {
+  fs::create_directories(dir / "F.JRA");
+  Sample s;
+  s.fullname = "AB 1";
+  EXPECT_FALSE(JraFile::SaveJRA(s, dir / "F.JRA", {prompter, ops}, error));
+  EXPECT_NE(error.find("F.JRA\" is a folder"), std::string::npos) << error;
+  EXPECT_FALSE(JraFile::SaveJRA(s, dir / "gone" / "SITE.JRA", {prompter, ops}, error));
+  EXPECT_NE(error.find("gone\" does not exist"), std::string::npos) << error;
+  EXPECT_TRUE(fs::is_empty(dir / "F.JRA"));
+  EXPECT_TRUE(prompter.messages.empty());
 }
 
 }  // namespace

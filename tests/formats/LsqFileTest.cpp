@@ -5,8 +5,8 @@
 #include "core/Globals.h"
 #include "core/LSQStep.h"
 #include "core/demagStep.h"
-#include "support/FileOpsFake.h"
 #include "formats/HostileText.h"
+#include "support/FileOpsFake.h"
 #include "support/PrompterFake.h"
 #include "support/TestSupport.h"
 
@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <set>
 #include <string>
@@ -460,6 +461,52 @@ TEST_F(LsqFileTest, SavingTwiceKeepsOnlyTheNewestBackup) {
   EXPECT_EQ(readFile(dir / "SITEtmp.LST"), kPlaneFit + "\n");
   // The original went to the trash.
   EXPECT_EQ(readFile(dir / "Trash" / "SITEtmp.LST"), kLineFit + "\n");
+}
+
+TEST_F(LsqFileTest, AFitWithAValueThatIsNotFiniteIsNeverWritten) {
+  // "INF" or "NAN" in a fit line reads back as 0: the save is refused, naming the value, and
+  // the file and its backup stay as they were.
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Case {
+    const char* named;
+    const std::string& line;
+    double LSQStep::*field;
+    double value;
+  } cases[] = {
+      {"the geographic declination is infinite in the fit of BR04a", kLineFit, &LSQStep::geoDec,
+       inf},
+      {"the geographic inclination is not a number", kLineFit, &LSQStep::geoInc, nan},
+      {"the tilt-corrected declination is infinite", kLineFit, &LSQStep::strDec, -inf},
+      {"the tilt-corrected inclination is not a number", kLineFit, &LSQStep::strInc, nan},
+      {"the MAD is not a number in the fit of BR04a", kLineFit, &LSQStep::MAD, nan},
+      {"the tilt-corrected arc end is infinite in the fit of BR04b", kPlaneFit, &LSQStep::strPhiEnd,
+       inf},
+  };
+  const fs::path file = fitFile(kLineFit + "\n");
+  writeFile(dir / "SITEtmp.LST", "older\n");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.named);
+    FitList fits;
+    fits.append(LSQStep::fromLine(kPlaneFit));
+    LSQStep spoilt = LSQStep::fromLine(c.line);
+    spoilt.*c.field = c.value;
+    spoilt.rebuildText();
+    fits.append(spoilt);
+    EXPECT_FALSE(LsqFile::SaveFile(fits, file, ports, error));
+    EXPECT_NE(error.find(c.named), std::string::npos) << error;
+    EXPECT_EQ(readFile(file), kLineFit + "\n");
+    EXPECT_EQ(readFile(dir / "SITEtmp.LST"), "older\n");
+  }
+
+  // As read from a line whose geographic declination overflows.
+  const std::string line = kLineFit.substr(0, 20) + " 1e999" + kLineFit.substr(26);
+  const fs::path overflowing = fitFile(line + "\n", "OVER.LSQ");
+  ASSERT_TRUE(load(overflowing).ok);
+  ASSERT_TRUE(std::isinf(list.fit(1).geoDec));
+  EXPECT_FALSE(LsqFile::SaveFile(list, overflowing, ports, error));
+  EXPECT_NE(error.find("the geographic declination is infinite"), std::string::npos) << error;
+  EXPECT_EQ(readFile(overflowing), line + "\n");
 }
 
 TEST_F(LsqFileTest, WithoutATrashTheOldBackupIsDeleted) {

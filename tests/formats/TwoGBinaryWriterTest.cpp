@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <random>
 #include <string>
@@ -291,6 +293,113 @@ TEST_F(TwoGWriter, DecimalOrientationAndVolumeSurviveAnUnchangedSave) {
       EXPECT_EQ(back.bedDip, s.bedDip);
     }
   }
+}
+
+// A value from 1e-4 to about 1e-3 has a plain text ("0.0001") that a field of four or five
+// bytes would cut to "0.000", which reads as 0: it must keep its magnitude, and a saved file
+// saved again must come out the same.
+TEST_F(TwoGWriter, SmallValuesKeepTheirMagnitudeThroughRepeatedSaves) {
+  Header h;
+  h.foldStrike = "1e-04";  // 9.8e-05 once saved
+  h.foldDip = "5e-4";
+  h.declination = "0.001";
+  const fs::path p = place(smallFile(1, h));
+  const Sample read = load(p);
+  ASSERT_EQ(read.foldstr, 0.0001);
+  ASSERT_TRUE(TwoGBinaryFile::save2G(read, p, {prompter, ops}, error)) << error;
+  const std::string once = readFile(p);
+  const Sample back = load(p);
+  EXPECT_EQ(back.foldstr, 0.0001);
+  EXPECT_EQ(back.folddip, 0.0005);
+  EXPECT_EQ(back.magdec, 0.001);
+  ASSERT_TRUE(TwoGBinaryFile::save2G(back, p, {prompter, ops}, error)) << error;
+  EXPECT_EQ(readFile(p), once);
+}
+
+// A field that overflows ("1e999") reads as infinity, which no text of the file can hold
+// ("INF" reads back as 0): the save is refused, naming the value, and nothing is written.
+TEST_F(TwoGWriter, AValueThatIsNotFiniteIsNeverWritten) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Case {
+    const char* named;
+    bool orientationOnly;  // save2Gnew writes only the orientation and the directions
+    std::function<void(Sample&)> spoil;
+  } cases[] = {
+      {"the volume is infinite", false, [&](Sample& s) { s.volume = static_cast<float>(inf); }},
+      {"the core-plate strike is not a number", true,
+       [&](Sample& s) { s.plateStr = static_cast<float>(nan); }},
+      {"the core-plate dip is infinite", true,
+       [&](Sample& s) { s.plateDip = static_cast<float>(-inf); }},
+      {"the bedding strike is infinite", true, [&](Sample& s) { s.bedStr = inf; }},
+      {"the bedding dip is not a number", true, [&](Sample& s) { s.bedDip = nan; }},
+      {"the fold dip is infinite", false, [&](Sample& s) { s.folddip = inf; }},
+      {"the declination is not a number", false, [&](Sample& s) { s.magdec = nan; }},
+      {"the core declination is infinite at step AF 20", true,
+       [&](Sample& s) { s.measure[2]->coreDec = inf; }},
+      {"the tilt-corrected inclination is not a number at step NRM", true,
+       [&](Sample& s) { s.measure[1]->strInc = nan; }},
+      {"the moment is infinite at step NRM", false, [&](Sample& s) { s.measure[1]->moment = inf; }},
+      {"the J is not a number at step NRM", false, [&](Sample& s) { s.measure[1]->J = nan; }},
+      {"the Y standard error is infinite at step AF 20", false,
+       [&](Sample& s) { s.measure[2]->stdErrY = inf; }},
+      {"the Z percent is infinite at step NRM", false,
+       [&](Sample& s) { s.measure[1]->DATpercentZ = -inf; }},
+      {"the holder is not a number at step NRM", false,
+       [&](Sample& s) { s.measure[1]->signalholder = nan; }},
+  };
+  for (const auto& c : cases) {
+    for (bool orientationOnly : {false, true}) {
+      if (orientationOnly && !c.orientationOnly) continue;
+      SCOPED_TRACE(std::string(c.named) + (orientationOnly ? " (save2Gnew)" : " (save2G)"));
+      const std::string bytes = smallFile(2);
+      const fs::path p = place(bytes);
+      Sample s = load(p);
+      c.spoil(s);
+      EXPECT_FALSE(orientationOnly ? TwoGBinaryFile::save2Gnew(s, p, {prompter, ops}, error)
+                                   : TwoGBinaryFile::save2G(s, p, {prompter, ops}, error));
+      EXPECT_NE(error.find(c.named), std::string::npos) << error;
+      EXPECT_EQ(readFile(p), bytes);
+      EXPECT_FALSE(fs::exists(dir / "S1.DAT-old"));
+      EXPECT_FALSE(fs::exists(dir / "S1.DATcopy"));
+    }
+  }
+
+  // As read from a file whose fold strike overflows.
+  Header h;
+  h.foldStrike = "1e999";
+  const std::string bytes = smallFile(1, h);
+  const fs::path p = place(bytes);
+  const Sample s = load(p);
+  ASSERT_TRUE(std::isinf(s.foldstr));
+  EXPECT_FALSE(TwoGBinaryFile::save2G(s, p, {prompter, ops}, error));
+  EXPECT_NE(error.find("the fold strike is infinite"), std::string::npos) << error;
+  EXPECT_EQ(readFile(p), bytes);
+}
+
+TEST_F(TwoGWriter, APathThatIsNoFileSaysWhy) {
+  const fs::path folder = dir / "F.DAT";
+  fs::create_directories(folder);
+  const fs::path p = place(smallFile(1));
+  const Sample s = load(p);
+  struct Case {
+    fs::path path;
+    const char* names;
+    const char* says;
+  } cases[] = {{folder, "F.DAT\"", "is a folder"},
+               {dir / "gone" / "S1.DAT", "gone\"", "does not exist"}};
+  for (const auto& c : cases) {
+    for (bool orientationOnly : {false, true}) {
+      SCOPED_TRACE(c.path.string() + (orientationOnly ? " (save2Gnew)" : " (save2G)"));
+      EXPECT_FALSE(orientationOnly ? TwoGBinaryFile::save2Gnew(s, c.path, {prompter, ops}, error)
+                                   : TwoGBinaryFile::save2G(s, c.path, {prompter, ops}, error));
+      EXPECT_NE(error.find(c.says), std::string::npos) << error;
+      EXPECT_NE(error.find(c.names), std::string::npos) << error;
+    }
+  }
+  EXPECT_TRUE(fs::is_empty(folder));
+  EXPECT_FALSE(fs::exists(dir / "gone"));
+  EXPECT_TRUE(prompter.messages.empty());
 }
 
 TEST_F(TwoGWriter, AMassBecomesAVolume) {

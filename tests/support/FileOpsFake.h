@@ -18,18 +18,21 @@ class FileOpsFake : public FileOps {
   FileOpsFake(const FileOpsFake&) = delete;
   FileOpsFake& operator=(const FileOpsFake&) = delete;
 
-  // Operations to fail: "copy", "rename", "remove", "trash", "create" (a text file), "write"
-  // (a line of a text file, after writeLinesBeforeFailing lines have gone through) and "close";
-  // a rename failure may be limited to one destination file name.
+  // Operations to fail: "copy", "rename", "link", "remove", "trash", "create" (a text file),
+  // "write" (a line of a text file, after writeLinesBeforeFailing lines have gone through) and
+  // "close"; a copy or rename failure may be limited to one destination file name.
   std::set<std::string> failing;
+  std::string failCopyTo;
   std::string failRenameTo;
   int writeLinesBeforeFailing = 0;
-  std::vector<std::string> calls;  // "copy A B", "rename A B", "remove A", "trash A", "create A"
+  // "copy A B", "rename A B", "link A B", "remove A", "trash A", "create A"
+  std::vector<std::string> calls;
 
   bool copyFile(const std::filesystem::path& from, const std::filesystem::path& to,
                 std::string& error) override {
     calls.push_back("copy " + name(from) + " " + name(to));
-    if (failing.count("copy")) return fail(error, "disk full");
+    if (failing.count("copy") && (failCopyTo.empty() || failCopyTo == name(to)))
+      return fail(error, "disk full");
     return FileOps::copyFile(from, to, error);
   }
   bool renameFile(const std::filesystem::path& from, const std::filesystem::path& to,
@@ -38,6 +41,12 @@ class FileOpsFake : public FileOps {
     if (failing.count("rename") && (failRenameTo.empty() || failRenameTo == name(to)))
       return fail(error, "permission denied");
     return FileOps::renameFile(from, to, error);
+  }
+  bool linkFile(const std::filesystem::path& from, const std::filesystem::path& to,
+                std::string& error) override {
+    calls.push_back("link " + name(from) + " " + name(to));
+    if (failing.count("link")) return fail(error, "no links on this disk");
+    return FileOps::linkFile(from, to, error);
   }
   bool removeFile(const std::filesystem::path& p, std::string& error) override {
     calls.push_back("remove " + name(p));
