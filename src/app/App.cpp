@@ -355,6 +355,8 @@ bool App::closeAllWindows() {
 }
 
 void App::quitApplication() {
+  // Whatever road the quit took, the windows close now instead of hiding.
+  quitting = true;
   quitInProgress_ = true;
   if (!closeAllWindows()) {
     // A window refused (its save question was cancelled): the run goes on as before.

@@ -14,9 +14,9 @@
 #include "core/demagStep.h"
 #include "formats/FiniteFields.h"
 #include "formats/FolderItem.h"
-#include "formats/SpecimenSave.h"
 
 #include <exception>
+#include <memory>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -101,10 +101,28 @@ bool discard(const fs::path& file, FileOps& ops, std::string& reason) {
   return ops.moveToTrash(file, trashReason) || ops.removeFile(file, reason);
 }
 
+// Writes the lines to a file of their own through the port; a line ending inside a line would
+// split it, so it goes as a blank.
+bool writeLines(const fs::path& file, const std::vector<std::string>& lines, FileOps& ops,
+                std::string& reason) {
+  std::unique_ptr<FileOps::TextWriter> out = ops.createTextFile(file, reason);
+  if (!out) return false;
+  for (std::string line : lines) {
+    for (char& c : line)
+      if (c == '\r' || c == '\n') c = ' ';
+    if (!out->writeLine(line, reason)) {
+      std::string ignored;
+      out->close(ignored);
+      return false;
+    }
+  }
+  return out->close(reason);
+}
+
 // Writes the lines to a file of their own; a half-written file does not stay.
 bool writeOrRemove(const fs::path& file, const std::vector<std::string>& lines, FileOps& ops,
                    std::string& reason) {
-  if (writeTextLines(file, lines, reason)) return true;
+  if (writeLines(file, lines, ops, reason)) return true;
   std::string ignored;
   if (ops.exists(file)) ops.removeFile(file, ignored);
   return false;

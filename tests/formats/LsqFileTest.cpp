@@ -16,6 +16,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -100,6 +101,10 @@ class FaultyFileOps : public FileOpsFake {
   }
   bool moveToTrash(const fs::path& p, std::string& error) override {
     return !refused("trash " + name(p), error) && FileOpsFake::moveToTrash(p, error);
+  }
+  std::unique_ptr<TextWriter> createTextFile(const fs::path& p, std::string& error) override {
+    if (refused("create " + name(p), error)) return nullptr;
+    return FileOpsFake::createTextFile(p, error);
   }
 
  private:
@@ -517,8 +522,9 @@ TEST_F(LsqFileTest, WithoutATrashTheOldBackupIsDeleted) {
   ASSERT_TRUE(LsqFile::SaveFile(list, file, p, error)) << error;
   EXPECT_EQ(readFile(file), "");  // an empty list writes an empty file
   EXPECT_EQ(readFile(dir / "SITEtmp.LST"), kLineFit + "\n");
-  EXPECT_EQ(noTrash.calls, (std::vector<std::string>{"trash SITEtmp.LST", "remove SITEtmp.LST",
-                                                     "rename SITE.LSQ SITEtmp.LST"}));
+  EXPECT_EQ(noTrash.calls,
+            (std::vector<std::string>{"trash SITEtmp.LST", "remove SITEtmp.LST",
+                                      "rename SITE.LSQ SITEtmp.LST", "create SITE.LSQ"}));
 }
 
 TEST_F(LsqFileTest, EveryFileFaultLeavesAReadableFitFile) {
@@ -536,7 +542,8 @@ TEST_F(LsqFileTest, EveryFileFaultLeavesAReadableFitFile) {
     ASSERT_TRUE(LsqFile::SaveFile(list, probe / "SITE.LSQ", IoPorts{prompter, ops}, error));
     calls = ops.calls;
   }
-  ASSERT_EQ(calls.size(), 2u);
+  ASSERT_EQ(calls, (std::vector<std::string>{"trash SITEtmp.LST", "rename SITE.LSQ SITEtmp.LST",
+                                             "create SITE.LSQ"}));
   for (const std::string& call : calls) {
     TempDir folder;
     FaultyFileOps ops(folder / "Trash");
@@ -585,7 +592,7 @@ TEST_F(LsqFileTest, AVanishedFileIsWrittenAnewWithoutTouchingTheBackup) {
   ASSERT_TRUE(LsqFile::SaveFile(list, file, ports, error)) << error;
   EXPECT_EQ(readFile(file), kLineFit + "\n");
   EXPECT_EQ(readFile(dir / "SITEtmp.LST"), "older\n");
-  EXPECT_TRUE(fileOps.calls.empty());
+  EXPECT_EQ(fileOps.calls, std::vector<std::string>{"create SITE.LSQ"});
 }
 
 TEST_F(LsqFileTest, ANameWithoutLsqKeepsItsBackupBesideIt) {
@@ -713,7 +720,8 @@ TEST_F(LsqFileShiftFile, EveryFileFaultLeavesTheFitFileAsItWas) {
     ASSERT_TRUE(LsqFile::shiftFitFile(probe / "SITE.LSQ", 20.0, IoPorts{prompter, ops}, error));
     calls = ops.calls;
   }
-  ASSERT_EQ(calls.size(), 4u);
+  ASSERT_EQ(calls.size(), 5u);
+  EXPECT_EQ(calls[1], "create SITEtmp.LST");
   std::vector<std::set<std::string>> faults;
   for (const std::string& call : calls) faults.push_back({call});
   faults.push_back({"trash SITE.LSQ-old", "remove SITE.LSQ-old"});

@@ -7,10 +7,13 @@
 #include "app/QtPaths.h"
 #include "app/WindowRegistry.h"
 #include "core/NumberText.h"
+#include "formats/FolderItem.h"
+#include "formats/LsqFile.h"
 #include "formats/PrefsFile.h"
 #include "formats/SamFile.h"
 #include "formats/SiteNames.h"
 #include "formats/SiteSpecimens.h"
+#include "windows/fits/LSQListWindow.h"
 #include "windows/site/LevelCellDelegate.h"
 #include "windows/site/SiteListModel.h"
 #include "windows/site/SiteListView.h"
@@ -26,6 +29,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
+#include <new>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -114,6 +119,7 @@ SiteWindow::SiteWindow(QWidget* parent) : VellWindow(parent) {
 
   AddMenuHandler("FileSaveAs", [this] { return _FileSaveAs_Action(); });
   AddMenuHandler("EditSample", [this] { return _EditSample_Action(); });
+  AddMenuHandler("WindowLSQList", [this] { return OpenLSQWindow(); });
   show();
 }
 
@@ -247,6 +253,59 @@ VellWindow* SiteWindow::OpenSampleWindow(const QString& name) {
   return nullptr;
 }
 
+bool SiteWindow::OpenLSQWindow() {
+  if (LSQwindow) {
+    LSQwindow->show();
+    LSQwindow->raise();
+    LSQwindow->activateWindow();
+    return true;
+  }
+  const std::string name = LsqFile::fitFileName(site_.LocalityName);
+  if (App* app = App::instance()) {
+    if (VellWindow* open = app->FindLSQListWindow(toQString(fs::path(name)))) {
+      LSQwindow = open;
+      open->show();
+      open->raise();
+      open->activateWindow();
+      return true;
+    }
+  }
+
+  const fs::path file = folderItem(site_.siteFolder, name);
+  const std::string shownName = nameForMessage(fs::path(name));
+  std::error_code ec;
+  if (!file.empty() && fs::is_directory(file, ec)) {
+    thePrompter().beep();
+    thePrompter().message("File " + shownName + " is a directory");
+    return false;
+  }
+  if (file.empty() || !fs::exists(file, ec)) {
+    thePrompter().beep();
+    thePrompter().message("Making new " + shownName);
+    std::string error;
+    std::unique_ptr<FileOps::TextWriter> writer;
+    if (!file.empty()) writer = theFileOps().createTextFile(file, error);
+    if (!writer || !writer->close(error)) {
+      thePrompter().message(
+          "Cannot make a new .LSQ file in the current data directory (read only?)");
+      return false;
+    }
+  }
+
+  LSQListWindow* list = nullptr;
+  try {
+    list = new LSQListWindow;
+  } catch (const std::bad_alloc&) {
+    thePrompter().message("Have run out of memory or too many windows open");
+    return false;
+  }
+  list->SAMfilename = site_.SAMFile.empty() ? localityName() : toQString(site_.SAMFile.filename());
+  list->setMySiteWindow(this);
+  if (!list->LoadLSQFromFile(toQString(file))) return false;
+  LSQwindow = list;
+  return true;
+}
+
 bool SiteWindow::WriteSAM() {
   std::string error;
   if (!SamFile::WriteSAM(site_, theIoPorts(), error)) {
@@ -332,6 +391,7 @@ void SiteWindow::Event_EnableMenuItems() {
   edit->setEnabled(true);
   edit->setCheckable(isEditing_);
   edit->setChecked(isEditing_);
+  MenuItems::WindowLSQList()->setEnabled(true);
 }
 
 // ---- Closing ----

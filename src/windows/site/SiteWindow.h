@@ -38,6 +38,9 @@ class SiteWindow : public VellWindow {
   // Reads a .SAM file. An unreadable file gives "Cannot read " + its name + ": " + the reason,
   // and the window closes.
   bool LoadSiteFromFile(const QString& file);
+  // Takes a site that a Qt-free site reader has read elsewhere (the fit list's search for its
+  // site), as the readers above take theirs.
+  void takeSite(Site site) { bindSite(std::move(site)); }
 
   // ---- What the site's other windows read ----
 
@@ -58,6 +61,9 @@ class SiteWindow : public VellWindow {
   // The window of the named specimen, opened or brought forward; nullptr when there is none
   // to show (so far specimens have no window of their own).
   VellWindow* OpenSampleWindow(const QString& name);
+  // The site's fit list, brought forward or opened on the site's .LSQ file, which is made
+  // empty when the site has none yet. True when the list is open at the end.
+  bool OpenLSQWindow();
   // Writes the site's .SAM (SamFile::WriteSAM); on failure shows the writer's message and
   // leaves the site marked changed.
   bool WriteSAM();
