@@ -16,16 +16,24 @@
 #include "app/SplashScr.h"
 #include "app/VellWindow.h"
 #include "app/WindowRegistry.h"
+#include "formats/AppSite.h"
+#include "formats/GilSite.h"
+#include "formats/JraSite.h"
 #include "formats/PrefsFile.h"
+#include "formats/SiteType.h"
+#include "formats/TwoGSite.h"
 
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFileOpenEvent>
 #include <QPrinter>
 #include <QPushButton>
 #include <QStandardPaths>
+
+#include <new>
 
 namespace fs = std::filesystem;
 
@@ -246,6 +254,67 @@ bool App::quickguide_Action() {
 bool App::OpenAFile(const QString& path) {
   if (path.isEmpty() || !documentOpener_) return false;
   return documentOpener_(path);
+}
+
+// ---- Laboratory files opened as a site ----
+
+namespace {
+
+// The name under which the reader of the kind lists the site of the file.
+QString siteNameOf(App::LabSite kind, const QString& path) {
+  const fs::path file = toPath(path);
+  switch (kind) {
+    case App::LabSite::APP:
+      return toQString(fs::path(AppSite::siteNameOf(file)));
+    case App::LabSite::JRA:
+      return toQString(fs::path(JraSite::siteNameOf(file)));
+    case App::LabSite::TwoG:
+      return toQString(fs::path(TwoGSite::siteNameOf(file)));
+    case App::LabSite::GIL:
+      return toQString(fs::path(GilSite::siteNameOf(file)));
+  }
+  return {};
+}
+
+}  // namespace
+
+bool App::openLabSite(LabSite kind, const QString& path) {
+  if (path.isEmpty() || !labSiteReader_) return false;
+  // A site read from this file before carries the reader's name, not the file's.
+  VellWindow* open = FindSiteWindow(QFileInfo(path).fileName());
+  if (!open) open = FindSiteWindow(siteNameOf(kind, path));
+  if (open) {
+    open->show();
+    open->raise();
+    open->activateWindow();
+    return true;
+  }
+  try {
+    return labSiteReader_(kind, path);
+  } catch (const std::bad_alloc&) {
+    thePrompter().message("Couldn't create new site window--too many windows or memory low");
+    return false;
+  }
+}
+
+bool App::OpenAppFile(const QString& path) {
+  return openLabSite(LabSite::APP, path);
+}
+
+bool App::OpenJRAfile(const QString& path) {
+  return openLabSite(LabSite::JRA, path);
+}
+
+bool App::Open2GBinarySite(const QString& path) {
+  return openLabSite(LabSite::TwoG, path);
+}
+
+bool App::OpenGILfile(const QString& path) {
+  return openLabSite(LabSite::GIL, path);
+}
+
+long long App::siteType(const QString& item) {
+  return SiteType::siteType(toPath(item));
 }
 
 // ---- Questions, finders, printing ----

@@ -110,6 +110,30 @@ class App : public QObject {
   // The one entry of documents: false for an empty path or while no opener is installed.
   bool OpenAFile(const QString& path);
 
+  // ---- Laboratory files opened as a site ----
+
+  // The laboratory files that hold a whole site (a 2G .DAT file stands for its folder).
+  enum class LabSite { APP, JRA, TwoG, GIL };
+  // Makes a new site window and hands the file to its reader of the kind; the reader's result.
+  // Throws std::bad_alloc when no window can be made.
+  using LabSiteReader = std::function<bool(LabSite kind, const QString& path)>;
+  void setLabSiteReader(LabSiteReader reader) { labSiteReader_ = std::move(reader); }
+
+  // Each opens its file as a site: an open site window named like the file, or named as the
+  // file's reader names its site (X.APP, X.JRA, X.GIL: X.SAM; a .DAT file: the common start
+  // of its folder's .DAT names + ".SAM"), comes forward and nothing is read; otherwise a new
+  // site window reads the file. True when the site is open at the end; false for an empty
+  // path, while no reader is installed, when no window can be made (after saying so) or when
+  // the reader fails (it tells why).
+  bool OpenAppFile(const QString& path);
+  bool OpenJRAfile(const QString& path);
+  bool Open2GBinarySite(const QString& path);
+  bool OpenGILfile(const QString& path);
+
+  // The kind of site data of a folder, or of the folder holding a file: a site type code
+  // (0 CIT, 1 APP, 2 JRA, 4 2G folder) or -999 when it cannot be told. Never 5 (GIL).
+  static long long siteType(const QString& item);
+
   // ---- Questions, finders, printing ----
 
   // Asks through the shared alert dialog with "OK" and "Cancel"; true for OK.
@@ -148,11 +172,13 @@ class App : public QObject {
  private:
   void windowsChanged();
   void updateMainWindow();
+  bool openLabSite(LabSite kind, const QString& path);
 
   MenuHandlers handlers_;
   QPointer<MainWindow> mainWindow_;
   std::filesystem::path preferencesFolder_;
   DocumentOpener documentOpener_;
+  LabSiteReader labSiteReader_;
   std::function<void()> meansList_;
   std::function<QDialog*()> preferencesDialog_;
   bool opened_ = false;

@@ -57,8 +57,26 @@ bool openSite(const QString& siteFile, const QString& specimenName, OpenMode mod
   return result;
 }
 
+bool readLabSite(App::LabSite kind, const QString& path) {
+  auto* site = new SiteWindow;
+  switch (kind) {
+    case App::LabSite::APP:
+      return site->LoadAppSiteFromFile(path);
+    case App::LabSite::JRA:
+      return site->LoadJRAsiteFromFile(path);
+    case App::LabSite::TwoG:
+      return site->Load2GSite(path);
+    case App::LabSite::GIL:
+      return site->LoadGILsiteFromFile(path);
+  }
+  site->close();
+  return false;
+}
+
 void install(App& app) {
   app.setDocumentOpener([](const QString& path) { return open(path); });
+  app.setLabSiteReader(
+      [](App::LabSite kind, const QString& path) { return readLabSite(kind, path); });
 }
 
 }  // namespace DocumentOpener

@@ -1,11 +1,12 @@
 #pragma once
 // The one entry of documents (App::OpenAFile, the command line, the desktop's open-document
 // event): what a file is, and the window that shows it. A name ending in ".SAM" (case
-// ignored) is a site file; any other file is not opened.
+// ignored) is a site file; any other file is not opened. Also the windows' side of the
+// application's openers of laboratory files (App::OpenAppFile and the others).
+
+#include "app/App.h"
 
 #include <QString>
-
-class App;
 
 namespace DocumentOpener {
 
@@ -22,7 +23,13 @@ bool open(const QString& path);
 bool openSite(const QString& siteFile, const QString& specimenName = {},
               OpenMode mode = OpenMode::Plain);
 
-// Makes open() the application's document opener.
+// Makes a new site window and reads the laboratory file into it with the kind's reader; the
+// reader's result. What the application's openers of laboratory files call when no open site
+// window shows the file's site.
+bool readLabSite(App::LabSite kind, const QString& path);
+
+// Makes open() the application's document opener and readLabSite() its reader of laboratory
+// files opened as a site.
 void install(App& app);
 
 }  // namespace DocumentOpener

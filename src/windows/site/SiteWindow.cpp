@@ -9,11 +9,15 @@
 #include "core/NumberText.h"
 #include "formats/FolderItem.h"
 #include "formats/LsqFile.h"
+#include "formats/AppSite.h"
+#include "formats/GilSite.h"
+#include "formats/JraSite.h"
 #include "formats/PrefsFile.h"
 #include "formats/SamFile.h"
 #include "formats/SiteNames.h"
 #include "formats/SiteSpecimens.h"
 #include "windows/fits/LSQListWindow.h"
+#include "formats/TwoGSite.h"
 #include "windows/site/LevelCellDelegate.h"
 #include "windows/site/SiteListModel.h"
 #include "windows/site/SiteListView.h"
@@ -26,6 +30,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -140,8 +145,11 @@ void SiteWindow::buildControls() {
   longitude_ = field(content, "SiteLongitude", "Longitude");
   label3_ = label(content, "StaticText3", "Mag. Decl.:");
   magdec_ = field(content, "SiteMagDec", "Magnetic Declination");
-  latitude_->setFixedWidth(widthFor(latitude_, QString("90.00") + QChar(0xB0) + "S "));
-  longitude_->setFixedWidth(widthFor(longitude_, QString("180.0") + QChar(0xB0) + "W "));
+  // Wide enough too for what the fields ask for while a site leaves them to the user.
+  latitude_->setFixedWidth(std::max(widthFor(latitude_, QString("90.00") + QChar(0xB0) + "S "),
+                                    widthFor(latitude_, "Latitude")));
+  longitude_->setFixedWidth(std::max(widthFor(longitude_, QString("180.0") + QChar(0xB0) + "W "),
+                                     widthFor(longitude_, "Longitude")));
   magdec_->setMinimumWidth(widthFor(magdec_, QString("-999.9") + QChar(0xB0)));
 
   model_ = new SiteListModel(site_, this);
@@ -222,6 +230,85 @@ bool SiteWindow::LoadSiteFromFile(const QString& file) {
     return readFailed(QFileInfo(file).fileName(), error);
   bindSite(std::move(read));
   return true;
+}
+
+bool SiteWindow::LoadAppSiteFromFile(const QString& file) {
+  site_.siteType = Site::kAPP;
+  site_.numSamples = 0;
+  if (file.isEmpty()) {
+    close();
+    return false;
+  }
+  Site read;
+  std::string error;
+  if (!AppSite::LoadAppSiteFromFile(read, toPath(file), theIoPorts(), &error))
+    return readFailed(QFileInfo(file).fileName(), error);
+  bindSite(std::move(read));
+  return true;
+}
+
+bool SiteWindow::LoadJRAsiteFromFile(const QString& file) {
+  site_.siteType = Site::kJRA;
+  site_.numSamples = 0;
+  if (file.isEmpty()) {
+    close();
+    return false;
+  }
+  Site read;
+  std::string error;
+  bool infoRead = false;
+  if (!JraSite::LoadJRAsiteFromFile(read, toPath(file), theIoPorts(), &error, &infoRead))
+    return readFailed(QFileInfo(file).fileName(), error);
+  bindSite(std::move(read));
+  // The file gives no levels: each row's "0" waits for the user's.
+  model_->setLevelsEditable(true);
+  if (!infoRead) askForLocality();
+  return true;
+}
+
+bool SiteWindow::LoadGILsiteFromFile(const QString& file) {
+  site_.siteType = Site::kGIL;
+  site_.numSamples = 0;
+  if (file.isEmpty()) {
+    close();
+    return false;
+  }
+  Site read;
+  std::string error;
+  if (!GilSite::LoadGILsiteFromFile(read, toPath(file), theIoPorts(), &error))
+    return readFailed(QFileInfo(file).fileName(), error);
+  bindSite(std::move(read));
+  model_->setLevelsEditable(true);
+  return true;
+}
+
+bool SiteWindow::Load2GSite(const QString& file) {
+  if (file.isEmpty()) return false;
+  Site read;
+  std::string error;
+  if (!TwoGSite::Load2GSite(read, toPath(file), theIoPorts(), &error))
+    return readFailed(QFileInfo(file).fileName(), error);
+  bindSite(std::move(read));
+  model_->setLevelsEditable(true);
+  askForLocality();
+  return true;
+}
+
+void SiteWindow::askForLocality() {
+  const struct {
+    QLineEdit* field;
+    const char* asks;
+  } fields[] = {{siteInfo_, "Info"}, {latitude_, "Latitude"}, {longitude_, "Longitude"}};
+  for (const auto& f : fields) {
+    // The site keeps no locality and its missing coordinates until the user types them.
+    const QSignalBlocker quiet(f.field);
+    f.field->clear();
+    f.field->setPlaceholderText(f.asks);
+    f.field->setReadOnly(false);
+  }
+  // The declination stays read-only: a new one goes to every file of the site at once, which
+  // only a CIT site allows, so a value typed here would be dropped.
+  magdec_->setText(QString::fromStdString(NumberText::str(site_.magdec)));
 }
 
 void SiteWindow::bindSite(Site site) {

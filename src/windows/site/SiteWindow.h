@@ -41,6 +41,21 @@ class SiteWindow : public VellWindow {
   // Takes a site that a Qt-free site reader has read elsewhere (the fit list's search for its
   // site), as the readers above take theirs.
   void takeSite(Site site) { bindSite(std::move(site)); }
+  // Read a laboratory file as a site (AppSite, JraSite, GilSite): the specimens, the
+  // locality the file gives and the mean bedding. Without a file the window closes; a file
+  // that cannot be read gives "Cannot read " + its name + ": " + the reason, and the window
+  // closes. The level cells of a JRA or GIL site take edits from the start. A JRA file
+  // without its info file leaves the locality, latitude and longitude for the user to type,
+  // as a 2G folder does.
+  bool LoadAppSiteFromFile(const QString& file);
+  bool LoadJRAsiteFromFile(const QString& file);
+  bool LoadGILsiteFromFile(const QString& file);
+  // Reads the folder of a 2G binary file as a site (TwoGSite): every .DAT file a specimen
+  // whose level cell takes edits, the declination from the file's header, shown as a plain
+  // number; the locality, latitude and longitude are left for the user to type. Without a file the
+  // window stays, empty; a folder or header that cannot be read is reported as above and the window
+  // closes.
+  bool Load2GSite(const QString& file);
 
   // ---- What the site's other windows read ----
 
@@ -135,6 +150,10 @@ class SiteWindow : public VellWindow {
 
  private:
   void buildControls();
+  // For a site whose file gives no locality: the locality, latitude and longitude fields
+  // become editable and empty, showing what they ask for; the declination shows as a plain
+  // number and stays read-only.
+  void askForLocality();
   void markChanged();
   // Opens the level cell of the row for editing, its text selected; with no such row the list
   // takes the focus.
