@@ -47,13 +47,16 @@ std::unique_ptr<Sample> LoadSampleFromFile(const Site& site, const std::string& 
     case Site::kAPP:
     case Site::kJRA:
     case Site::k2G:
+    case Site::kGIL:
       break;
     default:
       return nullptr;
   }
   if (!hasData(site, name)) return nullptr;
   auto sample = std::make_unique<Sample>();
-  if (site.siteType == Site::kAPP) sample->magdec = site.magdec;
+  // Read as the specimen's window reads it, so that the export gives the directions the
+  // window shows; a 2G file carries its own declination.
+  if (site.siteType != Site::k2G) sample->magdec = site.magdec;
   if (!read(site, name, *sample, ports)) return nullptr;
   return sample;
 }

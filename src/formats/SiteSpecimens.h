@@ -24,10 +24,11 @@ bool read(const Site& site, const std::string& name, Sample& sample, const IoPor
 // looks for the name in the site's file).
 bool hasData(const Site& site, const std::string& name);
 
-// A specimen of the site read afresh without a window, for the site's export: CIT, 2G, APP and
-// JRA specimens, an APP one with the site's magnetic declination, the others with 0. Null
-// without a message when a CIT or 2G file is missing or a folder; null when the reader fails
-// (its own messages go through the ports) and for every other kind of site.
+// A specimen of the site read afresh without a window, for the site's export, as its window
+// reads it: CIT, APP, JRA and GIL specimens with the site's magnetic declination, 2G ones with
+// their file's own. Null without a message when a CIT or 2G file is missing or a folder; null
+// when the reader fails (its own messages go through the ports) and for every other kind of
+// site.
 std::unique_ptr<Sample> LoadSampleFromFile(const Site& site, const std::string& name,
                                            const IoPorts& ports);
 

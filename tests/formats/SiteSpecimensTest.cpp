@@ -258,11 +258,61 @@ TEST_F(SiteSpecimensTest, LoadSampleFromFileForTheExport) {
   EXPECT_EQ(app->magdec, 10);
   EXPECT_NEAR(app->measure[1]->coreDec, 90.0, 1e-9);
 
-  // The export reads no GIL specimen, nor one of a kind it does not know.
-  for (long long type : {Site::kGIL, 3LL}) {
+  // The export reads no specimen of a kind it does not know.
+  site.siteType = 3;
+  EXPECT_FALSE(SiteSpecimens::LoadSampleFromFile(site, "S1", ports));
+}
+
+// The export's specimen is the one its window shows: every kind of site but 2G (whose files
+// carry their own) reads it with the site's declination, which the readers use to complete the
+// directions a file leaves out.
+TEST_F(SiteSpecimensTest, TheExportReadsWithTheSitesDeclinationAsTheWindowDoes) {
+  // A CIT step without core columns, a JRA specimen given in core coordinates, a GIL one given
+  // in geographic coordinates: each completes a frame with the declination.
+  writeFile(dir / "C", joinLines({leftAlign("C", 13) + "declination test",
+                                  "    1.0 100.0  30.0  45.0  20.0  10.0",
+                                  "NRM    010.0  20.0 010.0  20.0 1.00E-04 001.0"},
+                                 "\r\n"));
+  writeFile(dir / "SITE.JRA", joinLines({jraLine("S1", "120", "30")}));
+  writeFile(dir / "SITE.GIL", joinLines(gilSpecimen("1", "P1", "90", "30")));
+  Site site = citSite({"C"});
+  site.magdec = 10;
+  const std::vector<std::pair<long long, std::string>> cases = {
+      {Site::kCIT, "C"}, {Site::kJRA, "S1"}, {Site::kGIL, "P1"}};
+  for (const auto& [type, name] : cases) {
     site.siteType = type;
-    EXPECT_FALSE(SiteSpecimens::LoadSampleFromFile(site, "S1", ports)) << type;
+    site.siteFile = type == Site::kJRA ? dir / "SITE.JRA" : dir / "SITE.GIL";
+    std::unique_ptr<Sample> exported = SiteSpecimens::LoadSampleFromFile(site, name, ports);
+    ASSERT_TRUE(exported) << type;
+    EXPECT_EQ(exported->magdec, 10) << type;
+    // The same specimen read the window's way, and read with no declination.
+    Sample windowWay;
+    windowWay.magdec = 10;
+    ASSERT_TRUE(SiteSpecimens::read(site, name, windowWay, ports)) << type;
+    Sample undeclined;
+    ASSERT_TRUE(SiteSpecimens::read(site, name, undeclined, ports)) << type;
+    const demagStep& got = *exported->measure[1];
+    const demagStep& want = *windowWay.measure[1];
+    EXPECT_EQ(got.text, want.text) << type;
+    EXPECT_NE(got.text, undeclined.measure[1]->text) << type;
   }
+  EXPECT_TRUE(prompter.messages.empty());
+}
+
+TEST_F(SiteSpecimensTest, TheExportReadsA2GFileWithItsOwnDeclination) {
+  VELLACOR_REQUIRE_TESTDATA();
+  const fs::path from = testsupport::testDataDir() / "2g" / "mn1" / "mn001-1a.dat";
+  fs::copy_file(from, dir / "mn001-1a.dat");
+  Site site = citSite({"mn001-1a.dat"});
+  site.siteType = Site::k2G;
+  site.magdec = 123;
+  Sample own;
+  ASSERT_TRUE(TwoGBinaryFile::load2Gbinary(own, dir / "mn001-1a.dat", ports));
+  ASSERT_NE(own.magdec, 123);
+  std::unique_ptr<Sample> exported = SiteSpecimens::LoadSampleFromFile(site, "mn001-1a.dat", ports);
+  ASSERT_TRUE(exported);
+  EXPECT_EQ(exported->magdec, own.magdec);
+  EXPECT_EQ(exported->measure[1]->text, own.measure[1]->text);
 }
 
 }  // namespace

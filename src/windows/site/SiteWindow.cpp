@@ -5,6 +5,7 @@
 #include "app/GlobalPrefs.h"
 #include "app/MenuItems.h"
 #include "app/QtPaths.h"
+#include "app/WindowLookups.h"
 #include "app/WindowRegistry.h"
 #include "core/NumberText.h"
 #include "formats/AppSite.h"
@@ -21,6 +22,7 @@
 #include "windows/site/LevelCellDelegate.h"
 #include "windows/site/SiteListModel.h"
 #include "windows/site/SiteListView.h"
+#include "windows/specimen/SampleListWindow.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -336,8 +338,74 @@ bool SiteWindow::readFailed(const QString& fileName, const std::string& error) {
 // ---- Operations ----
 
 VellWindow* SiteWindow::OpenSampleWindow(const QString& name) {
-  (void)name;
-  return nullptr;
+  QString file;      // what the specimen's reader reads
+  QString specimen;  // the specimen's name in a data file of many specimens
+  if (site_.oneFilePerSpecimen()) {
+    const fs::path item = site_.itemOf(toBytes(name));
+    std::error_code ec;
+    if (item.empty() || !fs::exists(item, ec)) {
+      thePrompter().beep();
+      thePrompter().message("File " + toBytes(name) + " cannot be found");
+      return nullptr;
+    }
+    if (fs::is_directory(item, ec)) {
+      thePrompter().beep();
+      thePrompter().message("File " + toBytes(name) + " is a directory");
+      return nullptr;
+    }
+    file = toQString(item);
+  } else if (site_.siteType == Site::kAPP || site_.siteType == Site::kJRA ||
+             site_.siteType == Site::kGIL) {
+    file = toQString(site_.siteFile);
+    specimen = name;
+  } else {
+    return nullptr;
+  }
+
+  // A specimen open already, from this site or another, is brought forward.
+  const QString fileName = QFileInfo(file).fileName();
+  if (VellWindow* open = specimen.isEmpty() ? Utilities::findSamplesWindow(fileName)
+                                            : SampleListWindow::findShowing(fileName, specimen)) {
+    open->show();
+    open->raise();
+    open->activateWindow();
+    return open;
+  }
+
+  QPointer<SampleListWindow> window;
+  try {
+    window = new SampleListWindow;
+  } catch (const std::bad_alloc&) {
+    thePrompter().message("Have run out of memory or too many windows open");
+    return nullptr;
+  }
+  bool loaded = false;
+  switch (site_.siteType) {
+    case Site::kAPP:
+      loaded = window->LoadSampleFromAppFile(file, specimen, this);
+      break;
+    case Site::kJRA:
+      loaded = window->LoadSampleJRAfromFile(file, specimen, this);
+      break;
+    case Site::kGIL:
+      loaded = window->LoadSampleGILfromFile(file, specimen, this);
+      break;
+    case Site::k2G:
+      loaded = window->LoadSampleFrom2GBinary(file, this);
+      break;
+    default:
+      loaded = window->LoadSampleFromFile(file, this);
+      break;
+  }
+  if (!loaded) {
+    if (window) window->close();
+    return nullptr;
+  }
+  // A window that gave way to one showing the specimen already answers with that one.
+  if (!window || !window->hasSample())
+    return specimen.isEmpty() ? Utilities::findSamplesWindow(fileName)
+                              : SampleListWindow::findShowing(fileName, specimen);
+  return window;
 }
 
 bool SiteWindow::OpenLSQWindow() {

@@ -73,8 +73,10 @@ class SiteWindow : public VellWindow {
 
   // ---- Operations ----
 
-  // The window of the named specimen, opened or brought forward; nullptr when there is none
-  // to show (so far specimens have no window of their own).
+  // The window of the named specimen, read with the reader of the site's type: a new sample
+  // list window, or the one that shows the specimen already, brought forward. nullptr when
+  // there is none to show: a CIT or 2G file missing ("File " + name + " cannot be found") or a
+  // folder (" is a directory"), both after a beep; a reader that fails (it has said why).
   VellWindow* OpenSampleWindow(const QString& name);
   // The site's fit list, brought forward or opened on the site's .LSQ file, which is made
   // empty when the site has none yet. True when the list is open at the end.

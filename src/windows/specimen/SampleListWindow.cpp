@@ -1,0 +1,674 @@
+#include "windows/specimen/SampleListWindow.h"
+
+#include "app/AppPorts.h"
+#include "app/GlobalPrefs.h"
+#include "app/MenuItems.h"
+#include "app/QtPaths.h"
+#include "app/WindowRegistry.h"
+#include "core/SampleInfo.h"
+#include "formats/AppFile.h"
+#include "formats/CitFile.h"
+#include "formats/GilFile.h"
+#include "formats/JraFile.h"
+#include "formats/TwoGBinaryFile.h"
+#include "windows/specimen/StepListModel.h"
+#include "windows/specimen/StepListView.h"
+#include "windows/specimen/StepRowDelegate.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QScrollBar>
+#include <QToolButton>
+
+#include <algorithm>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kWidth = 442;
+constexpr int kHeight = 184;
+// The steps that the list shows at least across: the letter, a blank and the step line up to
+// the core direction (the standard errors beyond may be cut off, as the list does not scroll
+// sideways).
+constexpr int kShownColumns = 2 + 57;
+// A hidden step's row.
+const QColor kHiddenRow(0x70, 0x70, 0x70);
+
+const char* const kShow = "Show";
+const char* const kHide = "Hide";
+
+// File text is bytes, shown as Latin-1 so that it goes back unchanged.
+QString fromBytes(const std::string& bytes) {
+  return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+std::string toBytes(const QString& text) {
+  const QByteArray bytes = text.toLatin1();
+  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+// The letter of step n: A..Z for 1..26, then a..z and the characters after z from 27 on.
+QChar stepLabel(long long n) {
+  return QChar(static_cast<char16_t>(n <= 26 ? n + 64 : n + 70));
+}
+
+// The step that a typed character names (0 or less names none); -1 for the characters that
+// name no step at all and go to the list: those below "A"'s predecessor and those between Z
+// and a.
+long long stepOfKey(char32_t code) {
+  if (code < 64 || (code >= 91 && code <= 96)) return -1;
+  return code <= 90 ? static_cast<long long>(code) - 64 : static_cast<long long>(code) - 70;
+}
+
+// "Courier" of the list: the system's fixed font.
+QFont listFont() {
+  QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  font.setPointSize(11);
+  return font;
+}
+
+// "Geneva" of the information text: the default sans font.
+QFont infoFont() {
+  QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+  font.setPointSize(12);
+  return font;
+}
+
+constexpr SampleDependantKind kTold[] = {SampleDependantKind::Ortho, SampleDependantKind::EQarea,
+                                         SampleDependantKind::JJ0, SampleDependantKind::CurrentFit};
+constexpr SampleDependantKind kReloaded[] = {
+    SampleDependantKind::Ortho, SampleDependantKind::EQarea, SampleDependantKind::CurrentFit,
+    SampleDependantKind::JJ0};
+
+}  // namespace
+
+SampleListWindow::SampleListWindow(QWidget* parent) : VellWindow(parent) {
+  setTitle("Untitled");
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                 Qt::WindowCloseButtonHint);
+  buildControls();
+  setMinimumSize(135, 100);
+  setMaximumSize(32000, 32000);
+  // Wide enough for the step lines up to their core direction in this desktop's fixed font.
+  const QFontMetrics metrics(list_->font());
+  const int needed = metrics.horizontalAdvance(QString(kShownColumns, QChar('0'))) +
+                     2 * list_->frameWidth() + list_->verticalScrollBar()->sizeHint().width() + 8;
+  resize(std::max(kWidth, needed), kHeight);
+  AddMenuHandlers();
+  Event_Open();
+  show();
+}
+
+SampleListWindow::~SampleListWindow() = default;
+
+void SampleListWindow::buildControls() {
+  auto* content = new QWidget(this);
+  setCentralWidget(content);
+
+  infoTriangle_ = new QToolButton(content);
+  infoTriangle_->setObjectName("InfoTriangle");
+  infoTriangle_->setArrowType(Qt::RightArrow);
+  infoTriangle_->setAutoRaise(true);
+  infoTriangle_->setFocusPolicy(Qt::NoFocus);
+  infoTriangle_->setFixedSize(12, 12);
+  connect(infoTriangle_, &QToolButton::clicked, this, [this] { InfoTriangle_Action(); });
+
+  infoText_ = new QLabel("Sample Info", content);
+  infoText_->setObjectName("InfoText");
+  infoText_->setFont(infoFont());
+  infoText_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  infoText_->setTextInteractionFlags(Qt::NoTextInteraction);
+  QPalette palette = infoText_->palette();
+  palette.setColor(QPalette::WindowText, Qt::black);
+  infoText_->setPalette(palette);
+  infoLineHeight_ = QFontMetrics(infoText_->font()).lineSpacing();
+  // Closed, the panel shows the text's first line.
+  infoText_->setFixedHeight(infoLineHeight_);
+
+  model_ = new StepListModel(this);
+  list_ = new StepListView(content);
+  list_->setObjectName("DemagList");
+  list_->setFont(listFont());
+  list_->setModel(model_);
+  delegate_ = new StepRowDelegate(list_);
+  delegate_->cellBackgroundPaint = [this](QPainter& g, int row, int column, const QRect& cell) {
+    return DemagList_CellBackgroundPaint(g, row, column, cell);
+  };
+  list_->setItemDelegate(delegate_);
+  list_->keyDown = [this](const QString& key) { return DemagList_KeyDown(key); };
+  list_->constructContextualMenu = [this](QMenu& menu, int x, int y) {
+    return DemagList_ConstructContextualMenu(menu, x, y);
+  };
+  list_->contextualMenuAction = [this](QAction* item) {
+    return DemagList_ContextualMenuAction(item);
+  };
+  connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          [this] { DemagList_Change(); });
+
+  auto* layout = new QGridLayout(content);
+  layout->setContentsMargins(0, 2, 0, 0);
+  layout->setHorizontalSpacing(1);
+  layout->setVerticalSpacing(2);
+  layout->addWidget(infoTriangle_, 0, 0, Qt::AlignTop);
+  layout->addWidget(infoText_, 0, 1);
+  layout->addWidget(list_, 1, 0, 1, 2);
+  layout->setColumnStretch(1, 1);
+  layout->setRowStretch(1, 1);
+
+  setTabOrder(list_, infoText_);
+  list_->setFocus();
+}
+
+void SampleListWindow::AddMenuHandlers() {
+  AddMenuHandler("WindowOrtho", [this] { return OpenOrthoWindow(); });
+  AddMenuHandler("SampleHideUnselected", [this] {
+    HideUnselected();
+    return true;
+  });
+  AddMenuHandler("SampleShowAll", [this] {
+    ShowAll();
+    return true;
+  });
+  AddMenuHandler("WindowEQarea", [this] { return OpenEQareaWindow(); });
+  AddMenuHandler("WindowCurrentFit", [this] { return OpenCurrentFitWindow(); });
+  AddMenuHandler("WindowJJ0", [this] { return OpenJJ0Window(); });
+  AddMenuHandler("windowLocalityList", [this] { return _windowLocalityList_Action(); });
+  AddMenuHandler("SelectAll", [this] { return _SelectAll_Action(); });
+}
+
+QListView* SampleListWindow::DemagList() const {
+  return list_;
+}
+
+QString SampleListWindow::sampleFileName() const {
+  return sampleFile_.empty() ? QString() : toQString(sampleFile_.filename());
+}
+
+// ---- Loaders ----
+
+bool SampleListWindow::LoadSampleFromFile(const QString& file, SiteWindow* site) {
+  LoadPlan plan;
+  plan.file = file;
+  plan.site = site;
+  plan.read = [](Sample& s, const fs::path& f, const IoPorts& ports, std::string* error) {
+    return CitFile::load(s, f, ports, error);
+  };
+  return load(plan);
+}
+
+bool SampleListWindow::LoadSampleFromAppFile(const QString& file, const QString& name,
+                                             SiteWindow* site) {
+  LoadPlan plan;
+  plan.file = file;
+  plan.specimen = name;
+  plan.site = site;
+  const std::string specimen = toBytes(name);
+  plan.read = [specimen](Sample& s, const fs::path& f, const IoPorts& ports, std::string* error) {
+    return AppFile::loadAPP(s, f, specimen, ports, error);
+  };
+  return load(plan);
+}
+
+bool SampleListWindow::LoadSampleJRAfromFile(const QString& file, const QString& name,
+                                             SiteWindow* site) {
+  LoadPlan plan;
+  plan.file = file;
+  plan.specimen = name;
+  plan.site = site;
+  plan.levelFromSite = true;
+  const std::string specimen = toBytes(name);
+  plan.read = [specimen](Sample& s, const fs::path& f, const IoPorts& ports, std::string* error) {
+    return JraFile::loadMultiJRA(s, f, specimen, ports, error);
+  };
+  return load(plan);
+}
+
+bool SampleListWindow::LoadSampleGILfromFile(const QString& file, const QString& name,
+                                             SiteWindow* site) {
+  LoadPlan plan;
+  plan.file = file;
+  plan.specimen = name;
+  plan.site = site;
+  plan.levelFromSite = true;
+  const std::string specimen = toBytes(name);
+  plan.read = [specimen](Sample& s, const fs::path& f, const IoPorts& ports, std::string* error) {
+    return GilFile::loadGIL(s, f, specimen, ports, error);
+  };
+  return load(plan);
+}
+
+bool SampleListWindow::LoadSampleFrom2GBinary(const QString& file, SiteWindow* site) {
+  LoadPlan plan;
+  plan.file = file;
+  plan.site = site;
+  plan.siteDeclination = false;
+  plan.levelFromSite = true;
+  plan.read = [](Sample& s, const fs::path& f, const IoPorts& ports, std::string* error) {
+    return TwoGBinaryFile::load2Gbinary(s, f, ports, error);
+  };
+  return load(plan);
+}
+
+bool SampleListWindow::load(const LoadPlan& plan) {
+  const fs::path file = toPath(plan.file);
+  std::error_code ec;
+  if (plan.file.isEmpty() || !fs::exists(file, ec)) return false;
+  const QString fileName = toQString(file.filename());
+
+  if (SampleListWindow* other = findShowing(fileName, plan.specimen, this)) {
+    other->show();
+    other->raise();
+    other->activateWindow();
+    close();
+    return true;
+  }
+
+  // The specimen is read aside: a load that fails leaves the window as it was.
+  Sample read;
+  if (plan.siteDeclination && plan.site) read.magdec = plan.site->site().magdec;
+  std::string error;
+  if (!plan.read(read, file, theIoPorts(), &error)) {
+    if (!error.empty()) thePrompter().message("Cannot read " + toBytes(fileName) + ": " + error);
+    return false;
+  }
+  const QString name = plan.specimen.isEmpty() ? fileName : plan.specimen;
+  if (plan.levelFromSite && plan.site)
+    read.stratLevel = static_cast<float>(plan.site->StratLevelOf(name));
+
+  mySiteWindow_ = plan.site;
+  sampleFile_ = file;
+  setTitle(toQString(file.parent_path().filename()) + ":" + name);
+  thisSample_ = std::move(read);
+  hasSample_ = true;
+  LoadSampleCompletion(true);
+  return true;
+}
+
+void SampleListWindow::LoadSampleCompletion(bool trueNorth) {
+  QStringList info;
+  for (const std::string& line : SampleInfo::lines(thisSample_, trueNorth))
+    info.append(fromBytes(line));
+  infoText_->setText(info.join('\n'));
+
+  const double threshold = mySiteWindow_            ? mySiteWindow_->sitePrefs().MADThreshold
+                           : Utilities::globalPrefs ? Utilities::globalPrefs->MADThreshold
+                                                    : 30.0;
+  const long long last = thisSample_.heldUpTo(thisSample_.numSteps);
+  QStringList texts;
+  for (long long n = 1; n <= last; ++n) {
+    const std::shared_ptr<demagStep>& step = thisSample_.measure[static_cast<std::size_t>(n)];
+    texts.append(QString(stepLabel(n)) + ' ' + (step ? fromBytes(step->text) : QString()));
+  }
+  // The rows are the window's own doing: their selection says nothing of the steps.
+  updating_ = true;
+  model_->setRows(texts);
+  for (long long n = 1; n <= last; ++n) {
+    const std::shared_ptr<demagStep>& step = thisSample_.measure[static_cast<std::size_t>(n)];
+    if (!step || !(step->errs > threshold)) continue;
+    step->On = 0;
+    setRowSelected(static_cast<int>(n - 1), false);
+    model_->setItalic(static_cast<int>(n - 1), true);
+  }
+  updating_ = false;
+}
+
+SampleListWindow* SampleListWindow::findShowing(const QString& fileName,
+                                                const QString& specimenName,
+                                                const SampleListWindow* except) {
+  WindowRegistry& registry = WindowRegistry::instance();
+  for (int i = 0; i < registry.WindowCount(); ++i) {
+    auto* window = qobject_cast<SampleListWindow*>(registry.Window(i));
+    if (!window || window == except || window->sampleFile_.empty()) continue;
+    if (window->sampleFileName().compare(fileName, Qt::CaseInsensitive) != 0) continue;
+    if (specimenName.isEmpty() ||
+        fromBytes(window->thisSample_.fullname).compare(specimenName, Qt::CaseInsensitive) == 0)
+      return window;
+  }
+  return nullptr;
+}
+
+// ---- Step states ----
+
+long long SampleListWindow::stepState(long long step) const {
+  if (step < 1 || step > thisSample_.heldUpTo(thisSample_.numSteps)) return 0;
+  const std::shared_ptr<demagStep>& s = thisSample_.measure[static_cast<std::size_t>(step)];
+  return s ? s->On : 0;
+}
+
+bool SampleListWindow::rowSelected(int row) const {
+  return list_->selectionModel()->isSelected(model_->index(row, 0));
+}
+
+void SampleListWindow::setRowSelected(int row, bool selected) {
+  const QModelIndex cell = model_->index(row, 0);
+  if (!cell.isValid()) return;
+  list_->selectionModel()->select(
+      cell, selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect);
+}
+
+void SampleListWindow::changeState(long long step, long long state) {
+  if (step < 1 || step > thisSample_.heldUpTo(thisSample_.numSteps)) return;
+  const std::shared_ptr<demagStep>& s = thisSample_.measure[static_cast<std::size_t>(step)];
+  if (!s) return;
+  // The step first: whoever is told below reads the new state from the specimen.
+  s->On = state;
+  updating_ = true;
+  const int row = static_cast<int>(step - 1);
+  if (state == 2 || state == 1 || state == 0) {
+    setRowSelected(row, state == 2);
+    model_->setItalic(row, state == 0);
+  }
+  model_->refreshRow(row);
+  updating_ = false;
+  tellOthers(step, state);
+}
+
+void SampleListWindow::changeState() {
+  updating_ = true;
+  // The count is read again at every pass.
+  for (long long step = 1; step <= thisSample_.numSteps; ++step) changeState(step, stepState(step));
+  updating_ = false;
+}
+
+void SampleListWindow::tellOthers(long long step, long long state) {
+  for (SampleDependantKind kind : kTold)
+    if (QPointer<SampleDependentWindow> window = reference(kind))
+      window->changeStepSel(step, state);
+}
+
+void SampleListWindow::HideUnselected() {
+  if (list_->selectionModel()->selectedRows().isEmpty()) {
+    thePrompter().message("Must keep at least one point visible");
+    return;
+  }
+  for (long long step = 1; step <= thisSample_.numSteps; ++step)
+    if (stepState(step) != 2) changeState(step, 0);
+}
+
+void SampleListWindow::ShowAll() {
+  for (long long step = 1; step <= thisSample_.numSteps; ++step)
+    if (stepState(step) == 0) changeState(step, 1);
+}
+
+double SampleListWindow::siteDeclination() const {
+  return mySiteWindow_ ? mySiteWindow_->site().magdec : thisSample_.magdec;
+}
+
+myVector SampleListWindow::geo2tilt(bool flag, double dec, double inc) const {
+  return thisSample_.geo2tilt(dec, inc, siteDeclination(), flag);
+}
+
+// ---- Dependants ----
+
+QPointer<SampleDependentWindow>& SampleListWindow::reference(SampleDependantKind kind) {
+  switch (kind) {
+    case SampleDependantKind::Ortho:
+      return OrthoWind_;
+    case SampleDependantKind::EQarea:
+      return EQareaWind_;
+    case SampleDependantKind::JJ0:
+      return JJ0Wind_;
+    case SampleDependantKind::CurrentFit:
+      break;
+  }
+  return myFitWindow_;
+}
+
+SampleDependentWindow* SampleListWindow::dependant(SampleDependantKind kind) const {
+  return const_cast<SampleListWindow*>(this)->reference(kind);
+}
+
+void SampleListWindow::windowGone(const QString& kind) {
+  bool known = false;
+  for (SampleDependantKind k : {SampleDependantKind::Ortho, SampleDependantKind::EQarea,
+                                SampleDependantKind::CurrentFit, SampleDependantKind::JJ0}) {
+    if (kind.compare(SampleDependentWindow::kindName(k), Qt::CaseInsensitive) == 0) {
+      reference(k) = nullptr;
+      known = true;
+      break;
+    }
+  }
+  if (!known) return;
+  // A list window hidden for its dependants goes with the last of them.
+  if (!isVisible() && !OrthoWind_ && !EQareaWind_ && !JJ0Wind_ && !myFitWindow_) close();
+}
+
+void SampleListWindow::updateDependentWindows() {
+  for (SampleDependantKind kind : kReloaded)
+    if (QPointer<SampleDependentWindow> window = reference(kind))
+      window->reload(thisSample_, *this);
+}
+
+bool SampleListWindow::openDependant(SampleDependantKind kind) {
+  QPointer<SampleDependentWindow>& held = reference(kind);
+  if (held) {
+    held->show();
+    held->raise();
+    held->activateWindow();
+    return kind != SampleDependantKind::CurrentFit;
+  }
+  if (!hasSample_) return false;
+  QPointer<SampleDependentWindow> window = SampleDependentWindow::create(kind);
+  if (!window) return false;
+  // Held before it loads: a window whose load fails stays open and held.
+  held = window;
+  window->attach(this);
+  const bool loaded = window->firstLoad(thisSample_, *this);
+  switch (kind) {
+    case SampleDependantKind::EQarea:
+      return true;
+    case SampleDependantKind::CurrentFit:
+      return false;
+    default:
+      return loaded;
+  }
+}
+
+bool SampleListWindow::OpenOrthoWindow() {
+  return openDependant(SampleDependantKind::Ortho);
+}
+
+bool SampleListWindow::OpenEQareaWindow() {
+  return openDependant(SampleDependantKind::EQarea);
+}
+
+bool SampleListWindow::OpenJJ0Window() {
+  return openDependant(SampleDependantKind::JJ0);
+}
+
+bool SampleListWindow::OpenCurrentFitWindow() {
+  return openDependant(SampleDependantKind::CurrentFit);
+}
+
+void SampleListWindow::bringSampleToFront() {
+  for (SampleDependantKind kind :
+       {SampleDependantKind::Ortho, SampleDependantKind::EQarea, SampleDependantKind::CurrentFit}) {
+    if (QPointer<SampleDependentWindow> window = reference(kind)) {
+      window->show();
+      window->raise();
+    }
+  }
+  if (isVisible()) {
+    show();
+    raise();
+    activateWindow();
+  }
+}
+
+// ---- The list ----
+
+void SampleListWindow::refuseKey(const std::string& message) {
+  thePrompter().beep();
+  thePrompter().message(message);
+}
+
+bool SampleListWindow::DemagList_KeyDown(const QString& key) {
+  if (key.size() != 1) return false;
+  const char32_t code = key.at(0).unicode();
+  const bool pending = continueKey_ == QLatin1String("-");
+
+  if (key == QLatin1String("-")) {
+    // A second hyphen of a pending run starts nothing new.
+    if (pending) return true;
+    if (!continueKey_.isEmpty() && continueState_ != -1) {
+      firstKey_ = continueKey_;
+      continueKey_ = "-";
+      return true;
+    }
+    refuseKey("Please start a selection with a step ID");
+    return false;
+  }
+
+  const long long n = stepOfKey(code);
+  if (n == -1) return false;
+  const long long numSteps = thisSample_.numSteps;
+  if (n < 1 || (!pending && n > numSteps)) {
+    refuseKey("No such step " + toBytes(key) + "(asc" + std::to_string(code) + ") in this sample");
+    return false;
+  }
+
+  if (!pending) {
+    // A letter takes its step into the selection, or out of it.
+    const long long state = stepState(n) == 2 ? 1 : 2;
+    continueKey_ = key;
+    changeState(n, state);
+    continueState_ = state;
+    return false;
+  }
+
+  const long long first = stepOfKey(firstKey_.isEmpty() ? 0 : firstKey_.at(0).unicode()) + 1;
+  if (n < first) {
+    refuseKey("End of range must be after beginning");
+    return false;
+  }
+  // The run gives its visible steps the state its first letter gave; hidden ones stay hidden.
+  for (long long i = first; i <= std::min(n, numSteps); ++i)
+    if (stepState(i) != 0) changeState(i, continueState_);
+  continueKey_.clear();
+  continueState_ = -1;
+  return false;
+}
+
+void SampleListWindow::DemagList_Change() {
+  if (updating_) return;
+  const bool control = list_->modifiersNow() & Qt::ControlModifier;
+  const int count = model_->rowCount();
+  for (int row = 0; row < count; ++row) {
+    const long long step = row + 1;
+    if (step > thisSample_.heldUpTo(thisSample_.numSteps)) break;
+    const std::shared_ptr<demagStep> s = thisSample_.measure[static_cast<std::size_t>(step)];
+    if (!s) continue;
+    const bool selected = rowSelected(row);
+    if (selected && s->On == 0) {
+      // A hidden step stays hidden unless Ctrl is down.
+      if (control) changeState(step, 1);
+    } else if (selected && s->On == 1) {
+      s->On = 2;
+      tellOthers(step, 2);
+    } else if (!selected && s->On == 2) {
+      s->On = 1;
+      tellOthers(step, 1);
+    }
+  }
+}
+
+bool SampleListWindow::DemagList_ConstructContextualMenu(QMenu& menu, int x, int y) {
+  const QModelIndex cell = list_->indexAt(QPoint(x, y));
+  if (!cell.isValid()) return false;
+  menu.addAction(stepState(cell.row() + 1) == 0 ? kShow : kHide);
+  return true;
+}
+
+bool SampleListWindow::DemagList_ContextualMenuAction(QAction* item) {
+  if (!item) return true;
+  const int count = model_->rowCount();
+  if (item->text() == QLatin1String(kShow)) {
+    for (int row = 0; row < count; ++row)
+      if (rowSelected(row) && stepState(row + 1) == 0) changeState(row + 1, 1);
+  } else if (item->text() == QLatin1String(kHide)) {
+    bool visibleLeft = false;
+    for (int row = 0; row < count && !visibleLeft; ++row)
+      visibleLeft = !rowSelected(row) && stepState(row + 1) != 0;
+    if (!visibleLeft) {
+      thePrompter().message("Must keep at least one point visible");
+      return true;
+    }
+    for (int row = 0; row < count; ++row)
+      if (rowSelected(row) && stepState(row + 1) != 0) changeState(row + 1, 0);
+  }
+  return true;
+}
+
+bool SampleListWindow::DemagList_CellBackgroundPaint(QPainter& g, int row, int column,
+                                                     const QRect& cell) {
+  (void)column;
+  const long long step = row + 1;
+  if (step > static_cast<long long>(thisSample_.measure.size()) - 1) return false;
+  if (stepState(step) != 0) return false;
+  g.setRenderHint(QPainter::Antialiasing, false);
+  g.fillRect(cell, kHiddenRow);
+  return true;
+}
+
+void SampleListWindow::InfoTriangle_Action() {
+  // Open, the panel shows four lines of the text; the list gives up the room.
+  const int extra = 3 * infoLineHeight_;
+  const bool open = infoTriangle_->arrowType() == Qt::RightArrow;
+  infoTriangle_->setArrowType(open ? Qt::DownArrow : Qt::RightArrow);
+  infoText_->setFixedHeight(infoText_->height() + (open ? extra : -extra));
+}
+
+// ---- Events and menu commands ----
+
+void SampleListWindow::Event_Open() {
+  updating_ = false;
+  isChanged = false;
+}
+
+void SampleListWindow::Event_Activate() {
+  updating_ = false;
+}
+
+void SampleListWindow::changeEvent(QEvent* event) {
+  VellWindow::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) Event_Activate();
+}
+
+bool SampleListWindow::_SelectAll_Action() {
+  const long long last = thisSample_.heldUpTo(thisSample_.numSteps);
+  for (long long step = 1; step <= last; ++step)
+    if (const std::shared_ptr<demagStep>& s = thisSample_.measure[static_cast<std::size_t>(step)])
+      s->On = 2;
+  changeState();
+  return true;
+}
+
+bool SampleListWindow::_windowLocalityList_Action() {
+  if (!mySiteWindow_) return false;
+  mySiteWindow_->show();
+  mySiteWindow_->raise();
+  mySiteWindow_->activateWindow();
+  return true;
+}
+
+void SampleListWindow::Event_EnableMenuItems() {
+  for (QAction* item : {MenuItems::SelectAll(), MenuItems::SampleHideUnselected(),
+                        MenuItems::SampleShowAll(), MenuItems::WindowLocalityList()})
+    item->setEnabled(true);
+  MenuItems::WindowOrtho()->setEnabled(
+      SampleDependentWindow::hasFactory(SampleDependantKind::Ortho));
+  MenuItems::WindowEQarea()->setEnabled(
+      SampleDependentWindow::hasFactory(SampleDependantKind::EQarea));
+  MenuItems::WindowJJ0()->setEnabled(SampleDependentWindow::hasFactory(SampleDependantKind::JJ0));
+  MenuItems::WindowCurrentFit()->setEnabled(
+      SampleDependentWindow::hasFactory(SampleDependantKind::CurrentFit));
+}

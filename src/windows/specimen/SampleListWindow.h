@@ -1,0 +1,219 @@
+#pragma once
+// The window of one open specimen: a short text on its orientation above the list of its
+// steps, one row per step (the origin step last), each headed by its step letter. The window
+// owns the specimen (its Sample) and the state of every step (0 hidden, 1 shown, 2 selected),
+// and keeps its dependent windows in step: the orthogonal and equal-area plots, the J/J0 window
+// and the current-fit window (SampleDependentWindow).
+//
+// The site window creates it (shown at once, "Untitled") and calls the one loader of its
+// site's type; a loader that fails leaves the window as it was, and the site window closes a
+// new window whose loader failed. Every change of a step's state goes through changeState,
+// which sets the step, its row and then tells the open dependants (orthogonal, equal-area,
+// J/J0, then current fit); a change of the specimen's data ends in updateDependentWindows
+// (orthogonal, equal-area, current fit, then J/J0). Steps are chosen by typing their letters
+// and runs of letters ("A-D"), by mouse (Ctrl shows a hidden step) and by the contextual menu.
+
+#include "app/VellWindow.h"
+#include "core/Sample.h"
+#include "windows/site/SiteWindow.h"
+#include "windows/specimen/SampleDependentWindow.h"
+
+#include <QPointer>
+#include <QString>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+class QAction;
+class QLabel;
+class QListView;
+class QMenu;
+class QPainter;
+class QRect;
+class QToolButton;
+class StepListModel;
+class StepListView;
+class StepRowDelegate;
+struct IoPorts;
+
+class SampleListWindow : public VellWindow {
+  Q_OBJECT
+
+ public:
+  explicit SampleListWindow(QWidget* parent = nullptr);
+  ~SampleListWindow() override;
+
+  // ---- Loaders: true when the specimen is on screen afterwards ----
+  //
+  // Each reads a new Sample with the reader of its site's type. When another list window
+  // already shows the specimen, that window is brought forward, this one is asked to close and
+  // the answer is true. A missing file gives false without a message; a reader that fails has
+  // told the user. A failed load changes nothing of this window: a window showing a specimen
+  // keeps it, with its file, site and title.
+
+  // A CIT specimen file, read with the site's declination; the window is titled with the
+  // file's folder, ":" and the file's name.
+  bool LoadSampleFromFile(const QString& file, SiteWindow* site);
+  // A specimen of an APP, JRA or GIL data file, read with the site's declination; titled with
+  // the file's folder, ":" and the specimen's name. APP specimens carry their own level, JRA
+  // and GIL ones take the level of their row in the site list.
+  bool LoadSampleFromAppFile(const QString& file, const QString& name, SiteWindow* site);
+  bool LoadSampleJRAfromFile(const QString& file, const QString& name, SiteWindow* site);
+  bool LoadSampleGILfromFile(const QString& file, const QString& name, SiteWindow* site);
+  // A 2G binary file, read with its own declination, at the level of its row in the site list;
+  // titled with the folder and the file's name.
+  bool LoadSampleFrom2GBinary(const QString& file, SiteWindow* site);
+  // The last step of every load: the information text, one row per step, and the steps whose
+  // error angle lies above the site's MAD threshold hidden (italic, grey). Tells nobody.
+  void LoadSampleCompletion(bool trueNorth);
+
+  // The list window, other than except, that shows the specimen: for a one-file site (no
+  // specimen name) the one whose file has this name, otherwise the one of the data file of this
+  // name showing the named specimen (names without folders, case ignored); front to back,
+  // hidden windows included.
+  static SampleListWindow* findShowing(const QString& fileName, const QString& specimenName = {},
+                                       const SampleListWindow* except = nullptr);
+
+  // ---- The specimen ----
+
+  bool hasSample() const { return hasSample_; }
+  // The specimen shown. The object stays the same for the window's life, each load replacing
+  // its contents, so a reference to it never dangles; its steps are shared with whoever holds
+  // them.
+  Sample& thisSample() { return thisSample_; }
+  const Sample& thisSample() const { return thisSample_; }
+  // The file the specimen was read from: the specimen's own file on CIT and 2G sites, the
+  // site's data file on the others (every window of such a site holds the same file).
+  const std::filesystem::path& sampleFile() const { return sampleFile_; }
+  // True while the specimen holds changes not yet saved.
+  bool isChanged = false;
+  // True while the window itself sets rows, so that the list's selection handler lets them be.
+  bool updating() const { return updating_; }
+
+  // ---- Step states and dependants ----
+
+  // Sets the step's state, its row (selected for 2, roman for 1 and 2, italic and not
+  // selected for 0, untouched for any other value) and tells the open dependants. A step
+  // outside 1 .. numSteps changes nothing.
+  void changeState(long long step, long long state);
+  // Applies every step's state as the specimen holds it, in step order.
+  void changeState();
+  // Tells the open dependants of one step's state: orthogonal, equal-area, J/J0, current fit.
+  void tellOthers(long long step, long long state);
+  // A dependant went ("Ortho", "EQarea", "CurrentFit" or "JJ0", case ignored): its reference
+  // is cleared; a hidden list window with no dependant left closes.
+  void windowGone(const QString& kind);
+  // The open dependants reload from the specimen: orthogonal, equal-area, current fit, J/J0.
+  void updateDependentWindows();
+  // Open the dependant of the kind, or bring the open one forward without reloading it.
+  // Orthogonal and J/J0: the first load's answer; equal-area: true; current fit: false.
+  bool OpenOrthoWindow();
+  bool OpenEQareaWindow();
+  bool OpenJJ0Window();
+  bool OpenCurrentFitWindow();
+  // The dependant of the kind while it is open, else nullptr.
+  SampleDependentWindow* dependant(SampleDependantKind kind) const;
+  SampleDependentWindow* OrthoWind() const { return dependant(SampleDependantKind::Ortho); }
+  SampleDependentWindow* EQareaWind() const { return dependant(SampleDependantKind::EQarea); }
+  SampleDependentWindow* JJ0Wind() const { return dependant(SampleDependantKind::JJ0); }
+  SampleDependentWindow* myFitWindow() const { return dependant(SampleDependantKind::CurrentFit); }
+  // Raises the orthogonal, equal-area and current-fit windows, then the list window when it is
+  // visible (a hidden list window stays hidden).
+  void bringSampleToFront();
+  // Hides every step not selected; with no row selected: "Must keep at least one point
+  // visible".
+  void HideUnselected();
+  // Shows every hidden step; selected ones stay selected.
+  void ShowAll();
+  // A direction turned with the specimen's bedding, the site's declination added to its
+  // strike: geographic to tilt-corrected with flag true, back with false.
+  myVector geo2tilt(bool flag, double dec, double inc) const;
+
+  // ---- Handlers of the list, the triangle and the window's events ----
+
+  // A key typed in the list as one character; true only for an accepted "-".
+  bool DemagList_KeyDown(const QString& key);
+  // The list's row selection changed: states follow the rows (Ctrl shows a hidden step).
+  void DemagList_Change();
+  // Fills the contextual menu of a click at (x, y) of the list: "Hide" or "Show".
+  bool DemagList_ConstructContextualMenu(QMenu& menu, int x, int y);
+  bool DemagList_ContextualMenuAction(QAction* item);
+  // Paints a hidden step's row grey; true when it did.
+  bool DemagList_CellBackgroundPaint(QPainter& g, int row, int column, const QRect& cell);
+  // Opens or closes the information panel.
+  void InfoTriangle_Action();
+  void Event_Open();
+  void Event_Activate();
+
+  // ---- Menu commands ----
+
+  // Selects every step, hidden ones and the origin included.
+  bool _SelectAll_Action();
+  // Shows the site window, hidden or not, in front.
+  bool _windowLocalityList_Action();
+
+  // ---- VellWindow ----
+
+  WindowKind windowKind() const override { return WindowKind::SampleList; }
+  QString sampleFileName() const override;
+  SiteWindow* mySiteWindow() const override { return mySiteWindow_; }
+  void Event_EnableMenuItems() override;
+
+  // ---- Controls ----
+
+  QListView* DemagList() const;
+  StepListModel* rows() const { return model_; }
+  QToolButton* InfoTriangle() const { return infoTriangle_; }
+  QLabel* InfoText() const { return infoText_; }
+
+  // The typed-selection state: the last step letter typed (or "-" while a run is pending),
+  // the letter a run starts after, and the state a run gives (-1 when none).
+  const QString& continueKey() const { return continueKey_; }
+  const QString& firstKey() const { return firstKey_; }
+  long long continueState() const { return continueState_; }
+
+ protected:
+  void changeEvent(QEvent* event) override;
+
+ private:
+  // What a loader reads and how.
+  struct LoadPlan {
+    QString file;
+    QString specimen;  // empty on one-file sites: the specimen is its file
+    SiteWindow* site = nullptr;
+    bool siteDeclination = true;  // false: the reader takes the file's own
+    bool levelFromSite = false;   // the level of the specimen's row in the site list
+    std::function<bool(Sample&, const std::filesystem::path&, const IoPorts&, std::string*)> read;
+  };
+  bool load(const LoadPlan& plan);
+  void buildControls();
+  void AddMenuHandlers();
+  bool openDependant(SampleDependantKind kind);
+  QPointer<SampleDependentWindow>& reference(SampleDependantKind kind);
+  void setRowSelected(int row, bool selected);
+  bool rowSelected(int row) const;
+  long long stepState(long long step) const;
+  double siteDeclination() const;
+  void refuseKey(const std::string& message);
+
+  Sample thisSample_;
+  bool hasSample_ = false;
+  std::filesystem::path sampleFile_;
+  QPointer<SiteWindow> mySiteWindow_;
+  QPointer<SampleDependentWindow> OrthoWind_;
+  QPointer<SampleDependentWindow> EQareaWind_;
+  QPointer<SampleDependentWindow> JJ0Wind_;
+  QPointer<SampleDependentWindow> myFitWindow_;
+  bool updating_ = false;
+  QString continueKey_;
+  QString firstKey_;
+  long long continueState_ = 0;
+  int infoLineHeight_ = 0;
+
+  StepListView* list_ = nullptr;
+  StepListModel* model_ = nullptr;
+  StepRowDelegate* delegate_ = nullptr;
+  QToolButton* infoTriangle_ = nullptr;
+  QLabel* infoText_ = nullptr;
+};
