@@ -2,6 +2,8 @@
 
 #include "core/SeededRandom.h"
 
+#include <QGuiApplication>
+
 namespace {
 
 SilentPrompter silentPrompter;
@@ -11,6 +13,13 @@ FileOps plainFileOps;
 FileOps* currentFileOps = &plainFileOps;
 
 RandomSource* installedSource = nullptr;
+
+class DesktopModifierKeys : public ModifierKeys {
+ public:
+  Qt::KeyboardModifiers now() const override { return QGuiApplication::queryKeyboardModifiers(); }
+};
+DesktopModifierKeys desktopKeys;
+ModifierKeys* currentKeys = &desktopKeys;
 
 }  // namespace
 
@@ -36,6 +45,13 @@ RandomSource& theRandomSource() {
 }
 void setRandomSource(RandomSource* source) {
   installedSource = source;
+}
+
+ModifierKeys& theModifierKeys() {
+  return *currentKeys;
+}
+void setModifierKeys(ModifierKeys* keys) {
+  currentKeys = keys ? keys : &desktopKeys;
 }
 
 IoPorts theIoPorts() {

@@ -6,6 +6,7 @@
 // Qt-free code never calls these: whoever calls it hands it the ports it needs, a reader or
 // writer as theIoPorts().
 
+#include "app/ModifierKeys.h"
 #include "core/FileOps.h"
 #include "core/IoPorts.h"
 #include "core/Prompter.h"
@@ -23,6 +24,11 @@ RandomSource& theRandomSource();
 // Installs a random source (nullptr restores the system-seeded one); the caller keeps
 // ownership.
 void setRandomSource(RandomSource* source);
+
+// The keyboard's modifier keys, held now (the desktop's own until a test installs others).
+ModifierKeys& theModifierKeys();
+// Installs modifier keys (nullptr restores the desktop's); the caller keeps ownership.
+void setModifierKeys(ModifierKeys* keys);
 
 // The installed prompter and file operations, as a reader or writer takes them.
 IoPorts theIoPorts();

@@ -4,6 +4,7 @@
 #include "app/AppPorts.h"
 #include "core/SeededRandom.h"
 #include "support/FileOpsFake.h"
+#include "support/ModifierKeysFake.h"
 #include "support/PrompterFake.h"
 
 #include <gtest/gtest.h>
@@ -57,6 +58,18 @@ TEST(AppPorts, ReadersAndWritersGetTheInstalledPortsUntilTheyAreRemoved) {
   EXPECT_NE(&after.fileOps, &fileOps);
   after.prompter.message("unheard");
   EXPECT_EQ(prompter.messages.size(), 1u);
+}
+
+TEST(AppPorts, HeldKeysComeFromTheInstalledKeysUntilTheyAreRemoved) {
+  ModifierKeysFake keys;
+  keys.held = Qt::ControlModifier | Qt::AltModifier;
+  setModifierKeys(&keys);
+  EXPECT_EQ(theModifierKeys().now(), Qt::ControlModifier | Qt::AltModifier);
+  keys.held = Qt::NoModifier;
+  EXPECT_EQ(theModifierKeys().now(), Qt::NoModifier) << "read live, not kept from before";
+  keys.held = Qt::ControlModifier;
+  setModifierKeys(nullptr);
+  EXPECT_EQ(theModifierKeys().now(), Qt::NoModifier) << "no key is held on the test desktop";
 }
 
 }  // namespace
