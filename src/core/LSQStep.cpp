@@ -24,9 +24,9 @@ std::string field(double value, long long width) {
 }
 
 // The four arc columns, 61-88.
-std::string arcColumns(const LSQStep& f) {
-  return field(f.geoPhiStart, kArcWidth) + field(f.geoPhiEnd, kArcWidth) +
-         field(f.strPhiStart, kArcWidth) + field(f.strPhiEnd, kArcWidth);
+std::string arcColumns(double geoStart, double geoEnd, double strStart, double strEnd) {
+  return field(geoStart, kArcWidth) + field(geoEnd, kArcWidth) + field(strStart, kArcWidth) +
+         field(strEnd, kArcWidth);
 }
 
 // The numeric value of some columns.
@@ -101,7 +101,11 @@ void LSQStep::copy(const LSQStep& source) {
   *this = source;
 }
 
-void LSQStep::rebuildText() {
+std::string LSQStep::StepCodeValues::text() const {
+  return Sample::stepCode(steps) + Sample::stepLetter(ownLetter);
+}
+
+std::string LSQStep::LineValues::text() const {
   std::string t = FixedColumns::leftAlign(sample, 14);
   t += FitType;
   t += "  ";
@@ -119,14 +123,23 @@ void LSQStep::rebuildText() {
   t += FixedColumns::rightAlign(NumberText::str(numSteps), 2);
   t += ' ';
   t += field(MAD, 5);
-  text = std::move(t);
   // Exact tests: a limit that is 0 means the arc is not known.
-  if (geoPhiEnd != 0.0 && geoPhiStart != 0.0) appendArcColumns();
+  if (geoPhiEnd != 0.0 && geoPhiStart != 0.0) {
+    // A long identifier pushes the fields right; the arc columns still start at column 61.
+    t = FixedColumns::leftAlign(t, kLineWidth);
+    t += arcColumns(geoPhiStart, geoPhiEnd, strPhiStart, strPhiEnd);
+  }
+  return t;
+}
+
+void LSQStep::rebuildText() {
+  text.formatLater({sample, FitType, FitID, Steps, geoDec, geoInc, strDec, strInc, MAD, numSteps,
+                    geoPhiStart, geoPhiEnd, strPhiStart, strPhiEnd});
 }
 
 void LSQStep::appendArcColumns() {
-  // A long identifier pushes the fields right; the arc columns still start at column 61.
-  text = FixedColumns::leftAlign(text, kLineWidth) + arcColumns(*this);
+  text = FixedColumns::leftAlign(text, kLineWidth) +
+         arcColumns(geoPhiStart, geoPhiEnd, strPhiStart, strPhiEnd);
 }
 
 LSQStep LSQStep::fromLine(std::string_view line) {

@@ -177,7 +177,7 @@ std::string demagStep::exportLine(const std::vector<std::string>& names,
   return line;
 }
 
-void demagStep::rebuildText() {
+std::string demagStep::LineValues::text() const {
   std::string line = FixedColumns::leftAlign(id, 6);
   line += direction(geoDec);
   line += direction(geoInc);
@@ -190,7 +190,12 @@ void demagStep::rebuildText() {
   line += standardError(stdErrX);
   line += standardError(stdErrY);
   line += standardError(stdErrZ);
-  text = line;
+  return line;
+}
+
+void demagStep::rebuildText() {
+  text.formatLater({id, geoDec, geoInc, strDec, strInc, moment, errs, coreDec, coreInc, stdErrX,
+                    stdErrY, stdErrZ});
 }
 
 void demagStep::cuttext() {

@@ -156,6 +156,7 @@ bool load(Sample& sample, const fs::path& file, const IoPorts& ports, std::strin
         step->coreDec = Utilities::decRound(v.declination());
         step->coreInc = Utilities::decRound(v.inclination());
       }
+      // The line is made from the values as read, when something first reads it.
       step->rebuildText();
       step->On = 1;
       sample.measure.push_back(std::move(step));

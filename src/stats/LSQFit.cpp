@@ -145,27 +145,27 @@ std::optional<FrameFit> fitFrame(const Points& p, CoordinateFrame frame, bool li
 
 std::optional<LSQStep> calculateLSQfit(const Sample& sample, const std::string& fitType,
                                        bool inclOrigin, bool anchor, bool weighted) {
-  const Sample::Selection selection = sample.selection();
+  std::vector<long long> selected = sample.selectedSteps();
   const long long originIndex = sample.numSteps;
   const demagStep* origin = nullptr;
   if (originIndex >= 1 && originIndex < static_cast<long long>(sample.measure.size()))
     origin = sample.measure[static_cast<size_t>(originIndex)].get();
   const bool originSelected = origin && origin->On == 2;
 
-  const size_t k = selection.steps.size();
+  const size_t k = selected.size();
   if (k == 0 || (k == 1 && (inclOrigin || originSelected))) return std::nullopt;
 
   Points p;
   p.circle = isType(fitType, 'C');
   p.anchor = anchor;
-  for (long long j : selection.steps)
-    p.steps.push_back(sample.measure[static_cast<size_t>(j)].get());
-  std::string code = selection.code;
+  p.steps.reserve(k + 1);
+  for (long long j : selected) p.steps.push_back(sample.measure[static_cast<size_t>(j)].get());
+  long long ownLetter = 0;
   // A specimen record without its origin step still has the origin to add: a zero point.
   static const demagStep zeroStep;
   if (inclOrigin && !originSelected && !anchor) {
     p.steps.push_back(origin ? origin : &zeroStep);
-    code += Sample::stepLetter(originIndex);  // a letter of its own, never joined to a run
+    ownLetter = originIndex;  // a letter of its own, never joined to a run
   } else if (anchor && originSelected) {
     p.steps.pop_back();  // the origin is the last selected step; its letter stays in the code
   }
@@ -201,7 +201,8 @@ std::optional<LSQStep> calculateLSQfit(const Sample& sample, const std::string& 
   fit.sample = sample.fullname;
   fit.FitType = fitType;
   fit.FitID = "   ";
-  fit.Steps = code;
+  // The step code is written when it is first read.
+  fit.Steps.formatLater({std::move(selected), ownLetter});
   fit.numSteps = static_cast<long long>(n);
   if (line) {
     fit.MAD = std::max(geo->mad, str->mad);
