@@ -55,13 +55,11 @@ bool LSQStep::philimits(const Sample& specimen) {
   strPole.load(strDec, strInc);
 
   // The angle of a step's direction: its nearest point on the pole's circle, measured there.
-  auto angle = [this](double north, double east, double down, const myVector& pole) {
-    myVector v;
-    v.load(north, east, down);
+  auto angle = [this](const myVector& v, const myVector& pole) {
     return g2phi(v.unit().closestPoint(pole), pole);
   };
-  auto hasDirection = [](double north, double east, double down) {
-    const double length = std::sqrt(north * north + east * east + down * down);
+  auto hasDirection = [](const myVector& v) {
+    const double length = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
     return length > 0.0 && std::isfinite(length);
   };
 
@@ -74,11 +72,11 @@ bool LSQStep::philimits(const Sample& specimen) {
   for (long long i = 1; i <= last; ++i) {
     const demagStep* s = specimen.measure[static_cast<size_t>(i)].get();
     if (!s || s->On != 2) continue;
-    if (!hasDirection(s->GeoNorth(), s->GeoEast(), s->geoDown()) ||
-        !hasDirection(s->strNorth(), s->strEast(), s->strDown()))
-      continue;
-    geoPath.push_back(angle(s->GeoNorth(), s->GeoEast(), s->geoDown(), geoPole));
-    strPath.push_back(angle(s->strNorth(), s->strEast(), s->strDown(), strPole));
+    const myVector geo = s->geoComponents();
+    const myVector str = s->strComponents();
+    if (!hasDirection(geo) || !hasDirection(str)) continue;
+    geoPath.push_back(angle(geo, geoPole));
+    strPath.push_back(angle(str, strPole));
   }
   if (geoPath.empty()) return false;
 

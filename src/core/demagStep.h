@@ -62,6 +62,11 @@ class demagStep {
   double strNorth() const;
   double strEast() const;
   double strDown() const;
+  // The three components of a frame at once, each the very value of its function above; the
+  // sines and cosines are taken once for the three.
+  myVector coreComponents() const;
+  myVector geoComponents() const;
+  myVector strComponents() const;
 
   // Takes over the identifier, the six directions, moment, error angle, state, line and
   // standard errors of the source; the 2G fields keep their own values. Nothing changes when
