@@ -8,12 +8,14 @@
 // have made, as the copy holds exactly the values the line is made from: a value changed
 // afterwards is not in the line, as it would not be in a line made at once.
 //
-// Reads behave as those of a const std::string. Values is a copyable type with a member
-// `std::string text() const` that makes the text. The first read writes the text: two threads
-// must not make the first read of one record at the same time.
+// Reads behave as those of a const std::string. Values is a type with a member
+// `std::string text() const` that makes the text. The values wait on the heap, shared by the
+// copies of a record and never changed, so that a waiting text adds little to its record (a
+// list of many thousand fits stays compact). The first read writes the text: two threads must
+// not make the first read of one record at the same time.
 
 #include <cstddef>
-#include <optional>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -37,10 +39,10 @@ class LazyText {
   // The text becomes the text of these values, made when it is first read.
   void formatLater(Values values) {
     text_.clear();
-    pending_.emplace(std::move(values));
+    pending_ = std::make_shared<const Values>(std::move(values));
   }
   // Whether the line waits for its first read.
-  bool isPending() const { return pending_.has_value(); }
+  bool isPending() const { return pending_ != nullptr; }
 
   const std::string& str() const {
     if (pending_) {
@@ -93,5 +95,5 @@ class LazyText {
 
  private:
   mutable std::string text_;
-  mutable std::optional<Values> pending_;
+  mutable std::shared_ptr<const Values> pending_;
 };
