@@ -5,7 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
+#include <utility>
 
 using Utilities::kDegToRad;
 
@@ -148,27 +148,10 @@ bool fisher(meanDirection& mean, const FitList& list) {
 }
 
 bool fisherHemi(meanDirection& mean, const FitList& list) {
-  // The unit vectors of the selected fits in both frames, taken once in one pass over the list
-  // (the folding passes below go over them again) and summed as they are taken.
-  struct Directions {
-    myVector geo;
-    myVector str;
-  };
-  std::vector<Directions> units;
-  units.reserve(static_cast<std::size_t>(list.numLSQ()));
-  myVector geoTotal;
-  myVector strTotal;
-  for (long long k = 1; k <= list.numLSQ(); ++k) {
-    const LSQStep& f = list.fit(k);
-    if (f.On != 2) continue;
-    const Directions& u = units.emplace_back(
-        Directions{directionVector(f.geoDec, f.geoInc), directionVector(f.strDec, f.strInc)});
-    geoTotal = geoTotal + u.geo;
-    strTotal = strTotal + u.str;
-  }
-  const double n = static_cast<double>(units.size());
+  const Resultants sums = selectedResultants(list);
+  const double n = static_cast<double>(sums.count);
   mean.nUsed = n;
-  if (units.empty()) {
+  if (sums.count == 0) {
     setEmpty(mean);
     return false;
   }
@@ -181,20 +164,28 @@ bool fisherHemi(meanDirection& mean, const FitList& list) {
     double R = 0.0;
     double z = 0.0;  // down component of the unit mean
   };
-  auto start = [](const myVector& s, const myVector& first) {
+  // The first selected fit's direction in both frames.
+  auto firstSelected = [&list]() {
+    for (long long k = 1;; ++k) {
+      const LSQStep& f = list.fit(k);
+      if (f.On == 2)
+        return std::pair{directionVector(f.geoDec, f.geoInc), directionVector(f.strDec, f.strInc)};
+    }
+  };
+  auto start = [](const myVector& s, auto first) {
     Frame f;
     f.R = s.length();
     f.D = Utilities::atanl2(s.x, s.y);
     f.z = unitDown(s, f.R);
     f.I = inclinationAngle(f.z);
     // Fits that cancel exactly give no plain mean to fold toward: fold toward the first.
-    f.reference = f.R > 0.0 ? (1.0 / f.R) * s : first;
+    f.reference = f.R > 0.0 ? (1.0 / f.R) * s : first();
     return f;
   };
-  Frame geo = start(geoTotal, units.front().geo);
-  Frame str = start(strTotal, units.front().str);
+  Frame geo = start(sums.geo, [&] { return firstSelected().first; });
+  Frame str = start(sums.str, [&] { return firstSelected().second; });
 
-  if (units.size() == 1) {
+  if (sums.count == 1) {
     mean.geoKappaMin = mean.geoKappaMax = 0.0;
     mean.strKappaMin = mean.strKappaMax = 0.0;
     mean.Geo_a95 = mean.Geo_a95_2 = 90.0;
@@ -222,14 +213,19 @@ bool fisherHemi(meanDirection& mean, const FitList& list) {
     return settled;
   };
 
-  // Each folding pass goes over the directions once for both frames, each folded on its own:
-  // every selected fit that points away from the frame's reference counts as its antipode.
+  // Each folding pass goes over the list once for both frames, each folded on its own: every
+  // selected fit that points away from the frame's reference counts as its antipode. The
+  // directions are worked out again in each pass rather than held for the whole list.
   for (int passes = 1;; ++passes) {
     myVector geoSum;
     myVector strSum;
-    for (const Directions& u : units) {
-      geoSum = geoSum + (u.geo.dot(geo.reference) > 0.0 ? 1.0 : -1.0) * u.geo;
-      strSum = strSum + (u.str.dot(str.reference) > 0.0 ? 1.0 : -1.0) * u.str;
+    for (long long k = 1; k <= list.numLSQ(); ++k) {
+      const LSQStep& f = list.fit(k);
+      if (f.On != 2) continue;
+      const myVector g = directionVector(f.geoDec, f.geoInc);
+      const myVector t = directionVector(f.strDec, f.strInc);
+      geoSum = geoSum + (g.dot(geo.reference) > 0.0 ? 1.0 : -1.0) * g;
+      strSum = strSum + (t.dot(str.reference) > 0.0 ? 1.0 : -1.0) * t;
     }
     const bool geoSettled = settle(geo, geoSum);
     const bool strSettled = settle(str, strSum);
