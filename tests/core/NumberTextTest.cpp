@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <limits>
+#include <string>
+#include <string_view>
 
 using NumberText::format;
 using NumberText::str;
@@ -132,6 +135,40 @@ TEST(NumberTextVal, EveryDecimalTextReadsAsItsNearestDouble) {
       {"0e999", 0.0, "zero whatever the power of ten"},
   };
   for (const Case& c : cases) EXPECT_EQ(val(c.text), c.expected) << c.text << ": " << c.rule;
+}
+
+// Short decimals are read by a quicker path than long ones; at the edges of that path (how many
+// significant digits, how large a power of ten) both must give the value the full conversion
+// of the standard library gives.
+TEST(NumberTextVal, TheQuickReadingOfShortDecimalsAgreesWithTheFullConversion) {
+  struct Case {
+    const char* text;
+    const char* rule;
+  } cases[] = {
+      {"123456789012345", "fifteen significant digits: the quick path"},
+      {"1234567890123456", "sixteen: the full conversion"},
+      {"999999999999999", "the largest fifteen-digit value"},
+      {"1.0000000000000000", "trailing zeros after the point count as digits"},
+      {"000.000123456789012345", "zeros before the first digit do not count"},
+      {"9e22", "the largest exact power of ten"},
+      {"9e23", "one power more"},
+      {"999999999999999e22", "fifteen digits times the largest exact power"},
+      {"1234e-22", "the smallest exact power of ten"},
+      {"1234e-23", "one power less"},
+      {"0.0000000000000000000001234", "a power below the exact ones written out"},
+      {"1.5e-0022", "an exponent with leading zeros"},
+      {"2.2250738585072014e-308", "the smallest normal double"},
+      {"123456789012345678901234567890", "thirty digits"},
+      {"8.589973e9", "a value whose quick product must round once"},
+      {"0.3", "a fraction with no exact double"},
+  };
+  for (const Case& c : cases) {
+    const std::string_view text = c.text;
+    double full = 0.0;
+    std::from_chars(text.data(), text.data() + text.size(), full);
+    EXPECT_EQ(val(text), full) << c.text << ": " << c.rule;
+    EXPECT_EQ(val("-" + std::string(text)), -full) << c.text << " negative: " << c.rule;
+  }
 }
 
 TEST(NumberTextFormat, NegativeValueWithoutSignPlaceKeepsItsSign) {
