@@ -1,4 +1,4 @@
-// How fast a fit of a long specimen is made: the current-fit window refits after every change
+// How fast a fit of a specimen is made: the current-fit window refits after every change
 // of the step selection.
 #include "core/Sample.h"
 #include "stats/LSQFit.h"
@@ -10,11 +10,11 @@
 
 namespace {
 
-// Forty measured steps decaying along a curved path, all selected, and the origin step.
-Sample fortyStepSpecimen() {
+// Measured steps decaying along a curved path, all selected, and the origin step.
+Sample specimenOfSteps(int steps) {
   Sample s;
   s.fullname = "BENCH-01";
-  for (int i = 0; i < 40; ++i) {
+  for (int i = 0; i < steps; ++i) {
     auto step = std::make_shared<demagStep>();
     step->geoDec = 350.0 + 0.8 * i + 3.0 * std::sin(i);
     step->geoInc = 45.0 - 1.1 * i + 2.0 * std::cos(i);
@@ -26,8 +26,12 @@ Sample fortyStepSpecimen() {
     s.measure.push_back(step);
   }
   s.measure.push_back(s.addOrigin());
-  s.numSteps = 41;
+  s.numSteps = steps + 1;
   return s;
+}
+
+Sample fortyStepSpecimen() {
+  return specimenOfSteps(40);
 }
 
 void BM_FitFortySteps(benchmark::State& state, const char* type, bool inclOrigin, bool anchor,
@@ -35,6 +39,13 @@ void BM_FitFortySteps(benchmark::State& state, const char* type, bool inclOrigin
   const Sample s = fortyStepSpecimen();
   for (auto _ : state)
     benchmark::DoNotOptimize(Utilities::calculateLSQfit(s, type, inclOrigin, anchor, weighted));
+}
+
+// A specimen of a usual length: the fit most often made.
+void BM_FitSixteenSteps(benchmark::State& state, const char* type, bool inclOrigin) {
+  const Sample s = specimenOfSteps(16);
+  for (auto _ : state)
+    benchmark::DoNotOptimize(Utilities::calculateLSQfit(s, type, inclOrigin, false, false));
 }
 
 void BM_ArcLimitsFortySteps(benchmark::State& state) {
@@ -54,3 +65,6 @@ BENCHMARK_CAPTURE(BM_FitFortySteps, AnchoredWeightedLine, "L", false, true, true
 BENCHMARK_CAPTURE(BM_FitFortySteps, FreePlane, "P", false, false, false);
 BENCHMARK_CAPTURE(BM_FitFortySteps, Circle, "C", true, true, false);
 BENCHMARK(BM_ArcLimitsFortySteps);
+BENCHMARK_CAPTURE(BM_FitSixteenSteps, FreeLine, "L", false);
+BENCHMARK_CAPTURE(BM_FitSixteenSteps, FreePlane, "P", false);
+BENCHMARK_CAPTURE(BM_FitSixteenSteps, Circle, "C", false);

@@ -1,5 +1,6 @@
 #include "core/Eigen.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -87,7 +88,7 @@ EigenResult Eigen(const EigenResult& matrix) {
       // The lower triangle is the mirror image of the upper one, whatever it holds.
       a[i][j] = i <= j ? matrix.emat[i][j] : matrix.emat[j][i];
       if (!std::isfinite(a[i][j])) return notANumber();
-      largest = std::fmax(largest, std::fabs(a[i][j]));
+      largest = std::max(largest, std::fabs(a[i][j]));
     }
     r[i][i] = 1;
   }
@@ -145,7 +146,7 @@ EigenResult Eigen(const EigenResult& matrix) {
   const int order[4] = {0, largestAt, middleAt, smallestAt};
   for (int row = 1; row <= 3; ++row) {
     const int i = order[row];
-    result.eval[row] = std::ldexp(d[i], scale);
+    result.eval[row] = scale == 0 ? d[i] : std::ldexp(d[i], scale);
     for (int j = 1; j <= 3; ++j) result.emat[row][j] = r[j][i];
   }
   return result;

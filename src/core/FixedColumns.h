@@ -11,6 +11,13 @@ namespace FixedColumns {
 // when the line is shorter). A first column below 1 counts from column 1.
 std::string mid(std::string_view line, long long first, long long width);
 
+// The same columns as a view into the line, to read them without a copy.
+std::string_view midView(std::string_view line, long long first, long long width);
+
+// The number written in the columns with every blank in them removed ("1 2.5" reads 12.5),
+// read as NumberText::val reads it.
+double blankFreeNumber(std::string_view line, long long first, long long width);
+
 // Everything from column first on ("" when the line is shorter).
 std::string from(std::string_view line, long long first);
 

@@ -24,9 +24,9 @@ std::string field(double value, long long width) {
 }
 
 // The four arc columns, 61-88.
-std::string arcColumns(const LSQStep& f) {
-  return field(f.geoPhiStart, kArcWidth) + field(f.geoPhiEnd, kArcWidth) +
-         field(f.strPhiStart, kArcWidth) + field(f.strPhiEnd, kArcWidth);
+std::string arcColumns(double geoStart, double geoEnd, double strStart, double strEnd) {
+  return field(geoStart, kArcWidth) + field(geoEnd, kArcWidth) + field(strStart, kArcWidth) +
+         field(strEnd, kArcWidth);
 }
 
 // The numeric value of some columns.
@@ -55,13 +55,11 @@ bool LSQStep::philimits(const Sample& specimen) {
   strPole.load(strDec, strInc);
 
   // The angle of a step's direction: its nearest point on the pole's circle, measured there.
-  auto angle = [this](double north, double east, double down, const myVector& pole) {
-    myVector v;
-    v.load(north, east, down);
+  auto angle = [this](const myVector& v, const myVector& pole) {
     return g2phi(v.unit().closestPoint(pole), pole);
   };
-  auto hasDirection = [](double north, double east, double down) {
-    const double length = std::sqrt(north * north + east * east + down * down);
+  auto hasDirection = [](const myVector& v) {
+    const double length = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
     return length > 0.0 && std::isfinite(length);
   };
 
@@ -74,11 +72,11 @@ bool LSQStep::philimits(const Sample& specimen) {
   for (long long i = 1; i <= last; ++i) {
     const demagStep* s = specimen.measure[static_cast<size_t>(i)].get();
     if (!s || s->On != 2) continue;
-    if (!hasDirection(s->GeoNorth(), s->GeoEast(), s->geoDown()) ||
-        !hasDirection(s->strNorth(), s->strEast(), s->strDown()))
-      continue;
-    geoPath.push_back(angle(s->GeoNorth(), s->GeoEast(), s->geoDown(), geoPole));
-    strPath.push_back(angle(s->strNorth(), s->strEast(), s->strDown(), strPole));
+    const myVector geo = s->geoComponents();
+    const myVector str = s->strComponents();
+    if (!hasDirection(geo) || !hasDirection(str)) continue;
+    geoPath.push_back(angle(geo, geoPole));
+    strPath.push_back(angle(str, strPole));
   }
   if (geoPath.empty()) return false;
 
@@ -101,7 +99,11 @@ void LSQStep::copy(const LSQStep& source) {
   *this = source;
 }
 
-void LSQStep::rebuildText() {
+std::string LSQStep::StepCodeValues::text() const {
+  return Sample::stepCode(steps) + Sample::stepLetter(ownLetter);
+}
+
+std::string LSQStep::LineValues::text() const {
   std::string t = FixedColumns::leftAlign(sample, 14);
   t += FitType;
   t += "  ";
@@ -119,14 +121,23 @@ void LSQStep::rebuildText() {
   t += FixedColumns::rightAlign(NumberText::str(numSteps), 2);
   t += ' ';
   t += field(MAD, 5);
-  text = std::move(t);
   // Exact tests: a limit that is 0 means the arc is not known.
-  if (geoPhiEnd != 0.0 && geoPhiStart != 0.0) appendArcColumns();
+  if (geoPhiEnd != 0.0 && geoPhiStart != 0.0) {
+    // A long identifier pushes the fields right; the arc columns still start at column 61.
+    t = FixedColumns::leftAlign(t, kLineWidth);
+    t += arcColumns(geoPhiStart, geoPhiEnd, strPhiStart, strPhiEnd);
+  }
+  return t;
+}
+
+void LSQStep::rebuildText() {
+  text.formatLater({sample, FitType, FitID, Steps, geoDec, geoInc, strDec, strInc, MAD, numSteps,
+                    geoPhiStart, geoPhiEnd, strPhiStart, strPhiEnd});
 }
 
 void LSQStep::appendArcColumns() {
-  // A long identifier pushes the fields right; the arc columns still start at column 61.
-  text = FixedColumns::leftAlign(text, kLineWidth) + arcColumns(*this);
+  text = FixedColumns::leftAlign(text, kLineWidth) +
+         arcColumns(geoPhiStart, geoPhiEnd, strPhiStart, strPhiEnd);
 }
 
 LSQStep LSQStep::fromLine(std::string_view line) {

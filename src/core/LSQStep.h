@@ -9,29 +9,50 @@
 // only through rebuildText, copy or fromLine, so a line read from a file keeps its spacing
 // until the fit is rebuilt.
 
+#include "core/LazyText.h"
 #include "core/myVector.h"
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 class Prompter;
 class Sample;
 
 class LSQStep {
  public:
+  // The steps a fit used, kept until their step code is first read.
+  struct StepCodeValues {
+    std::vector<long long> steps;  // ascending step indices
+    long long ownLetter = 0;       // a step whose letter follows the code on its own; 0: none
+    // The step code of the steps (see Sample::stepCode), then the own step's letter.
+    std::string text() const;
+  };
+
+  // The values of the .LSQ line, kept until the line is first read.
+  struct LineValues {
+    std::string sample, FitType, FitID;
+    LazyText<StepCodeValues> Steps;
+    double geoDec, geoInc, strDec, strInc, MAD;
+    long long numSteps;
+    double geoPhiStart, geoPhiEnd, strPhiStart, strPhiEnd;
+    // The .LSQ line of these values (see rebuildText).
+    std::string text() const;
+  };
+
   double geoDec = 0.0;  // degrees; a line's direction, a plane's or circle's pole
   double geoInc = 0.0;  // degrees, positive down
   double strDec = 0.0;  // tilt-corrected
   double errs = 0.0;    // carried and copied; not in the line
   long long On = 0;     // 0 hidden, 1 shown, 2 selected
   double strInc = 0.0;
-  std::string sample;      // specimen name
-  std::string FitType;     // "L" line, "P" plane, "C" great circle, "D" direction on a circle
-  std::string FitID;       // three characters, blanks when unnamed
-  std::string Steps;       // step letter code of the steps used
-  double MAD = 0.0;        // maximum angular deviation, degrees
-  std::string text;        // the .LSQ line
-  long long numSteps = 0;  // points used by the fit
+  std::string sample;   // specimen name
+  std::string FitType;  // "L" line, "P" plane, "C" great circle, "D" direction on a circle
+  std::string FitID;    // three characters, blanks when unnamed
+  LazyText<StepCodeValues> Steps;  // step letter code of the steps used
+  double MAD = 0.0;                // maximum angular deviation, degrees
+  LazyText<LineValues> text;       // the .LSQ line
+  long long numSteps = 0;          // points used by the fit
   // Arc of a plane or circle fit on its great circle, degrees; 0 when not set.
   double geoPhiStart = 0.0;
   double geoPhiEnd = 0.0;
@@ -52,8 +73,9 @@ class LSQStep {
   // Takes every field of the source, the line included.
   void copy(const LSQStep& source);
 
-  // Sets `text` to the .LSQ line built from the fields: 60 characters, or 88 with the four
-  // arc columns when both geographic limits are non-zero.
+  // Sets `text` to the .LSQ line of the fields' present values: 60 characters, or 88 with the
+  // four arc columns when both geographic limits are non-zero. The line is formatted when it
+  // is first read.
   void rebuildText();
 
   // Puts the four arc columns behind the first 60 characters of `text` (padded or cut to

@@ -3,6 +3,7 @@
 // formatter and one default number-to-text conversion. All are locale-independent, so a
 // file written here reads back the same whatever the user's locale.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,36 @@ double val(std::string_view text);
 // character is copied as it stands. The value is rounded half away from zero to the last
 // digit place; integer digits beyond the mask's places are all shown.
 std::string format(double value, std::string_view mask);
+
+// A mask read once, for a format that is used again and again (the columns of a file's lines):
+// format(value, Mask(m)) gives exactly what format(value, m) gives.
+class Mask {
+ public:
+  explicit Mask(std::string_view mask);
+
+  // One section of a mask: what stands before the number, the number's own placeholders and
+  // what follows it.
+  struct Section {
+    std::string prefix, suffix;
+    bool minusPlace = false;  // "-" in the prefix: where a negative value's sign goes
+    bool plusPlace = false;   // "+" in the prefix: sign always shown
+    std::size_t signAt = 0;   // position of the sign within prefix
+    bool hasPoint = false;
+    int intPlaces = 0, intZeros = 0;    // integer placeholders, of which always-shown digits
+    int fracPlaces = 0, fracZeros = 0;  // decimals, and decimals always shown (to the last "0")
+    bool exponent = false;
+    char expLetter = 'E';
+    bool expPlus = false;  // "E+": the exponent's sign always shown
+    int expPlaces = 0;
+  };
+
+ private:
+  friend std::string format(double value, const Mask& mask);
+  Section positive_;
+  Section negative_;
+  bool hasNegative_ = false;  // a ";" gives negative values a section of their own
+};
+std::string format(double value, const Mask& mask);
 
 // Default number-to-text conversion: plain decimal text without padding, whole values
 // without a point, at most 15 significant digits; exponent form ("1.5e-05") only for

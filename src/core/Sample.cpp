@@ -41,33 +41,45 @@ long long Sample::stepOfLetter(char c) {
   return code - 64 > 26 ? code - 70 : code - 64;
 }
 
-Sample::Selection Sample::selection() const {
-  Selection result;
+std::vector<long long> Sample::selectedSteps() const {
+  std::vector<long long> steps;
+  const long long last = heldUpTo(numSteps);
+  for (long long n = 1; n <= last; ++n)
+    if (isSelected(measure[n])) steps.push_back(n);
+  return steps;
+}
+
+std::string Sample::stepCode(const std::vector<long long>& steps) {
+  std::string code;
   bool run = false;
   long long segmentStart = 0;
   long long previous = 0;
   auto closeRun = [&] {
-    if (segmentStart + 1 < previous) result.code += '-';
-    result.code += stepLetter(previous);
+    if (segmentStart + 1 < previous) code += '-';
+    code += stepLetter(previous);
   };
-  const long long last = heldUpTo(numSteps);
-  for (long long n = 1; n <= last; ++n) {
-    if (!isSelected(measure[n])) continue;
-    result.steps.push_back(n);
+  for (long long n : steps) {
     if (previous == 0) {
-      result.code = stepLetter(n);
+      code = stepLetter(n);
       segmentStart = n;
-    } else if (isSelected(measure[n - 1])) {
+    } else if (previous == n - 1) {
       run = true;
     } else {
       if (run) closeRun();
-      result.code += stepLetter(n);
+      code += stepLetter(n);
       run = false;
       segmentStart = n;
     }
     previous = n;
   }
   if (run) closeRun();
+  return code;
+}
+
+Sample::Selection Sample::selection() const {
+  Selection result;
+  result.steps = selectedSteps();
+  result.code = stepCode(result.steps);
   return result;
 }
 

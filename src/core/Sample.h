@@ -52,6 +52,11 @@ class Sample {
 
   // The selected steps (On 2) of 1 .. numSteps and their step code.
   Selection selection() const;
+  // The same steps alone, ascending.
+  std::vector<long long> selectedSteps() const;
+  // The step code of ascending step indices: a run of three or more steps as its first and
+  // last letters joined by "-", two neighbours and single steps by their letters ("A-CEFI").
+  static std::string stepCode(const std::vector<long long>& steps);
   // Sets the states of the steps from a step code; false when a letter names a step beyond
   // numSteps, when the code does not run in ascending steps, or when a seven-character code
   // ends in "-" (cut off in a fit file; its run is applied all the same).

@@ -1,71 +1,100 @@
 #include "core/TextInputStream.h"
 
+#include <algorithm>
 #include <cerrno>
-#include <fstream>
-#include <sstream>
+#include <cstdio>
+#include <cstring>
+#include <ios>
+#include <memory>
 #include <system_error>
 #include <utility>
 
-TextInputStream::TextInputStream(std::unique_ptr<std::istream> source, std::size_t chunkSize,
-                                 std::string name)
-    : source_(std::move(source)),
-      chunkSize_(chunkSize == 0 ? 1 : chunkSize),
-      name_(std::move(name)) {}
+namespace {
 
-TextInputStream::TextInputStream(TextInputStream&&) noexcept = default;
-TextInputStream& TextInputStream::operator=(TextInputStream&&) noexcept = default;
-TextInputStream::~TextInputStream() = default;
+// The first piece of a file is small: a specimen file takes a few kilobytes, and the pieces
+// grow as a larger file needs them.
+constexpr std::size_t kFirstPiece = 16 * 1024;
 
-TextInputStream TextInputStream::fromText(std::string bytes, std::size_t chunkSize) {
-  return TextInputStream(std::make_unique<std::istringstream>(std::move(bytes), std::ios::binary),
-                         chunkSize, "");
+struct FileCloser {
+  void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
+std::size_t findFrom(const std::string& text, char c, std::size_t from) {
+  if (from >= text.size()) return std::string::npos;
+  const void* hit = std::memchr(text.data() + from, c, text.size() - from);
+  return hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - text.data())
+             : std::string::npos;
+}
+
+}  // namespace
+
+TextInputStream::TextInputStream(std::string text)
+    : text_(std::move(text)),
+      nextCR_(findFrom(text_, '\r', 0)),
+      nextLF_(findFrom(text_, '\n', 0)) {}
+
+TextInputStream TextInputStream::fromText(std::string bytes, std::size_t) {
+  return TextInputStream(std::move(bytes));
 }
 
 TextInputStream TextInputStream::openFile(const std::filesystem::path& file,
                                           std::size_t chunkSize) {
   errno = 0;
-  auto in = std::make_unique<std::ifstream>(file, std::ios::in | std::ios::binary);
-  if (!in->is_open()) {
+  std::unique_ptr<std::FILE, FileCloser> in(std::fopen(file.c_str(), "rb"));
+  if (!in) {
     const int err = errno != 0 ? errno : ENOENT;
     throw std::system_error(err, std::generic_category(), "Cannot open " + file.string());
   }
-  return TextInputStream(std::move(in), chunkSize, file.string());
-}
-
-bool TextInputStream::fill() {
-  if (pos_ < buffer_.size()) return true;
-  buffer_.clear();
-  pos_ = 0;
-  if (!source_ || !*source_) return false;
-  buffer_.resize(chunkSize_);
-  source_->read(buffer_.data(), static_cast<std::streamsize>(chunkSize_));
-  buffer_.resize(static_cast<std::size_t>(source_->gcount()));
-  // A short read only sets eof and fail; bad means the source itself failed (a read error,
-  // a directory opened as a file), which must not pass for the end of the text.
-  if (source_->bad())
-    throw std::ios_base::failure(name_.empty() ? "Error reading the text"
-                                               : "Error reading " + name_);
-  return !buffer_.empty();
-}
-
-bool TextInputStream::atEnd() {
-  return !fill();
-}
-
-std::string TextInputStream::readLine() {
-  std::string line;
-  while (fill()) {
-    const std::size_t end = buffer_.find_first_of("\r\n", pos_);
-    if (end == std::string::npos) {
-      line.append(buffer_, pos_, std::string::npos);
-      pos_ = buffer_.size();
-      continue;
-    }
-    line.append(buffer_, pos_, end - pos_);
-    pos_ = end + 1;
-    // The line feed of a CRLF pair may sit in the next chunk.
-    if (buffer_[end] == '\r' && fill() && buffer_[pos_] == '\n') ++pos_;
-    return line;
+  // The bytes go straight into the text: no buffer of the C library in between.
+  std::setvbuf(in.get(), nullptr, _IONBF, 0);
+  const std::size_t largest = std::max<std::size_t>(chunkSize, 1);
+  std::size_t piece = std::min(largest, kFirstPiece);
+  std::string text;
+  for (;;) {
+    const std::size_t held = text.size();
+    text.resize(held + piece);
+    const std::size_t got = std::fread(text.data() + held, 1, piece, in.get());
+    text.resize(held + got);
+    if (got < piece) break;
+    piece = std::min(largest, piece * 2);
   }
-  return line;
+  // A short read at the end of the file only sets the end mark; an error means the source
+  // itself failed (a read error, a folder opened as a file), which must not pass for the end of
+  // the text.
+  if (std::ferror(in.get())) throw std::ios_base::failure("Error reading " + file.string());
+  return TextInputStream(std::move(text));
+}
+
+std::optional<TextInputStream> TextInputStream::openIfFile(const std::filesystem::path& file,
+                                                           std::size_t chunkSize) {
+  try {
+    return openFile(file, chunkSize);
+  } catch (const std::system_error&) {
+    // Only a failure costs the look at what the name stands for.
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec) || std::filesystem::is_directory(file, ec))
+      return std::nullopt;
+    throw;
+  }
+}
+
+std::string_view TextInputStream::nextLine() {
+  if (pos_ >= text_.size()) return {};
+  if (nextCR_ != std::string::npos && nextCR_ < pos_) nextCR_ = findFrom(text_, '\r', pos_);
+  if (nextLF_ != std::string::npos && nextLF_ < pos_) nextLF_ = findFrom(text_, '\n', pos_);
+  const std::size_t start = pos_;
+  const std::size_t end = std::min({nextCR_, nextLF_, text_.size()});
+  pos_ = end + 1;
+  if (end < text_.size() && text_[end] == '\r' && pos_ < text_.size() && text_[pos_] == '\n')
+    ++pos_;
+  return std::string_view(text_).substr(start, end - start);
+}
+
+std::string_view TextInputStream::nextDataLine() {
+  // A loop: a long run of empty lines costs nothing.
+  while (!atEnd()) {
+    const std::string_view line = nextLine();
+    if (!line.empty()) return line;
+  }
+  return {};
 }

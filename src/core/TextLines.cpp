@@ -1,6 +1,5 @@
 #include "core/TextLines.h"
 
-#include "core/Globals.h"
 #include "core/TextInputStream.h"
 
 #include <algorithm>
@@ -10,23 +9,6 @@ namespace Utilities {
 
 namespace {
 
-// Replaces every CR, LF and CRLF inside the text by the given end-of-line text.
-std::string replaceLineEndings(std::string text, const std::string& eol) {
-  if (text.find_first_of("\r\n") == std::string::npos) return text;
-  std::string out;
-  out.reserve(text.size());
-  for (std::size_t k = 0; k < text.size(); ++k) {
-    const char c = text[k];
-    if (c == '\r' || c == '\n') {
-      if (c == '\r' && k + 1 < text.size() && text[k + 1] == '\n') ++k;
-      out += eol;
-    } else {
-      out += c;
-    }
-  }
-  return out;
-}
-
 bool isWhiteSpace(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
@@ -35,13 +17,7 @@ bool isWhiteSpace(char c) {
 
 std::string InputTextDataLine(TextInputStream* stream) {
   if (stream == nullptr) return "";
-  // A loop, not recursion: a long run of empty lines costs no memory.
-  while (!stream->atEnd()) {
-    // The stream ends a line at every CR and LF, so this only guards a line that still holds one.
-    std::string line = replaceLineEndings(stream->readLine(), eof_all);
-    if (!line.empty()) return line;
-  }
-  return "";
+  return std::string(stream->nextDataLine());
 }
 
 std::string compactSpaces(std::string_view text) {

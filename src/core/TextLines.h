@@ -13,7 +13,7 @@ namespace Utilities {
 
 // The next non-empty line of the stream, or "" once the stream is exhausted (or when no stream
 // is given). Empty lines are skipped whatever the line endings; a line of blanks is returned as
-// it stands. Read errors of the stream pass on as its exception.
+// it stands. The stream holds its whole text, so nothing can fail here.
 std::string InputTextDataLine(TextInputStream* stream);
 
 // The text with every blank (character 32) removed; tabs and other characters stay.

@@ -24,6 +24,17 @@ double down(double m, double inc) {
   return m * std::sin(inc * kDegToRad);
 }
 
+// north, east and down together, with each product formed as above.
+myVector components(double m, double dec, double inc) {
+  const double d = dec * kDegToRad;
+  const double i = inc * kDegToRad;
+  const double cosD = std::cos(d);
+  const double sinD = std::sin(d);
+  const double cosI = std::cos(i);
+  const double sinI = std::sin(i);
+  return myVector{m * cosD * cosI, m * cosI * sinD, m * sinI};
+}
+
 // A number of a fixed-column field: the columns cut out, every blank removed.
 double field(const std::string& line, long long first, long long width) {
   return NumberText::val(Utilities::compactSpaces(FixedColumns::mid(line, first, width)));
@@ -84,6 +95,16 @@ double demagStep::strEast() const {
 }
 double demagStep::strDown() const {
   return down(moment, strInc);
+}
+
+myVector demagStep::coreComponents() const {
+  return components(moment, coreDec, coreInc);
+}
+myVector demagStep::geoComponents() const {
+  return components(moment, geoDec, geoInc);
+}
+myVector demagStep::strComponents() const {
+  return components(moment, strDec, strInc);
 }
 
 void demagStep::copy(const demagStep* source) {
@@ -177,7 +198,7 @@ std::string demagStep::exportLine(const std::vector<std::string>& names,
   return line;
 }
 
-void demagStep::rebuildText() {
+std::string demagStep::LineValues::text() const {
   std::string line = FixedColumns::leftAlign(id, 6);
   line += direction(geoDec);
   line += direction(geoInc);
@@ -190,7 +211,12 @@ void demagStep::rebuildText() {
   line += standardError(stdErrX);
   line += standardError(stdErrY);
   line += standardError(stdErrZ);
-  text = line;
+  return line;
+}
+
+void demagStep::rebuildText() {
+  text.formatLater({id, geoDec, geoInc, strDec, strInc, moment, errs, coreDec, coreInc, stdErrX,
+                    stdErrY, stdErrZ});
 }
 
 void demagStep::cuttext() {

@@ -4,6 +4,7 @@
 // fixed-column step line, and the instrument readings of a 2G step. The frames are filled by
 // whoever writes them; nothing here keeps them consistent.
 
+#include "core/LazyText.h"
 #include "core/myVector.h"
 
 #include <string>
@@ -11,6 +12,15 @@
 
 class demagStep {
  public:
+  // The values of the step line, kept until the line is first read.
+  struct LineValues {
+    std::string id;
+    double geoDec, geoInc, strDec, strInc, moment, errs, coreDec, coreInc;
+    double stdErrX, stdErrY, stdErrZ;
+    // The 84-column step line of these values.
+    std::string text() const;
+  };
+
   std::string id;  // identifier as the laboratory file gives it ("NRM", "AF 10", "ORIGIN")
   double geoDec = 0.0;
   double geoInc = 0.0;
@@ -21,7 +31,7 @@ class demagStep {
   double coreDec = 0.0;
   long long On = 0;  // 0 hidden, 1 shown, 2 selected
   double strInc = 0.0;
-  std::string text;  // the 84-column step line
+  LazyText<LineValues> text;  // the 84-column step line
   // Standard errors of the north, east and down components, in the moment's unit.
   double stdErrX = 0.0;
   double stdErrY = 0.0;
@@ -52,6 +62,11 @@ class demagStep {
   double strNorth() const;
   double strEast() const;
   double strDown() const;
+  // The three components of a frame at once, each the very value of its function above; the
+  // sines and cosines are taken once for the three.
+  myVector coreComponents() const;
+  myVector geoComponents() const;
+  myVector strComponents() const;
 
   // Takes over the identifier, the six directions, moment, error angle, state, line and
   // standard errors of the source; the 2G fields keep their own values. Nothing changes when
@@ -66,7 +81,8 @@ class demagStep {
   // followed by the delimiter; names that are not step fields add nothing.
   std::string exportLine(const std::vector<std::string>& names, const std::string& delimiter) const;
 
-  // Builds the 84-column step line from the fields.
+  // Sets the 84-column step line to the fields' present values (it is formatted when it is
+  // first read).
   void rebuildText();
   // Exactly what rebuildText does.
   void cuttext();

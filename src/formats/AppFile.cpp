@@ -18,6 +18,7 @@
 #include "formats/SpecimenSave.h"
 
 #include <exception>
+#include <optional>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -40,8 +41,8 @@ bool carriesKey(const std::string& line, const std::string& compactName) {
                              compactName);
 }
 
-double field(const std::string& line, long long first, long long width) {
-  return NumberText::val(Utilities::compactSpaces(mid(line, first, width)));
+double field(std::string_view line, long long first, long long width) {
+  return FixedColumns::blankFreeNumber(line, first, width);
 }
 
 std::string headerField(double value) {
@@ -68,12 +69,15 @@ namespace AppFile {
 bool loadAPP(Sample& sample, const fs::path& file, const std::string& name, const IoPorts& ports,
              std::string* error) {
   if (error) error->clear();
-  if (!existingFile(file)) return false;
+  if (file.empty()) return false;
   const std::string wanted = Utilities::compactSpaces(name);
 
   long long n = 0;
   try {
-    TextInputStream stream = TextInputStream::openFile(file);
+    // An absent file (or a folder of that name) is nothing to read, and nothing to tell.
+    std::optional<TextInputStream> opened = TextInputStream::openIfFile(file);
+    if (!opened) return false;
+    TextInputStream& stream = *opened;
     // The first line is the site's, whatever its name columns hold (a locality named like one
     // of its specimens): the writer never takes it for a specimen's either.
     Utilities::InputTextDataLine(&stream);

@@ -11,42 +11,55 @@
 #include "formats/FiniteFields.h"
 #include "formats/SpecimenSave.h"
 
-#include <cctype>
 #include <exception>
-#include <system_error>
+#include <optional>
+#include <string_view>
 
 namespace fs = std::filesystem;
 
 namespace {
 
 using FixedColumns::mid;
+using FixedColumns::midView;
 
-double field(const std::string& line, long long first, long long width) {
-  return NumberText::val(Utilities::compactSpaces(mid(line, first, width)));
+double field(std::string_view line, long long first, long long width) {
+  return FixedColumns::blankFreeNumber(line, first, width);
 }
 
 // Missing columns of a short line read as blanks.
-bool blankAt(const std::string& line, long long column) {
-  std::string c = mid(line, column, 1);
+bool blankAt(std::string_view line, long long column) {
+  const std::string_view c = midView(line, column, 1);
   return c.empty() || c[0] == ' ';
 }
 
-bool allBlank(const std::string& line, long long first, long long width) {
-  return mid(line, first, width) == std::string(static_cast<size_t>(width), ' ');
+bool allBlank(std::string_view line, long long first, long long width) {
+  const std::string_view columns = midView(line, first, width);
+  return columns.size() == static_cast<size_t>(width) &&
+         columns.find_first_not_of(' ') == std::string_view::npos;
 }
 
 // A moment written with a three-digit exponent ("5.92e-007"): it takes one column more than
 // the layout gives it and pushes every later field of its line one column right.
-bool hasThreeDigitExponent(const std::string& momentText) {
-  std::string s = Utilities::compactSpaces(momentText);
+bool isThreeDigitExponent(std::string_view s) {
   size_t e = s.find_last_of("eE");
-  if (e == std::string::npos || e == 0) return false;
+  if (e == std::string_view::npos || e == 0) return false;
   size_t i = e + 1;
   if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
   if (s.size() - i != 3) return false;
   for (; i < s.size(); ++i)
     if (s[i] < '0' || s[i] > '9') return false;
   return true;
+}
+
+// The same for the moment's columns, blanks inside them left out.
+bool hasThreeDigitExponent(std::string_view momentColumns) {
+  char kept[16];
+  if (momentColumns.size() > sizeof kept)
+    return isThreeDigitExponent(Utilities::compactSpaces(momentColumns));
+  size_t n = 0;
+  for (char c : momentColumns)
+    if (c != ' ') kept[n++] = c;
+  return isThreeDigitExponent(std::string_view(kept, n));
 }
 
 // A field of the orientation line. The level is read from all of columns 1-7; the five other
@@ -57,7 +70,7 @@ struct Orientation {
   double level, plateStr, plateDip, bedStr, bedDip, volume;
 };
 
-Orientation readOrientation(const std::string& line) {
+Orientation readOrientation(std::string_view line) {
   return {field(line, 1, 7),  field(line, 8, 6),  field(line, 14, 6),
           field(line, 20, 6), field(line, 26, 6), field(line, 32, 6)};
 }
@@ -94,17 +107,19 @@ namespace CitFile {
 
 bool load(Sample& sample, const fs::path& file, const IoPorts& ports, std::string* error) {
   if (error) error->clear();
-  std::error_code ec;
-  if (file.empty() || !fs::exists(file, ec) || fs::is_directory(file, ec)) return false;
+  if (file.empty()) return false;
   const std::string fileName = file.filename().string();
 
   try {
-    TextInputStream stream = TextInputStream::openFile(file);
-    std::string header = Utilities::InputTextDataLine(&stream);
-    std::string orientation = Utilities::InputTextDataLine(&stream);
+    // An absent file (or a folder of that name) is no specimen, and nothing to tell.
+    std::optional<TextInputStream> opened = TextInputStream::openIfFile(file);
+    if (!opened) return false;
+    TextInputStream& stream = *opened;
+    const std::string_view header = stream.nextDataLine();
+    const std::string_view orientation = stream.nextDataLine();
 
     std::string name = mid(header, 1, 14);
-    sample.fullname = Utilities::sameText(name, fileName) ? name : fileName;
+    sample.fullname = Utilities::sameText(name, fileName) ? std::move(name) : fileName;
     sample.comment = header.size() > 14 ? FixedColumns::from(header, 14) : std::string(14, ' ');
     Orientation o = readOrientation(orientation);
     sample.stratLevel = static_cast<float>(o.level);
@@ -117,7 +132,7 @@ bool load(Sample& sample, const fs::path& file, const IoPorts& ports, std::strin
     sample.measure.assign(1, nullptr);
     long long i = 1;
     while (!stream.atEnd()) {
-      std::string line = Utilities::InputTextDataLine(&stream);
+      const std::string_view line = stream.nextDataLine();
       if (line.empty()) continue;
       auto step = std::make_shared<demagStep>();
       step->id = mid(line, 1, 6);
@@ -129,7 +144,7 @@ bool load(Sample& sample, const fs::path& file, const IoPorts& ports, std::strin
       long long shift = 0;
       if (!blankAt(line, 40) && blankAt(line, 41)) {
         step->moment = field(line, 31, 10);
-        if (hasThreeDigitExponent(mid(line, 31, 10))) {
+        if (hasThreeDigitExponent(midView(line, 31, 10))) {
           shift = 1;
           step->errs = field(line, 41, 6);
         } else {
@@ -158,8 +173,8 @@ bool load(Sample& sample, const fs::path& file, const IoPorts& ports, std::strin
         step->coreDec = Utilities::decRound(v.declination());
         step->coreInc = Utilities::decRound(v.inclination());
       }
+      // The line is made from the values as read, when something first reads it.
       step->rebuildText();
-      step->buildDirCosines();
       step->On = 1;
       sample.measure.push_back(std::move(step));
       ++i;

@@ -16,6 +16,7 @@
 #include "formats/LabFileText.h"
 
 #include <exception>
+#include <optional>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -57,12 +58,14 @@ namespace GilFile {
 bool loadGIL(Sample& sample, const fs::path& file, const std::string& name, const IoPorts& ports,
              std::string* error) {
   if (error) error->clear();
-  std::error_code ec;
-  if (file.empty() || !fs::exists(file, ec) || fs::is_directory(file, ec)) return false;
+  if (file.empty()) return false;
 
   long long n = 0;
   try {
-    TextInputStream stream = TextInputStream::openFile(file);
+    // An absent file (or a folder of that name) is nothing to read, and nothing to tell.
+    std::optional<TextInputStream> opened = TextInputStream::openIfFile(file);
+    if (!opened) return false;
+    TextInputStream& stream = *opened;
     std::string line = Utilities::InputTextDataLine(&stream);
     while (!line.empty() && !isHeaderOf(line, name)) line = Utilities::InputTextDataLine(&stream);
 

@@ -40,12 +40,15 @@ const myVector kNoStart = [] {
   return v;
 }();
 
-// A plane fit's circle and arc in one frame; limits in degrees as stored.
+// A plane fit's circle and arc in one frame, limits in degrees as stored, and the point of the
+// circle that stands for the plane (degrees, as the point's record gets them).
 struct PlaneFrame {
   myVector pole;
   double start = 0.0;
   double end = 0.0;
   int sense = 1;
+  double pointDec = 0.0;
+  double pointInc = 0.0;
 };
 
 double& declinationOf(LSQStep& fit, CoordinateFrame frame) {
@@ -104,12 +107,27 @@ double combinedKappa(double n, double R) {
 
 bool fishLinePl(meanDirection& mean, const FitList& fits, bool hemisphere, bool arcs,
                 std::string* error) {
-  // Line vectors per frame, from element 1 (element 0 is the placeholder autoReverse skips).
+  // How many lines and planes take part: every list below is filled once to its size.
+  std::size_t numLines = 0;
+  std::size_t numPlanes = 0;
+  for (long long i = 1; i <= fits.numLSQ(); ++i) {
+    const LSQStep& fit = fits.fit(i);
+    if (fit.On != 2) continue;
+    if (isLine(fit.FitType))
+      ++numLines;
+    else if (isPlane(fit.FitType))
+      ++numPlanes;
+  }
+
+  // Line vectors per frame, from element 1 (element 0 is the placeholder autoReverse skips);
+  // only the hemisphere forms go over them again, the others need their sum alone.
   PerFrame<std::vector<myVector>> lines{std::vector<myVector>(1), std::vector<myVector>(1)};
+  if (hemisphere)
+    for (CoordinateFrame f : kBothFrames) lines[f].reserve(numLines + 1);
   PerFrame<myVector> lineSum;
-  std::vector<PerFrame<PlaneFrame>> planes;
-  std::vector<LSQStep>& points = mean.fishPlaneFitPoints;
-  points.clear();
+  // Each frame's planes on their own, as the passes go over one frame at a time.
+  PerFrame<std::vector<PlaneFrame>> planes;
+  for (CoordinateFrame f : kBothFrames) planes[f].reserve(numPlanes);
 
   for (long long i = 1; i <= fits.numLSQ(); ++i) {
     const LSQStep& fit = fits.fit(i);
@@ -117,23 +135,21 @@ bool fishLinePl(meanDirection& mean, const FitList& fits, bool hemisphere, bool 
     if (isLine(fit.FitType)) {
       const myVector g = directionVector(fit.geoDec, fit.geoInc);
       const myVector s = directionVector(fit.strDec, fit.strInc);
-      lines[kGeo].push_back(g);
-      lines[kStr].push_back(s);
+      if (hemisphere) {
+        lines[kGeo].push_back(g);
+        lines[kStr].push_back(s);
+      }
       lineSum[kGeo] = lineSum[kGeo] + g;
       lineSum[kStr] = lineSum[kStr] + s;
     } else if (isPlane(fit.FitType)) {
-      PerFrame<PlaneFrame> p;
-      p[kGeo] = {directionVector(fit.geoDec, fit.geoInc), fit.geoPhiStart, fit.geoPhiEnd,
-                 Utilities::polarityOfPhis(fit.geoPhiStart, fit.geoPhiEnd)};
-      p[kStr] = {directionVector(fit.strDec, fit.strInc), fit.strPhiStart, fit.strPhiEnd,
-                 Utilities::polarityOfPhis(fit.strPhiStart, fit.strPhiEnd)};
-      planes.push_back(p);
-      LSQStep record;
-      record.copy(fit);
-      points.push_back(record);
+      planes[kGeo].push_back({directionVector(fit.geoDec, fit.geoInc), fit.geoPhiStart,
+                              fit.geoPhiEnd,
+                              Utilities::polarityOfPhis(fit.geoPhiStart, fit.geoPhiEnd)});
+      planes[kStr].push_back({directionVector(fit.strDec, fit.strInc), fit.strPhiStart,
+                              fit.strPhiEnd,
+                              Utilities::polarityOfPhis(fit.strPhiStart, fit.strPhiEnd)});
     }
   }
-  const std::size_t numLines = lines[kGeo].size() - 1;
   const bool foldsLines = hemisphere && numLines > 0;
 
   // Start directions.
@@ -156,9 +172,9 @@ bool fishLinePl(meanDirection& mean, const FitList& fits, bool hemisphere, bool 
       // The axis has two ends: take the one on the side of the planes' arcs.
       for (CoordinateFrame f : kBothFrames) {
         double side = 0.0;
-        for (const auto& p : planes) {
-          side += start[f].dot(Utilities::phi2g(p[f].start * kDegToRad, p[f].pole));
-          side += start[f].dot(Utilities::phi2g(p[f].end * kDegToRad, p[f].pole));
+        for (const PlaneFrame& p : planes[f]) {
+          side += start[f].dot(Utilities::phi2g(p.start * kDegToRad, p.pole));
+          side += start[f].dot(Utilities::phi2g(p.end * kDegToRad, p.pole));
         }
         if (side < 0) start[f] = -start[f];
       }
@@ -169,14 +185,13 @@ bool fishLinePl(meanDirection& mean, const FitList& fits, bool hemisphere, bool 
   }
 
   // First placement.
-  for (std::size_t j = 0; j < planes.size(); ++j) {
-    for (CoordinateFrame f : kBothFrames) {
-      const myVector p = placePoint(start[f], planes[j][f], hemisphere, arcs);
+  for (CoordinateFrame f : kBothFrames) {
+    for (PlaneFrame& plane : planes[f]) {
+      const myVector p = placePoint(start[f], plane, hemisphere, arcs);
       S[f] = S[f] + p;
-      declinationOf(points[j], f) = p.declination();
-      inclinationOf(points[j], f) = p.inclination();
+      plane.pointDec = p.declination();
+      plane.pointInc = p.inclination();
     }
-    points[j].FitType.assign(1, 'D');  // a direction on its circle
   }
   if (foldsLines)
     for (CoordinateFrame f : kBothFrames) foldLines(lines[f], S[f], lineResultant[f]);
@@ -191,15 +206,13 @@ bool fishLinePl(meanDirection& mean, const FitList& fits, bool hemisphere, bool 
       ++passes;
       const myVector S0 = S[f];
       S[f] = lineResultant[f];
-      for (std::size_t j = 0; j < planes.size(); ++j) {
-        const myVector own =
-            directionVector(declinationOf(points[j], f), inclinationOf(points[j], f));
+      for (PlaneFrame& plane : planes[f]) {
+        const myVector own = directionVector(plane.pointDec, plane.pointInc);
         const myVector rest = S0 - own;
-        const myVector p = rest.length() > kNoPartialMean
-                               ? placePoint(rest.unit(), planes[j][f], hemisphere, arcs)
-                               : own;
-        declinationOf(points[j], f) = p.declination();
-        inclinationOf(points[j], f) = p.inclination();
+        const myVector p =
+            rest.length() > kNoPartialMean ? placePoint(rest.unit(), plane, hemisphere, arcs) : own;
+        plane.pointDec = p.declination();
+        plane.pointInc = p.inclination();
         S[f] = S[f] + p;
       }
       if (foldsLines) foldLines(lines[f], S[f], lineResultant[f]);
@@ -209,7 +222,7 @@ bool fishLinePl(meanDirection& mean, const FitList& fits, bool hemisphere, bool 
   }
 
   // Statistics of the final resultants.
-  mean.nUsed = static_cast<double>(numLines) + static_cast<double>(planes.size()) / 2.0;
+  mean.nUsed = static_cast<double>(numLines) + static_cast<double>(numPlanes) / 2.0;
   for (CoordinateFrame f : kBothFrames) {
     const double R = S[f].length() / 2.0;
     const double kappa = combinedKappa(mean.nUsed, R);
@@ -226,14 +239,26 @@ bool fishLinePl(meanDirection& mean, const FitList& fits, bool hemisphere, bool 
   mean.type =
       std::string(hemisphere ? "Fisher Hemisp. Line+" : "Fisher Line+") + (arcs ? "Arc" : "Plane");
 
-  for (std::size_t j = 0; j < planes.size(); ++j) {
-    LSQStep& record = points[j];
+  // Each plane fit's record: a direction on its circle at its final point.
+  std::vector<LSQStep>& points = mean.fishPlaneFitPoints;
+  points.clear();
+  points.reserve(numPlanes);
+  std::size_t j = 0;
+  for (long long i = 1; i <= fits.numLSQ(); ++i) {
+    const LSQStep& fit = fits.fit(i);
+    if (fit.On != 2 || !isPlane(fit.FitType)) continue;
+    LSQStep& record = points.emplace_back(fit);
+    record.FitType.assign(1, 'D');
+    for (CoordinateFrame f : kBothFrames) {
+      declinationOf(record, f) = planes[f][j].pointDec;
+      inclinationOf(record, f) = planes[f][j].pointInc;
+    }
     if (hemisphere && arcs) {
       // A point found on the antipodal copy of its arc is shown on the arc itself.
       std::string id;
       for (CoordinateFrame f : kBothFrames) {
         const bool reversed = offOwnArc(
-            directionVector(declinationOf(record, f), inclinationOf(record, f)), planes[j][f]);
+            directionVector(declinationOf(record, f), inclinationOf(record, f)), planes[f][j]);
         if (reversed) {
           declinationOf(record, f) =
               Utilities::detail::wrapTurns(declinationOf(record, f) + 180.0, 360.0);
@@ -246,14 +271,15 @@ bool fishLinePl(meanDirection& mean, const FitList& fits, bool hemisphere, bool 
     // The record's arc is its final point, so that its line (what "Save Points" stores)
     // agrees with its direction fields.
     const double geoPhi =
-        Utilities::g2phi(directionVector(record.geoDec, record.geoInc), planes[j][kGeo].pole) /
+        Utilities::g2phi(directionVector(record.geoDec, record.geoInc), planes[kGeo][j].pole) /
         kDegToRad;
     const double strPhi =
-        Utilities::g2phi(directionVector(record.strDec, record.strInc), planes[j][kStr].pole) /
+        Utilities::g2phi(directionVector(record.strDec, record.strInc), planes[kStr][j].pole) /
         kDegToRad;
     record.geoPhiStart = record.geoPhiEnd = geoPhi;
     record.strPhiStart = record.strPhiEnd = strPhi;
     record.rebuildText();
+    ++j;
   }
 
   mean.Geo_a95_azimuth = 0;

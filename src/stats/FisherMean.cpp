@@ -5,33 +5,30 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
+#include <utility>
 
 using Utilities::kDegToRad;
 
 namespace {
 
-// The unit vectors of the selected fits in both frames, in list order.
-struct SelectedFits {
-  std::vector<myVector> geo;
-  std::vector<myVector> str;
+// The resultants of the unit vectors of the selected fits in both frames, summed in list order
+// in one pass over the list.
+struct Resultants {
+  long long count = 0;
+  myVector geo;
+  myVector str;
 };
 
-SelectedFits selectedFits(const FitList& list) {
-  SelectedFits s;
+Resultants selectedResultants(const FitList& list) {
+  Resultants r;
   for (long long k = 1; k <= list.numLSQ(); ++k) {
     const LSQStep& f = list.fit(k);
     if (f.On != 2) continue;
-    s.geo.push_back(directionVector(f.geoDec, f.geoInc));
-    s.str.push_back(directionVector(f.strDec, f.strInc));
+    r.geo = r.geo + directionVector(f.geoDec, f.geoInc);
+    r.str = r.str + directionVector(f.strDec, f.strInc);
+    ++r.count;
   }
-  return s;
-}
-
-myVector sum(const std::vector<myVector>& vectors) {
-  myVector s;
-  for (const myVector& v : vectors) s = s + v;
-  return s;
+  return r;
 }
 
 // The down component of the unit resultant; rounding can take it a hair past +-1 for a
@@ -110,18 +107,16 @@ double fishAlpha95(double n, double R, double kappa) {
 }
 
 bool fisher(meanDirection& mean, const FitList& list) {
-  const SelectedFits fits = selectedFits(list);
-  const double n = static_cast<double>(fits.geo.size());
+  const Resultants sums = selectedResultants(list);
+  const double n = static_cast<double>(sums.count);
   mean.nUsed = n;
-  if (fits.geo.empty()) {
+  if (sums.count == 0) {
     setEmpty(mean);
     return false;
   }
 
   // One frame's direction and R from its resultant.
-  auto direction = [](const std::vector<myVector>& vectors, double& declination,
-                      double& inclination, double& R) {
-    const myVector s = sum(vectors);
+  auto direction = [](const myVector& s, double& declination, double& inclination, double& R) {
     R = s.length();
     if (R == 0.0) {
       // Opposite fits cancel exactly: there is no mean direction to report.
@@ -132,10 +127,10 @@ bool fisher(meanDirection& mean, const FitList& list) {
     declination = Utilities::azimuth(Utilities::atanl2(s.x, s.y) / kDegToRad);
     inclination = inclinationAngle(unitDown(s, R)) / kDegToRad;
   };
-  direction(fits.geo, mean.GeoDeclination, mean.GeoInclination, mean.geo_R);
-  direction(fits.str, mean.StrDeclination, mean.StrInclination, mean.str_R);
+  direction(sums.geo, mean.GeoDeclination, mean.GeoInclination, mean.geo_R);
+  direction(sums.str, mean.StrDeclination, mean.StrInclination, mean.str_R);
 
-  if (fits.geo.size() == 1) {
+  if (sums.count == 1) {
     mean.geoKappaMin = 0.0;
     mean.strKappaMin = 0.0;
     mean.Geo_a95 = mean.Geo_a95_2 = 90.0;
@@ -153,38 +148,44 @@ bool fisher(meanDirection& mean, const FitList& list) {
 }
 
 bool fisherHemi(meanDirection& mean, const FitList& list) {
-  const SelectedFits fits = selectedFits(list);
-  const double n = static_cast<double>(fits.geo.size());
+  const Resultants sums = selectedResultants(list);
+  const double n = static_cast<double>(sums.count);
   mean.nUsed = n;
-  if (fits.geo.empty()) {
+  if (sums.count == 0) {
     setEmpty(mean);
     return false;
   }
 
   // One frame's running state: its reference direction and the angles of the last mean.
   struct Frame {
-    const std::vector<myVector>& fits;
     myVector reference;
     double D = 0.0;  // radians
     double I = 0.0;
     double R = 0.0;
     double z = 0.0;  // down component of the unit mean
   };
-  auto start = [](const std::vector<myVector>& vectors) {
-    Frame f{vectors, {}};
-    const myVector s = sum(vectors);
+  // The first selected fit's direction in both frames.
+  auto firstSelected = [&list]() {
+    for (long long k = 1;; ++k) {
+      const LSQStep& f = list.fit(k);
+      if (f.On == 2)
+        return std::pair{directionVector(f.geoDec, f.geoInc), directionVector(f.strDec, f.strInc)};
+    }
+  };
+  auto start = [](const myVector& s, auto first) {
+    Frame f;
     f.R = s.length();
     f.D = Utilities::atanl2(s.x, s.y);
     f.z = unitDown(s, f.R);
     f.I = inclinationAngle(f.z);
     // Fits that cancel exactly give no plain mean to fold toward: fold toward the first.
-    f.reference = f.R > 0.0 ? (1.0 / f.R) * s : vectors.front();
+    f.reference = f.R > 0.0 ? (1.0 / f.R) * s : first();
     return f;
   };
-  Frame geo = start(fits.geo);
-  Frame str = start(fits.str);
+  Frame geo = start(sums.geo, [&] { return firstSelected().first; });
+  Frame str = start(sums.str, [&] { return firstSelected().second; });
 
-  if (fits.geo.size() == 1) {
+  if (sums.count == 1) {
     mean.geoKappaMin = mean.geoKappaMax = 0.0;
     mean.strKappaMin = mean.strKappaMax = 0.0;
     mean.Geo_a95 = mean.Geo_a95_2 = 90.0;
@@ -196,14 +197,9 @@ bool fisherHemi(meanDirection& mean, const FitList& list) {
     return true;
   }
 
-  // One folding pass of a frame: the new angles, R and reference. True when the mean moved
-  // by less than a degree in both angles.
-  auto pass = [](Frame& f) {
-    myVector s;
-    for (const myVector& u : f.fits) {
-      const double sign = u.dot(f.reference) > 0.0 ? 1.0 : -1.0;
-      s = s + sign * u;
-    }
+  // A frame's new angles, R and reference from the resultant of its folding pass. True when
+  // the mean moved by less than a degree in both angles.
+  auto settle = [](Frame& f, const myVector& s) {
     f.R = s.length();
     const double D = passDeclination(s.x, s.y);
     f.z = unitDown(s, f.R);
@@ -217,9 +213,22 @@ bool fisherHemi(meanDirection& mean, const FitList& list) {
     return settled;
   };
 
+  // Each folding pass goes over the list once for both frames, each folded on its own: every
+  // selected fit that points away from the frame's reference counts as its antipode. The
+  // directions are worked out again in each pass rather than held for the whole list.
   for (int passes = 1;; ++passes) {
-    const bool geoSettled = pass(geo);
-    const bool strSettled = pass(str);
+    myVector geoSum;
+    myVector strSum;
+    for (long long k = 1; k <= list.numLSQ(); ++k) {
+      const LSQStep& f = list.fit(k);
+      if (f.On != 2) continue;
+      const myVector g = directionVector(f.geoDec, f.geoInc);
+      const myVector t = directionVector(f.strDec, f.strInc);
+      geoSum = geoSum + (g.dot(geo.reference) > 0.0 ? 1.0 : -1.0) * g;
+      strSum = strSum + (t.dot(str.reference) > 0.0 ? 1.0 : -1.0) * t;
+    }
+    const bool geoSettled = settle(geo, geoSum);
+    const bool strSettled = settle(str, strSum);
     mean.geo_R = geo.R;
     mean.str_R = str.R;
     if ((geoSettled && strSettled) || passes > 5) break;

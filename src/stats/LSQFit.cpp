@@ -10,16 +10,12 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <span>
 #include <vector>
 
 namespace Utilities {
 
 namespace {
-
-myVector components(const demagStep& s, CoordinateFrame frame) {
-  if (frame == CoordinateFrame::Geographic) return {s.GeoNorth(), s.GeoEast(), s.geoDown()};
-  return {s.strNorth(), s.strEast(), s.strDown()};
-}
 
 bool isType(const std::string& type, char upper) {
   return type.size() == 1 && std::toupper(static_cast<unsigned char>(type[0])) == upper;
@@ -37,25 +33,44 @@ bool finite(const EigenResult& m) {
 // The points of one fit and how they are weighed; the steps belong to the specimen.
 struct Points {
   std::vector<const demagStep*> steps;
+  // Each point's north, east and down, all geographic ones first, then the tilt-corrected ones:
+  // worked out once, as a fit reads them several times.
+  std::vector<myVector> components;
   std::vector<double> weights;  // empty when unweighted
   double scale = 0.0;           // the largest squared moment
   bool circle = false;
   bool anchor = false;
+
+  // The components of the points in one frame.
+  std::span<const myVector> in(CoordinateFrame frame) const {
+    const std::span<const myVector> all(components);
+    return frame == CoordinateFrame::Geographic ? all.first(steps.size())
+                                                : all.subspan(steps.size(), steps.size());
+  }
 };
 
-// The upper triangle of the scatter matrix of the points in one frame; none when a value is
-// not finite (a zero moment in a circle fit, an overflow).
-std::optional<EigenResult> scatterMatrix(const Points& p, CoordinateFrame frame) {
-  const size_t n = p.steps.size();
-  std::vector<myVector> v(n);
-  for (size_t i = 0; i < n; ++i) v[i] = components(*p.steps[i], frame);
+// The sums of weighted products of components that make the upper triangle of a scatter
+// matrix, each added point after point.
+struct ScatterSums {
+  double xx = 0.0, xy = 0.0, xz = 0.0, yy = 0.0, yz = 0.0, zz = 0.0;
 
-  EigenResult t;
-  auto add = [&t](const myVector& point, double weight) {
-    const double x[3] = {point.x, point.y, point.z};
-    for (int r = 0; r < 3; ++r)
-      for (int c = r; c < 3; ++c) t.emat[r + 1][c + 1] += weight * x[r] * x[c];
-  };
+  void add(const myVector& p, double weight) {
+    xx += weight * p.x * p.x;
+    xy += weight * p.x * p.y;
+    xz += weight * p.x * p.z;
+    yy += weight * p.y * p.y;
+    yz += weight * p.y * p.z;
+    zz += weight * p.z * p.z;
+  }
+};
+
+// The upper triangle of the scatter matrix of the points in one frame; none when a value is not
+// finite (a zero moment in a circle fit, an overflow). scaled is room for the scaled points.
+std::optional<EigenResult> scatterMatrix(const Points& p, CoordinateFrame frame,
+                                         std::vector<myVector>& scaled) {
+  const std::span<const myVector> v = p.in(frame);
+  const size_t n = v.size();
+  ScatterSums t;
 
   if (p.circle) {
     // Directions alone: every point as its unit vector, weighted by its error angle.
@@ -63,16 +78,18 @@ std::optional<EigenResult> scatterMatrix(const Points& p, CoordinateFrame frame)
       const demagStep& s = *p.steps[i];
       double d = s.moment * s.moment;
       if (!p.weights.empty()) d *= s.errs * s.errs;
-      add(v[i], 1.0 / d);
+      t.add(v[i], 1.0 / d);
     }
   } else {
-    for (myVector& x : v) x = x / p.scale;
+    std::vector<myVector>& x = scaled;
+    x.resize(n);
+    for (size_t i = 0; i < n; ++i) x[i] = v[i] / p.scale;
     myVector centre;
     if (!p.anchor) {
       double total = 0.0;
       for (size_t i = 0; i < n; ++i) {
         const double w = p.weights.empty() ? 1.0 : p.weights[i];
-        centre = centre + w * v[i];
+        centre = centre + w * x[i];
         total += w;
       }
       if (p.weights.empty()) total = static_cast<double>(n);
@@ -80,22 +97,28 @@ std::optional<EigenResult> scatterMatrix(const Points& p, CoordinateFrame frame)
     }
     for (size_t i = 0; i < n; ++i) {
       const double w = p.weights.empty() ? 1.0 : p.weights[i] * p.weights[i];
-      add(v[i] - centre, w);
+      t.add(x[i] - centre, w);
     }
   }
 
+  EigenResult m;
+  m.emat[1][1] = t.xx;
+  m.emat[1][2] = t.xy;
+  m.emat[1][3] = t.xz;
+  m.emat[2][2] = t.yy;
+  m.emat[2][3] = t.yz;
+  m.emat[3][3] = t.zz;
   for (int r = 1; r <= 3; ++r)
     for (int c = r; c <= 3; ++c)
-      if (!std::isfinite(t.emat[r][c])) return std::nullopt;
-  return t;
+      if (!std::isfinite(m.emat[r][c])) return std::nullopt;
+  return m;
 }
 
-// True when every point has the same components in the frame: no line runs through them.
-bool allCoincide(const Points& p, CoordinateFrame frame) {
-  const myVector first = components(*p.steps.front(), frame);
-  return std::all_of(p.steps.begin(), p.steps.end(), [&](const demagStep* s) {
-    const myVector v = components(*s, frame);
-    return v.x == first.x && v.y == first.y && v.z == first.z;
+// True when every point has the same components: no line runs through them.
+bool allCoincide(std::span<const myVector> v) {
+  const myVector& first = v.front();
+  return std::all_of(v.begin(), v.end(), [&](const myVector& x) {
+    return x.x == first.x && x.y == first.y && x.z == first.z;
   });
 }
 
@@ -109,8 +132,10 @@ double degrees(double radians) {
   return radians / kDegToRad;
 }
 
-std::optional<FrameFit> fitFrame(const Points& p, CoordinateFrame frame, bool line) {
-  const std::optional<EigenResult> t = scatterMatrix(p, frame);
+std::optional<FrameFit> fitFrame(const Points& p, CoordinateFrame frame, bool line,
+                                 std::vector<myVector>& scratch) {
+  const std::span<const myVector> v = p.in(frame);
+  const std::optional<EigenResult> t = scatterMatrix(p, frame, scratch);
   if (!t) return std::nullopt;
   const EigenResult e = Eigen(*t);
   if (!finite(e)) return std::nullopt;
@@ -122,13 +147,13 @@ std::optional<FrameFit> fitFrame(const Points& p, CoordinateFrame frame, bool li
   f.lambda2 = l2;
   if (line) {
     // Points that coincide define no line, however rounding leaves the centred matrix.
-    if (l1 == 0.0 || (!p.anchor && allCoincide(p, frame))) return std::nullopt;
+    if (l1 == 0.0 || (!p.anchor && allCoincide(v))) return std::nullopt;
     const myVector e1 = e.row(1);
     // The line points from the last point towards the first, or away from the origin
     // towards the first point when anchored (unscaled components).
-    const myVector first = components(*p.steps.front(), frame);
+    const myVector& first = v.front();
     myVector span = first;
-    if (!p.anchor) span = first - components(*p.steps.back(), frame);
+    if (!p.anchor) span = first - v.back();
     const double sign = span.dot(e1) > 0.0 ? 1.0 : -1.0;
     f.direction = sign * e1;
     f.mad = degrees(std::atan(std::sqrt(std::fabs((l2 + l3) / l1))));
@@ -145,27 +170,27 @@ std::optional<FrameFit> fitFrame(const Points& p, CoordinateFrame frame, bool li
 
 std::optional<LSQStep> calculateLSQfit(const Sample& sample, const std::string& fitType,
                                        bool inclOrigin, bool anchor, bool weighted) {
-  const Sample::Selection selection = sample.selection();
+  std::vector<long long> selected = sample.selectedSteps();
   const long long originIndex = sample.numSteps;
   const demagStep* origin = nullptr;
   if (originIndex >= 1 && originIndex < static_cast<long long>(sample.measure.size()))
     origin = sample.measure[static_cast<size_t>(originIndex)].get();
   const bool originSelected = origin && origin->On == 2;
 
-  const size_t k = selection.steps.size();
+  const size_t k = selected.size();
   if (k == 0 || (k == 1 && (inclOrigin || originSelected))) return std::nullopt;
 
   Points p;
   p.circle = isType(fitType, 'C');
   p.anchor = anchor;
-  for (long long j : selection.steps)
-    p.steps.push_back(sample.measure[static_cast<size_t>(j)].get());
-  std::string code = selection.code;
+  p.steps.reserve(k + 1);
+  for (long long j : selected) p.steps.push_back(sample.measure[static_cast<size_t>(j)].get());
+  long long ownLetter = 0;
   // A specimen record without its origin step still has the origin to add: a zero point.
   static const demagStep zeroStep;
   if (inclOrigin && !originSelected && !anchor) {
     p.steps.push_back(origin ? origin : &zeroStep);
-    code += Sample::stepLetter(originIndex);  // a letter of its own, never joined to a run
+    ownLetter = originIndex;  // a letter of its own, never joined to a run
   } else if (anchor && originSelected) {
     p.steps.pop_back();  // the origin is the last selected step; its letter stays in the code
   }
@@ -191,17 +216,25 @@ std::optional<LSQStep> calculateLSQfit(const Sample& sample, const std::string& 
   for (const demagStep* s : p.steps) p.scale = std::max(p.scale, s->moment * s->moment);
   if (!p.circle && !(p.scale > 0.0 && std::isfinite(p.scale))) return std::nullopt;
 
+  p.components.resize(2 * n);
+  for (size_t i = 0; i < n; ++i) {
+    p.components[i] = p.steps[i]->geoComponents();
+    p.components[n + i] = p.steps[i]->strComponents();
+  }
+
   const bool line = isType(fitType, 'L');
-  const std::optional<FrameFit> geo = fitFrame(p, CoordinateFrame::Geographic, line);
+  std::vector<myVector> scratch;
+  const std::optional<FrameFit> geo = fitFrame(p, CoordinateFrame::Geographic, line, scratch);
   if (!geo) return std::nullopt;
-  const std::optional<FrameFit> str = fitFrame(p, CoordinateFrame::TiltCorrected, line);
+  const std::optional<FrameFit> str = fitFrame(p, CoordinateFrame::TiltCorrected, line, scratch);
   if (!str) return std::nullopt;
 
   LSQStep fit;
   fit.sample = sample.fullname;
   fit.FitType = fitType;
   fit.FitID = "   ";
-  fit.Steps = code;
+  // The step code is written when it is first read.
+  fit.Steps.formatLater({std::move(selected), ownLetter});
   fit.numSteps = static_cast<long long>(n);
   if (line) {
     fit.MAD = std::max(geo->mad, str->mad);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <random>
 #include <sstream>
 #include <streambuf>
@@ -130,6 +131,54 @@ TEST(TextInputStream, AFolderIsNotReadAsAnEmptyText) {
   } catch (const std::system_error& e) {
     EXPECT_NE(std::string(e.what()).find(dir.path().string()), std::string::npos) << e.what();
   }
+}
+
+TEST(TextInputStream, AFileLargerThanItsPiecesReadsWhole) {
+  testsupport::TempDir dir;
+  std::string bytes;
+  Lines lines;
+  for (int k = 0; bytes.size() < 300'000; ++k) {
+    lines.push_back("line " + std::to_string(k) +
+                    std::string(static_cast<std::size_t>(k % 97), 'x'));
+    bytes += lines.back() + (k % 3 == 0 ? "\r\n" : k % 3 == 1 ? "\r" : "\n");
+  }
+  testsupport::writeFile(dir / "big.txt", bytes);
+  for (std::size_t chunk : {std::size_t{4096}, std::size_t{65536}, std::size_t{1} << 20}) {
+    auto in = TextInputStream::openFile(dir / "big.txt", chunk);
+    EXPECT_EQ(rawLines(in), lines) << "chunk " << chunk;
+  }
+}
+
+TEST(TextInputStream, OpenIfFileTellsAnAbsentFileFromAText) {
+  testsupport::TempDir dir;
+  EXPECT_FALSE(TextInputStream::openIfFile(dir / "absent.txt").has_value());
+  EXPECT_FALSE(TextInputStream::openIfFile(dir.path()).has_value()) << "a folder is no file";
+  EXPECT_FALSE(TextInputStream::openIfFile(dir / "absent" / "inside.txt").has_value());
+  testsupport::writeFile(dir / "f.txt", "A\r\nB");
+  std::optional<TextInputStream> in = TextInputStream::openIfFile(dir / "f.txt");
+  ASSERT_TRUE(in.has_value());
+  EXPECT_EQ(rawLines(*in), (Lines{"A", "B"}));
+  testsupport::writeFile(dir / "empty.txt", "");
+  std::optional<TextInputStream> empty = TextInputStream::openIfFile(dir / "empty.txt");
+  ASSERT_TRUE(empty.has_value()) << "an empty file is there all the same";
+  EXPECT_TRUE(empty->atEnd());
+}
+
+TEST(TextInputStream, LineViewsStayValidWithTheStream) {
+  auto in = TextInputStream::fromText("first\r\n\r\nsecond\rthird");
+  const std::string_view a = in.nextDataLine();
+  const std::string_view b = in.nextDataLine();
+  const std::string_view c = in.nextDataLine();
+  EXPECT_EQ(a, "first");
+  EXPECT_EQ(b, "second");
+  EXPECT_EQ(c, "third");
+  EXPECT_TRUE(in.nextDataLine().empty());
+  // A stream that moves keeps its place.
+  auto from = TextInputStream::fromText("x\ny\nz");
+  EXPECT_EQ(from.nextLine(), "x");
+  TextInputStream moved = std::move(from);
+  EXPECT_EQ(moved.nextLine(), "y");
+  EXPECT_EQ(moved.nextLine(), "z");
 }
 
 // ---- The shared line reader ----

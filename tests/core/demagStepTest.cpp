@@ -18,6 +18,32 @@ TEST(DemagStep, NewStepIsEmpty) {
     EXPECT_EQ(c, 0.0);
 }
 
+TEST(DemagStep, TheComponentsOfAFrameAtOnceAreEachComponentToTheBit) {
+  struct Case {
+    double moment, dec, inc;
+  } cases[] = {{1.0, 0.0, 0.0},         {2.5e-3, 176.4, 79.3}, {7.0, 359.96, -89.99},
+               {0.0, 45.0, 45.0},       {-1.0, 720.5, 12.0},   {3.3e-9, -30.0, 91.0},
+               {1e300, 123.456, -0.001}};
+  for (const Case& c : cases) {
+    demagStep s;
+    s.moment = c.moment;
+    s.coreDec = s.geoDec = s.strDec = c.dec;
+    s.coreInc = s.geoInc = s.strInc = c.inc;
+    const myVector core = s.coreComponents();
+    const myVector geo = s.geoComponents();
+    const myVector str = s.strComponents();
+    EXPECT_EQ(core.x, s.coreNorth());
+    EXPECT_EQ(core.y, s.coreEast());
+    EXPECT_EQ(core.z, s.coreDown());
+    EXPECT_EQ(geo.x, s.GeoNorth());
+    EXPECT_EQ(geo.y, s.GeoEast());
+    EXPECT_EQ(geo.z, s.geoDown());
+    EXPECT_EQ(str.x, s.strNorth());
+    EXPECT_EQ(str.y, s.strEast());
+    EXPECT_EQ(str.z, s.strDown());
+  }
+}
+
 TEST(DemagStep, ComponentsAreNorthEastDownOfEachFrame) {
   demagStep s;
   s.moment = 2;

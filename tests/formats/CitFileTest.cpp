@@ -49,6 +49,13 @@ std::vector<double> tokensAfterId(const std::string& line) {
   return out;
 }
 
+// The line a step's values give when it is formatted at once.
+std::string lineAtOnce(const demagStep& st) {
+  return demagStep::LineValues{st.id,   st.geoDec,  st.geoInc,  st.strDec,  st.strInc,  st.moment,
+                               st.errs, st.coreDec, st.coreInc, st.stdErrX, st.stdErrY, st.stdErrZ}
+      .text();
+}
+
 double angleBetween(const myVector& a, const myVector& b) {
   double c = std::clamp(a.unit().dot(b.unit()), -1.0, 1.0);
   return std::acos(c) / Utilities::kDegToRad;
@@ -275,6 +282,32 @@ TEST_F(CitFileTest, MissingFileIsFalseAndSilent) {
   EXPECT_FALSE(CitFile::load(s, dir.path(), {prompter, fileOps}));  // a folder is no specimen file
   EXPECT_EQ(s.fullname, "untouched");
   EXPECT_TRUE(prompter.messages.empty());
+}
+
+TEST_F(CitFileTest, AnAbsentFileOrAFolderIsNoErrorToReport) {
+  Sample s;
+  for (const fs::path& p : {dir / "nothing", dir / "no" / "such", dir.path()}) {
+    error = "stale";
+    EXPECT_FALSE(CitFile::load(s, p, {prompter, fileOps}, &error)) << p;
+    EXPECT_EQ(error, "") << p;
+  }
+  EXPECT_TRUE(prompter.messages.empty());
+}
+
+TEST_F(CitFileTest, ReadingFormatsNoStepLineUntilOneIsRead) {
+  Sample s;
+  ASSERT_TRUE(CitFile::load(s, write("S", joinLines({"S", kOrientation, kStep1, kStep2, kStep3})),
+                            {prompter, fileOps}));
+  ASSERT_EQ(s.numSteps, 4);
+  for (long long i = 1; i <= 3; ++i) EXPECT_TRUE(s.measure[i]->text.isPending()) << i;
+  // Once read, each is the line that formatting the values read at once gives, in the
+  // writer's own layout (no leading zeros, where the laboratory writes them).
+  for (long long i = 1; i <= 3; ++i) {
+    const demagStep& st = *s.measure[i];
+    EXPECT_EQ(st.text, lineAtOnce(st)) << i;
+  }
+  EXPECT_EQ(s.measure[2]->text,
+            "AF 100 180.3  67.6 180.3  67.6 4.85E-03    .9 183.0   2.8  .715582  .787939  .069758");
 }
 
 TEST_F(CitFileTest, LineEndingsDoNotMatter) {
@@ -698,6 +731,46 @@ TEST(CitRealFiles, ARealSpecimenSurvivesASave) {
   }
   EXPECT_EQ(r.plateStr, s.plateStr);
   EXPECT_EQ(r.volume, s.volume);
+}
+
+// Reading a specimen formats none of its step lines; a save writes each as formatting it at
+// once from the values read would have, and what this writer wrote reads and saves back to the
+// very same bytes.
+TEST(CitRealFiles, SavingWritesTheLinesOfTheValuesReadAndSavesBackUnchanged) {
+  VELLACOR_REQUIRE_TESTDATA();
+  PrompterFake prompter;
+  FileOpsFake ops;
+  int files = 0;
+  for (const char* site : {"PI47", "bl9-1", "7325B"}) {
+    for (const fs::path& original : specimenFiles(testsupport::testDataDir() / "cit" / site)) {
+      SCOPED_TRACE(original.filename().string());
+      ++files;
+      TempDir dir;
+      const fs::path f = dir / original.filename().string();
+      writeFile(f, readFile(original));
+      Sample s;
+      ASSERT_TRUE(CitFile::load(s, f, {prompter, ops}));
+      std::vector<std::string> atOnce;
+      for (long long i = 1; i < s.numSteps; ++i) {
+        const demagStep& st = *s.measure[i];
+        EXPECT_TRUE(st.text.isPending()) << i;
+        atOnce.push_back(lineAtOnce(st));
+      }
+      std::string error;
+      ASSERT_TRUE(CitFile::saveCIT(s, f, {prompter, ops}, error)) << error;
+      const std::string saved = readFile(f);
+      const std::vector<std::string> lines = nonEmptyLines(saved);
+      ASSERT_EQ(lines.size(), atOnce.size() + 2);
+      EXPECT_EQ(std::vector<std::string>(lines.begin() + 2, lines.end()), atOnce);
+
+      Sample again;
+      ASSERT_TRUE(CitFile::load(again, f, {prompter, ops}));
+      ASSERT_TRUE(CitFile::saveCIT(again, f, {prompter, ops}, error)) << error;
+      EXPECT_EQ(readFile(f), saved);
+    }
+  }
+  EXPECT_EQ(files, 27);
+  EXPECT_TRUE(prompter.messages.empty());
 }
 
 }  // namespace

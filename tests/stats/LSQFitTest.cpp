@@ -178,6 +178,24 @@ TEST(LSQFitExamples, TheLineOfANewFit) {
 // The great-circle angle of a direction, found without the fit code's formula: the angle in the
 // plane of the pole from its strike direction (the horizontal reference) towards the
 // down-dip side.
+// A fit made and never shown or saved formats nothing; once read, its step code and line are
+// what formatting them at once would have given.
+TEST(LSQFitExamples, TheTextsOfAFitAreMadeWhenFirstRead) {
+  Sample s = specimen(kLinePoints);
+  selectAllMeasured(s);
+  for (const bool inclOrigin : {false, true}) {
+    const auto fit = calculateLSQfit(s, "L", inclOrigin, false);
+    ASSERT_TRUE(fit);
+    EXPECT_TRUE(fit->Steps.isPending());
+    EXPECT_TRUE(fit->text.isPending());
+    LSQStep atOnce = *fit;
+    atOnce.Steps = s.selection().code + (inclOrigin ? Sample::stepLetter(s.numSteps) : "");
+    atOnce.rebuildText();
+    EXPECT_EQ(fit->Steps, std::string(atOnce.Steps));
+    EXPECT_EQ(fit->text, std::string(atOnce.text));
+  }
+}
+
 double angleOnCircle(const V& v, double poleDec, double poleInc) {
   myVector p;
   p.load(poleDec, poleInc);
