@@ -5,6 +5,7 @@
 #include "app/QtPrompter.h"
 #include "canvas/CanvasPorts.h"
 #include "dialogs/BeddingWindow.h"
+#include "dialogs/PrefsWindow.h"
 #include "windows/DocumentOpener.h"
 
 #include <QApplication>
@@ -31,6 +32,8 @@ int main(int argc, char** argv) {
   App app;
   app.EarlyStartup();
   DocumentOpener::install(app);
+  // Edit > Preferences: a new dialog over the window the user last worked in.
+  app.setPreferencesDialogFactory([] { return new PrefsWindow; });
 
   // Files named on the command line are the desktop's open-document requests.
   const QStringList files = QApplication::arguments().mid(1);

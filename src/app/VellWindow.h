@@ -70,6 +70,11 @@ class VellWindow : public QMainWindow {
   // closing while such a window is open. None by default.
   virtual VellWindow* mySiteWindow() const { return nullptr; }
 
+  // A plot window redraws itself in the colours and sizes of its site's preferences (the fit
+  // equal-area window: of the global preferences), read afresh; the preferences dialog calls
+  // it after setting new ones. Windows without a plot ignore it.
+  virtual void resetColors() {}
+
   // Runs in every enabling pass while the window is in front, after the items were reset and
   // before the application enables its own: enable the items the window answers (through
   // MenuItems), set captions and check marks.

@@ -6,9 +6,24 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <utility>
+
 using namespace PixelDrawing;
 
+namespace {
+
+ColorButton::Picker& installedPicker() {
+  static ColorButton::Picker picker;
+  return picker;
+}
+
+}  // namespace
+
 ColorButton::ColorButton(QWidget* parent) : QWidget(parent) {}
+
+void ColorButton::setPicker(Picker picker) {
+  installedPicker() = std::move(picker);
+}
 
 void ColorButton::Event_Paint(QPainter& g) {
   const int W = width(), H = height();
@@ -29,9 +44,15 @@ bool ColorButton::Event_MouseDown(int, int) {
 }
 
 bool ColorButton::chooseColor(const QString& prompt, QColor& color) {
-  const QColor c = QColorDialog::getColor(color, this, prompt);
-  if (!c.isValid()) return false;
-  color = c;
+  std::optional<QColor> chosen;
+  if (installedPicker()) {
+    chosen = installedPicker()(color, prompt, this);
+  } else {
+    const QColor c = QColorDialog::getColor(color, this, prompt);
+    if (c.isValid()) chosen = c;
+  }
+  if (!chosen || !chosen->isValid()) return false;
+  color = *chosen;
   return true;
 }
 

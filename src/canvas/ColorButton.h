@@ -6,12 +6,21 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class ColorButton : public QWidget {
   Q_OBJECT
 
  public:
   explicit ColorButton(QWidget* parent = nullptr);
+
+  // What asks the user for a colour: given the colour to start at, the prompt and the button,
+  // the colour accepted or none when the user cancelled. Every button asks through the one
+  // installed; tests script it.
+  using Picker =
+      std::function<std::optional<QColor>(const QColor& start, const QString& prompt, QWidget*)>;
+  // Installs a picker; an empty one restores the desktop's colour dialog.
+  static void setPicker(Picker picker);
 
   QColor myColor{0, 0, 0};
 
@@ -26,7 +35,8 @@ class ColorButton : public QWidget {
   virtual bool Event_MouseDown(int x, int y);
 
  protected:
-  // The desktop's modal colour picker; true with the colour when the user chose one.
+  // Asks the installed picker (the desktop's modal colour dialog unless another was set);
+  // true with the colour when the user chose one.
   virtual bool chooseColor(const QString& prompt, QColor& color);
 
   void paintEvent(QPaintEvent* event) override;

@@ -103,12 +103,10 @@ bool sameText(std::string_view a, std::string_view b) {
   return true;
 }
 
-// A number of the file: a field that does not begin with a number, and a value too large to
-// be a number at all, read as 0.
+// A number of the file; a missing field reads as 0.
 double number(const std::vector<std::string>& parts, size_t i) {
   if (i >= parts.size()) return 0;
-  double v = NumberText::val(parts[i]);
-  return std::isfinite(v) ? v : 0;
+  return realValue(parts[i]);
 }
 
 // Cut toward zero; values beyond the range of the type stand at its limit.
@@ -147,6 +145,16 @@ std::string colourText(const RGBColor& c) {
 }
 
 }  // namespace
+
+double realValue(std::string_view text) {
+  // A value too large to be a number at all reads as 0.
+  double v = NumberText::val(text);
+  return std::isfinite(v) ? v : 0;
+}
+
+long long integerValue(std::string_view text) {
+  return wholeNumber(realValue(text));
+}
 
 std::vector<std::string> lines(const VellPrefs& p) {
   std::vector<std::string> out;

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace PrefsFile {
@@ -33,5 +34,12 @@ std::vector<std::string> lines(const VellPrefs& prefs);
 
 // Applies one line of the file to the record (what Load does with each line).
 void applyLine(VellPrefs& prefs, const std::string& line);
+
+// How a preference's number is read from its text, in the file as in the preferences dialog:
+// the number the text begins with, 0 when it begins with none or reads as beyond any number
+// ("1e999").
+double realValue(std::string_view text);
+// The same cut toward zero; beyond the 64-bit range it stands at the nearer limit.
+long long integerValue(std::string_view text);
 
 }  // namespace PrefsFile

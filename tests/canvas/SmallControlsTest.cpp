@@ -92,6 +92,41 @@ TEST(ColorButton, ChoosingAndCancelling) {
   EXPECT_EQ(changes, 1);
 }
 
+// The installed picker answers every button: a cancel changes nothing, an accepted colour,
+// even the one shown, is taken and raised; the picker starts at the swatch's colour.
+TEST(ColorButton, InstalledPickerAnswersThePress) {
+  struct Case {
+    const char* rule;
+    std::optional<QColor> answer;
+    QColor after;
+    int changes;
+  } cases[] = {
+      {"a cancel leaves the colour and raises nothing", std::nullopt, QColor(10, 20, 30), 0},
+      {"an accepted colour is taken and raised", QColor(1, 2, 3), QColor(1, 2, 3), 1},
+      {"the unchanged colour accepted is raised too", QColor(10, 20, 30), QColor(10, 20, 30), 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rule);
+    QColor started;
+    QString prompt;
+    ColorButton::setPicker([&](const QColor& start, const QString& p, QWidget*) {
+      started = start;
+      prompt = p;
+      return c.answer;
+    });
+    ColorButton button;
+    button.myColor = QColor(10, 20, 30);
+    int changes = 0;
+    button.on.ColorChanged = [&] { ++changes; };
+    QTest::mouseClick(&button, Qt::LeftButton);
+    ColorButton::setPicker({});
+    EXPECT_EQ(started, QColor(10, 20, 30));
+    EXPECT_EQ(prompt, "Select a color");
+    EXPECT_EQ(button.myColor, c.after);
+    EXPECT_EQ(changes, c.changes);
+  }
+}
+
 TEST(ColorButton, SwatchAndFrameStopOnePixelShort) {
   ColorButton button;
   button.resize(20, 10);

@@ -302,4 +302,30 @@ TEST_F(PrefsFileTest, SaveOverAFolderOfThatNameFails) {
   EXPECT_EQ(prompter.messages.size(), 1u);
 }
 
+// The numbers of a preference's text, as the file and the preferences dialog read them.
+TEST(PrefsFileNumbers, TextReadsAsItsLeadingNumber) {
+  struct Case {
+    const char* rule;
+    const char* text;
+    double real;
+    long long integer;
+  } cases[] = {
+      {"a plain number", "7", 7, 7},
+      {"a fraction stays real and is cut toward zero", "6.9", 6.9, 6},
+      {"a negative fraction is cut toward zero", "-2.7", -2.7, -2},
+      {"letters after the number are ignored", "12pt", 12, 12},
+      {"a text without a number is 0", "abc", 0, 0},
+      {"the empty text is 0", "", 0, 0},
+      {"a number too large for any value is 0", "1e999", 0, 0},
+      {"a huge whole number stands at the upper limit", "1e30", 1e30, 9223372036854775807LL},
+      {"a huge negative number stands at the lower limit", "-1e30", -1e30,
+       -9223372036854775807LL - 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rule);
+    EXPECT_EQ(PrefsFile::realValue(c.text), c.real);
+    EXPECT_EQ(PrefsFile::integerValue(c.text), c.integer);
+  }
+}
+
 }  // namespace
