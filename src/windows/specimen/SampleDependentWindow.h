@@ -56,7 +56,7 @@ class SampleDependentWindow : public VellWindow {
   // other value as given); the current fit recomputes its text (updateText).
   virtual void changeStepSel(long long step, long long state) = 0;
   // The site's colours and sizes changed; plots re-read them and redraw.
-  virtual void resetColors() {}
+  void resetColors() override {}
 
   // ---- VellWindow ----
 
