@@ -2,6 +2,8 @@
 
 #include "core/SeededRandom.h"
 
+#include <QGuiApplication>
+
 namespace {
 
 SilentPrompter silentPrompter;
@@ -11,6 +13,9 @@ FileOps plainFileOps;
 FileOps* currentFileOps = &plainFileOps;
 
 RandomSource* installedSource = nullptr;
+
+KeyboardModifierKeys keyboardKeys;
+ModifierKeys* currentKeys = &keyboardKeys;
 
 }  // namespace
 
@@ -40,4 +45,15 @@ void setRandomSource(RandomSource* source) {
 
 IoPorts theIoPorts() {
   return {thePrompter(), theFileOps()};
+}
+
+Qt::KeyboardModifiers KeyboardModifierKeys::now() const {
+  return QGuiApplication::queryKeyboardModifiers();
+}
+
+ModifierKeys& theModifierKeys() {
+  return *currentKeys;
+}
+void setModifierKeys(ModifierKeys* keys) {
+  currentKeys = keys ? keys : &keyboardKeys;
 }

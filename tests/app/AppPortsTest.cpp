@@ -4,6 +4,7 @@
 #include "app/AppPorts.h"
 #include "core/SeededRandom.h"
 #include "support/FileOpsFake.h"
+#include "support/ModifierKeysFake.h"
 #include "support/PrompterFake.h"
 
 #include <gtest/gtest.h>
@@ -57,6 +58,20 @@ TEST(AppPorts, ReadersAndWritersGetTheInstalledPortsUntilTheyAreRemoved) {
   EXPECT_NE(&after.fileOps, &fileOps);
   after.prompter.message("unheard");
   EXPECT_EQ(prompter.messages.size(), 1u);
+}
+
+TEST(ModifierKeysPort, InstalledKeysAnswerUntilRemovedThenTheKeyboardDoes) {
+  ModifierKeysFake keys;
+  keys.held = Qt::ControlModifier | Qt::ShiftModifier;
+  setModifierKeys(&keys);
+  EXPECT_EQ(&theModifierKeys(), &keys);
+  EXPECT_EQ(theModifierKeys().now(), Qt::ControlModifier | Qt::ShiftModifier);
+  // Read at each call, not kept from the first.
+  keys.held = Qt::NoModifier;
+  EXPECT_EQ(theModifierKeys().now(), Qt::NoModifier);
+  setModifierKeys(nullptr);
+  EXPECT_NE(&theModifierKeys(), &keys);
+  EXPECT_NE(dynamic_cast<KeyboardModifierKeys*>(&theModifierKeys()), nullptr);
 }
 
 }  // namespace
