@@ -1,8 +1,9 @@
 #pragma once
 // The one place on the Qt side that hands out the program's ports: the user (prompter), the
-// desktop's file operations and the random source of the simulations. The program installs
-// the desktop's own at start-up; until then a silent prompter (Cancel, no bedding), plain file
-// operations without a trash and a generator seeded from the system at its first use.
+// desktop's file operations, the random source of the simulations and the live state of the
+// modifier keys. The program installs the desktop's own at start-up; until then a silent
+// prompter (Cancel, no bedding), plain file operations without a trash, a generator seeded
+// from the system at its first use and the keyboard's own modifier state.
 // Qt-free code never calls these: whoever calls it hands it the ports it needs, a reader or
 // writer as theIoPorts().
 
@@ -11,6 +12,7 @@
 #include "core/IoPorts.h"
 #include "core/Prompter.h"
 #include "core/RandomSource.h"
+
 
 Prompter& thePrompter();
 // Installs a prompter (nullptr restores the silent one); the caller keeps ownership.

@@ -51,7 +51,7 @@ class RecordingPrompter : public Prompter {
 };
 
 // Installs a modal runner for the test's lifetime; by default any modal run is a failure of
-// the test (answered as rejected).
+// the test (answered as rejected), and so is any contextual menu (answered as dismissed).
 class ScopedModalRunner {
  public:
   explicit ScopedModalRunner(Modal::Runner runner = {}) {
@@ -61,9 +61,17 @@ class ScopedModalRunner {
         return int(QDialog::Rejected);
       };
     Modal::setRunner(std::move(runner));
+    Modal::setMenuRunner([](QMenu&, const QPoint&) -> QAction* {
+      ADD_FAILURE() << "unexpected contextual menu";
+      return nullptr;
+    });
   }
-  ~ScopedModalRunner() { Modal::setRunner({}); }
+  ~ScopedModalRunner() {
+    Modal::setRunner({});
+    Modal::setMenuRunner({});
+  }
   void set(Modal::Runner runner) { Modal::setRunner(std::move(runner)); }
+  void setMenu(Modal::MenuRunner runner) { Modal::setMenuRunner(std::move(runner)); }
 };
 
 // A system window whose kind, names, handlers and hooks a test chooses.

@@ -2,6 +2,9 @@
 
 #include "core/FitList.h"
 #include "core/FitSort.h"
+#include "core/NumberText.h"
+
+#include <QFont>
 
 namespace {
 
@@ -46,6 +49,40 @@ void FitListModel::rebuildAll() {
   if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
 }
 
+void FitListModel::rebuildFit(long long fitNumber) {
+  if (fitNumber < 1 || fitNumber > static_cast<long long>(cells_.size()) ||
+      fitNumber > fits_.numLSQ())
+    return;
+  cells_[static_cast<std::size_t>(fitNumber - 1)] = FitRows::cells(fits_.fit(fitNumber), fitNumber);
+  const int row = rowOf(fitNumber);
+  if (row >= 0) emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+}
+
+void FitListModel::fitStateChanged(long long fitNumber) {
+  const int row = rowOf(fitNumber);
+  if (row >= 0) emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+}
+
+void FitListModel::removeFit(long long fitNumber) {
+  const int row = rowOf(fitNumber);
+  if (row < 0) return;
+  beginRemoveRows({}, row, row);
+  order_.erase(order_.begin() + row);
+  cells_.erase(cells_.begin() + static_cast<std::ptrdiff_t>(fitNumber - 1));
+  for (long long& n : order_)
+    if (n > fitNumber) --n;
+  // The later fits' rows show their new numbers.
+  for (std::size_t k = static_cast<std::size_t>(fitNumber - 1); k < cells_.size(); ++k)
+    cells_[k][0] = NumberText::str(static_cast<long long>(k) + 1);
+  endRemoveRows();
+  if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, 0));
+}
+
+bool FitListModel::rowHidden(int row) const {
+  const long long n = fitNumberAt(row);
+  return n >= 1 && n <= fits_.numLSQ() && fits_.fit(n).On == 0;
+}
+
 long long FitListModel::fitNumberAt(int row) const {
   if (row < 0 || row >= rowCount()) return 0;
   return order_[static_cast<std::size_t>(row)];
@@ -88,8 +125,27 @@ int FitListModel::columnCount(const QModelIndex& parent) const {
 QVariant FitListModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount() || index.column() >= FitRows::kColumns)
     return {};
-  if (role != Qt::DisplayRole) return {};
-  return shown(cells(fitNumberAt(index.row()))[static_cast<std::size_t>(index.column())]);
+  const long long n = fitNumberAt(index.row());
+  if (n < 1 || n > static_cast<long long>(cells_.size())) return {};
+  switch (role) {
+    case Qt::DisplayRole:
+      return shown(cells(n)[static_cast<std::size_t>(index.column())]);
+    case HiddenRole:
+      return rowHidden(index.row());
+    case Qt::FontRole:
+      if (rowHidden(index.row())) {
+        // Only the style is set: the view's own font gives the rest.
+        QFont italic;
+        italic.setItalic(true);
+        return italic;
+      }
+      return {};
+    case Qt::BackgroundRole:
+      if (rowHidden(index.row())) return hiddenBackground();
+      return {};
+    default:
+      return {};
+  }
 }
 
 QVariant FitListModel::headerData(int section, Qt::Orientation orientation, int role) const {

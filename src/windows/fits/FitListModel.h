@@ -3,11 +3,13 @@
 // "Num", "Sample", "T", "ID", "Measurement", "Num", "MAD", "Arc". The rows are an order of fit
 // numbers: sorting moves fit numbers, never the fits, and the first cell of every row names
 // its fit wherever the row stands. A row's cells are built from its fit when the row is added
-// or rebuilt, and stay as built until then.
+// or rebuilt, and stay as built until then; its style follows its fit's state at once: the
+// row of a hidden fit (state 0) is italic on grey 0x707070.
 
 #include "core/FitRows.h"
 
 #include <QAbstractTableModel>
+#include <QColor>
 
 #include <vector>
 
@@ -17,6 +19,11 @@ class FitListModel : public QAbstractTableModel {
   Q_OBJECT
 
  public:
+  // True for the cells of a hidden fit's row.
+  static constexpr int HiddenRole = Qt::UserRole + 1;
+  // The background behind a hidden fit's row, selected or not.
+  static QColor hiddenBackground() { return QColor(0x70, 0x70, 0x70); }
+
   explicit FitListModel(FitList& fits, QObject* parent = nullptr);
 
   // Rows for every fit of the list, in fit order, built afresh.
@@ -26,6 +33,13 @@ class FitListModel : public QAbstractTableModel {
   int appendLastFit();
   // Builds every row's cells again from its fit, the order kept.
   void rebuildAll();
+  // Builds the cells of one fit's row again from the fit; its place and number stay.
+  void rebuildFit(long long fitNumber);
+  // The state of a fit changed: its row is drawn again in the style of the state.
+  void fitStateChanged(long long fitNumber);
+  // Removes the row of fit n, which is about to leave the list: the rows of later fits take
+  // the number one lower, every row keeps its place. Call before the fit leaves the list.
+  void removeFit(long long fitNumber);
 
   // The fit number a row stands for; 0 for a row outside the list.
   long long fitNumberAt(int row) const;
@@ -33,6 +47,8 @@ class FitListModel : public QAbstractTableModel {
   int rowOf(long long fitNumber) const;
   // The cells of a fit's row.
   const FitRows::Row& cells(long long fitNumber) const;
+  // Whether the fit of a row is hidden; false for a row outside the list.
+  bool rowHidden(int row) const;
 
   // Orders the rows by a column, ascending or descending, moving selections with their rows.
   void sortByColumn(int column, bool descending);

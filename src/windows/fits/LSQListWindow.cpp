@@ -3,9 +3,14 @@
 #include "app/App.h"
 #include "app/AppPorts.h"
 #include "app/MenuItems.h"
+#include "app/ModalRun.h"
 #include "app/ProgressWindow.h"
 #include "app/QtPaths.h"
 #include "app/WindowRegistry.h"
+#include "core/FitMatch.h"
+#include "core/FitSymbols.h"
+#include "core/LSQArray.h"
+#include "core/NumberText.h"
 #include "core/Site.h"
 #include "core/TextCompare.h"
 #include "formats/AppSite.h"
@@ -16,13 +21,19 @@
 #include "formats/SiteType.h"
 #include "formats/TwoGSite.h"
 #include "windows/fits/FitListModel.h"
+#include "windows/fits/FitRowDelegate.h"
+#include "windows/fits/LSQEQPlotHooks.h"
+#include "windows/fits/LSQStratHooks.h"
 #include "windows/site/SiteWindow.h"
 
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QProgressBar>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTreeView>
@@ -133,6 +144,13 @@ class ListLoadHost : public LsqFile::LoadHost {
   QPointer<ProgressWindow> progress_;
 };
 
+// The list's fits, the records themselves, as the fit equal-area plot takes them.
+LSQArray allFits(const FitList& fits) {
+  LSQArray array;
+  for (long long n = 1; n <= fits.numLSQ(); ++n) array.append(fits.fitRecord(n));
+  return array;
+}
+
 }  // namespace
 
 LSQListWindow::LSQListWindow(QWidget* parent) : VellWindow(parent) {
@@ -156,6 +174,15 @@ LSQListWindow::LSQListWindow(QWidget* parent) : VellWindow(parent) {
   list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   list_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   list_->setFont(listFont());
+  list_->setItemDelegate(new FitRowDelegate(list_));
+  // A right click keeps the selection: the contextual commands act on the selected rows.
+  list_->setContextMenuPolicy(Qt::CustomContextMenu);
+  list_->viewport()->installEventFilter(this);
+  connect(list_, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& position) { showContextualMenu(position); });
+  connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+    if (!programSelecting_) LSQlist_Change();
+  });
   QHeaderView* header = list_->header();
   header->setSectionsMovable(false);
   header->setSectionsClickable(true);
@@ -170,6 +197,22 @@ LSQListWindow::LSQListWindow(QWidget* parent) : VellWindow(parent) {
   setMaximumSize(32000, 32000);
 
   AddMenuHandler("FileSaveAs", [this] { return _FileSaveAs_Action(); });
+  AddMenuHandler("WindowLSQEQarea", [this] { return openLSQEQareaWindow(); });
+  AddMenuHandler("SampleHideUnselected", [this] {
+    hideUnselected();
+    return true;
+  });
+  AddMenuHandler("SampleShowAll", [this] {
+    showAll();
+    return true;
+  });
+  AddMenuHandler("WindowLSQStrat", [this] { return openLSQStratWindow(); });
+  AddMenuHandler("EditClear", [this] {
+    deleteSelected();
+    return true;
+  });
+  AddMenuHandler("selectAll", [this] { return _selectAll_Action(); });
+  AddMenuHandler("symbolmenu", [this](int index) { return _symbolmenu_Action(index); });
   show();
 }
 
@@ -261,15 +304,95 @@ void LSQListWindow::addRow(const LSQStep& fit) {
   if (!Utilities::sameText(added->FitType, "L")) added->symbol = 1;
   fits_.append(added);
   const int row = model_->appendLastFit();
+  if (LSQEQPlotHooks* plot = eqPlot()) plot->addRow(added);
+  reloadStratPlot();
   markChanged();
+  // The selection change brings the states in line, as a click would (unless reordering).
   const QModelIndex index = model_->index(row, 0);
   list_->selectionModel()->setCurrentIndex(
       index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
   list_->scrollTo(index);
 }
 
+bool LSQListWindow::addRowCheck(const LSQStep& fit) {
+  const std::vector<long long> matches = FitMatch::matchingFits(fits_, fit);
+  if (matches.empty()) {
+    addRow(fit);
+    return true;
+  }
+  const std::string question = FitMatch::matchQuestion(static_cast<long long>(matches.size()));
+  switch (thePrompter().ask(question, "Append", "Cancel", "Replace")) {
+    case Prompter::Answer::OK:
+      addRow(fit);
+      return true;
+    case Prompter::Answer::No:
+      replaceRow(fit, matches.back());
+      return true;
+    case Prompter::Answer::Cancel:
+      break;
+  }
+  return false;
+}
+
+void LSQListWindow::replaceRow(const LSQStep& fit, long long n) {
+  if (n < 1 || n > numLSQ()) return;
+  fits_.fit(n).copy(fit);
+  const int row = model_->rowOf(n);
+  if (row < 0) return;
+  model_->rebuildFit(n);
+  // The row shows the state the fit took, so that the row and the fit agree.
+  const long long state = fits_.fit(n).On;
+  if (state == 0 || state == 1 || state == 2) setRowSelected(row, state == 2);
+  reloadEQPlot();
+  reloadStratPlot();
+  markChanged();
+}
+
+void LSQListWindow::deleteLSQ(long long n) {
+  if (n < 1 || n > numLSQ()) return;
+  const bool wasReordering = reordering;
+  reordering = true;
+  // The row goes first, so that no row ever names a fit the list no longer holds.
+  model_->removeFit(n);
+  fits_.remove(n);
+  markChanged();
+  reordering = wasReordering;
+}
+
+void LSQListWindow::deleteSelected() {
+  long long count = 0;
+  for (long long n = 1; n <= numLSQ(); ++n)
+    if (fits_.fit(n).On == 2) ++count;
+  if (count == 0) {
+    thePrompter().message("Nothing to delete.");
+    return;
+  }
+  const std::string question = "Really delete " + NumberText::str(count) + " LSQ fits?";
+  if (thePrompter().ask(question, "OK", "Cancel", "") != Prompter::Answer::OK) return;
+  // From the highest number down, so that each deletion leaves the numbers still to visit.
+  for (long long n = numLSQ(); n >= 1; --n)
+    if (fits_.fit(n).On == 2) deleteLSQ(n);
+  reloadEQPlot();
+  reloadStratPlot();
+}
+
 void LSQListWindow::refresh() {
-  model_->rebuildAll();
+  {
+    QScopedValueRollback<bool> guard(programSelecting_, true);
+    model_->reload();
+    sortColumn_ = -1;
+    list_->header()->setSortIndicatorShown(false);
+    for (int row = 0; row < model_->rowCount(); ++row)
+      if (fits_.fit(model_->fitNumberAt(row)).On == 2) setRowSelected(row, true);
+  }
+  if (LSQEQPlotHooks* plot = eqPlot()) {
+    plot->LoadEQData(allFits(fits_), *this);
+    if (LSQEQareaWind) LSQEQareaWind->update();
+  }
+  if (LSQStratHooks* strat = stratPlot()) {
+    strat->loadData(*this);
+    if (myLSQStratWindow) myLSQStratWindow->update();
+  }
 }
 
 void LSQListWindow::markChanged() {
@@ -395,10 +518,237 @@ void LSQListWindow::windowGone(const QString& kind) {
   if (!isVisible() && !LSQEQareaWind && !myLSQStratWindow) close();
 }
 
+bool LSQListWindow::openLSQEQareaWindow() {
+  if (LSQEQareaWind) {
+    LSQEQareaWind->show();
+    LSQEQareaWind->raise();
+    LSQEQareaWind->activateWindow();
+    return true;
+  }
+  const LSQEQPlotHooks::Maker& make = LSQEQPlotHooks::maker();
+  if (!make) return false;
+  VellWindow* window = make();
+  LSQEQPlotHooks* plot = LSQEQPlotHooks::of(window);
+  if (!plot) return false;
+  LSQEQareaWind = window;
+  // The window stays the list's whatever the load gives.
+  return plot->LoadEQData(allFits(fits_), *this);
+}
+
+bool LSQListWindow::openLSQStratWindow() {
+  if (myLSQStratWindow) {
+    myLSQStratWindow->show();
+    myLSQStratWindow->raise();
+    myLSQStratWindow->activateWindow();
+    return true;
+  }
+  const LSQStratHooks::Maker& make = LSQStratHooks::maker();
+  if (!make) return false;
+  VellWindow* window = make();
+  LSQStratHooks* strat = LSQStratHooks::of(window);
+  if (!strat) return false;
+  myLSQStratWindow = window;
+  strat->loadData(*this);
+  return true;
+}
+
+LSQEQPlotHooks* LSQListWindow::eqPlot() const {
+  return LSQEQPlotHooks::of(LSQEQareaWind.data());
+}
+
+LSQStratHooks* LSQListWindow::stratPlot() const {
+  return LSQStratHooks::of(myLSQStratWindow.data());
+}
+
+void LSQListWindow::reloadEQPlot() {
+  LSQEQPlotHooks* plot = eqPlot();
+  if (!plot || plot->LoadEQData(allFits(fits_), *this)) return;
+  thePrompter().message("Trouble putting data to EQarea window; closing");
+  QPointer<VellWindow> window = LSQEQareaWind;
+  LSQEQareaWind = nullptr;
+  if (window) window->close();
+}
+
+void LSQListWindow::reloadStratPlot() {
+  if (LSQStratHooks* strat = stratPlot()) strat->loadData(*this);
+}
+
+// ---- Fit states ----
+
+bool LSQListWindow::rowSelected(int row) const {
+  return list_->selectionModel()->isSelected(model_->index(row, 0));
+}
+
+void LSQListWindow::setRowSelected(int row, bool selected) {
+  QScopedValueRollback<bool> guard(programSelecting_, true);
+  list_->selectionModel()->select(
+      model_->index(row, 0),
+      (selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect) |
+          QItemSelectionModel::Rows);
+}
+
+std::vector<long long> LSQListWindow::selectedFits() const {
+  std::vector<long long> out;
+  for (int row = 0; row < model_->rowCount(); ++row)
+    if (rowSelected(row)) out.push_back(model_->fitNumberAt(row));
+  return out;
+}
+
+void LSQListWindow::changeState(long long n, long long state, bool notify) {
+  if (n < 1 || n > numLSQ()) return;
+  fits_.fit(n).On = state;
+  const int row = model_->rowOf(n);
+  if (row < 0) return;
+  model_->fitStateChanged(n);
+  if (state == 0 || state == 1 || state == 2) setRowSelected(row, state == 2);
+  tellOthers(n, state);
+  if (notify) tellOthersDone();
+}
+
+void LSQListWindow::tellOthers(long long n, long long state) {
+  if (LSQEQPlotHooks* plot = eqPlot()) plot->changeStepSel(n, state);
+}
+
+void LSQListWindow::tellOthersDone() {
+  if (LSQEQPlotHooks* plot = eqPlot()) plot->finishChangingSelect();
+  reloadStratPlot();
+}
+
+void LSQListWindow::hideUnselected() {
+  if (list_->selectionModel()->selectedRows().isEmpty()) {
+    thePrompter().message("Must keep at least one point visible");
+    return;
+  }
+  reordering = true;
+  for (long long n = 1; n <= numLSQ(); ++n)
+    if (fits_.fit(n).On != 2) changeState(n, 0, false);
+  tellOthersDone();
+  reordering = false;
+}
+
+void LSQListWindow::showAll() {
+  reordering = true;
+  for (long long n = 1; n <= numLSQ(); ++n)
+    if (fits_.fit(n).On == 0) changeState(n, 1, false);
+  tellOthersDone();
+  reordering = false;
+}
+
+void LSQListWindow::LSQlist_Change() {
+  if (reordering) return;
+  // Whether or not Qt reports the rows that changeState re-selects, this run sees each row once.
+  QScopedValueRollback<bool> guard(programSelecting_, true);
+  for (int row = 0; row < model_->rowCount(); ++row) {
+    const long long n = model_->fitNumberAt(row);
+    if (n < 1 || n > numLSQ()) continue;
+    LSQStep& fit = fits_.fit(n);
+    const bool selected = rowSelected(row);
+    if (selected && fit.On == 0) {
+      // Read now, not from the click: Control with the click shows the fit.
+      if (theModifierKeys().now() & Qt::ControlModifier) changeState(n, 1, true);
+    } else if (selected && fit.On == 1) {
+      fit.On = 2;
+      model_->fitStateChanged(n);
+      tellOthers(n, 2);
+    } else if (!selected && fit.On == 2) {
+      fit.On = 1;
+      model_->fitStateChanged(n);
+      tellOthers(n, 1);
+    }
+  }
+  tellOthersDone();
+}
+
+bool LSQListWindow::LSQlist_ConstructContextualMenu(QMenu& base, const QPoint& viewportPosition) {
+  const QModelIndex index = list_->indexAt(viewportPosition);
+  if (!index.isValid()) return false;
+  const long long n = model_->fitNumberAt(index.row());
+  if (n < 1 || n > numLSQ()) return false;
+  base.addAction("Reverse");
+  base.addAction(fits_.fit(n).On != 0 ? "Hide" : "Show");
+  contextRow = index.row();
+  return true;
+}
+
+bool LSQListWindow::LSQlist_ContextualMenuAction(const QString& item) {
+  // Taken before anything changes: hiding and showing deselect the rows they change.
+  const std::vector<long long> selected = selectedFits();
+  if (item.compare("Reverse", Qt::CaseInsensitive) == 0) {
+    for (long long n : selected) {
+      LSQStep& fit = fits_.fit(n);
+      fit.Reverse(true, thePrompter());
+      replaceRow(fit, n);
+    }
+    return true;
+  }
+  if (item.compare("Hide", Qt::CaseInsensitive) == 0) {
+    bool visibleLeft = false;
+    for (int row = 0; row < model_->rowCount() && !visibleLeft; ++row) {
+      const long long n = model_->fitNumberAt(row);
+      visibleLeft = !rowSelected(row) && n >= 1 && n <= numLSQ() && fits_.fit(n).On != 0;
+    }
+    if (!visibleLeft) {
+      thePrompter().message("Must keep at least one point visible");
+      return false;
+    }
+    for (long long n : selected)
+      if (fits_.fit(n).On != 0) changeState(n, 0, true);
+    return false;
+  }
+  if (item.compare("Show", Qt::CaseInsensitive) == 0) {
+    for (long long n : selected)
+      if (fits_.fit(n).On == 0) changeState(n, 1, true);
+  }
+  return false;
+}
+
+void LSQListWindow::showContextualMenu(const QPoint& viewportPosition) {
+  QMenu menu(this);
+  if (!LSQlist_ConstructContextualMenu(menu, viewportPosition)) return;
+  QAction* chosen = Modal::runMenu(menu, list_->viewport()->mapToGlobal(viewportPosition));
+  if (chosen) LSQlist_ContextualMenuAction(chosen->text());
+}
+
+bool LSQListWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == list_->viewport()) {
+    switch (event->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+        // The list's own handling would select the row under a right click.
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) return true;
+        break;
+      default:
+        break;
+    }
+  }
+  return VellWindow::eventFilter(watched, event);
+}
+
 // ---- Menus ----
 
 bool LSQListWindow::_FileSaveAs_Action() {
   SaveFile();
+  return true;
+}
+
+bool LSQListWindow::_selectAll_Action() {
+  reordering = true;
+  for (long long n = 1; n <= numLSQ(); ++n) {
+    fits_.fit(n).On = 2;
+    changeState(n, 2, false);
+  }
+  tellOthersDone();
+  reordering = false;
+  return false;
+}
+
+bool LSQListWindow::_symbolmenu_Action(int index) {
+  if (index == FitSymbols::kShapes)
+    FitSymbols::resetAll(fits_);
+  else
+    FitSymbols::setSelected(fits_, index);
+  if (LSQEQPlotHooks* plot = eqPlot()) plot->resetColors();
   return true;
 }
 
@@ -410,6 +760,15 @@ void LSQListWindow::Event_EnableMenuItems() {
   }
   // The list itself is in front.
   MenuItems::WindowLSQList()->setEnabled(false);
+  // The fit plots are offered once their windows can be made.
+  MenuItems::WindowLSQEQarea()->setEnabled(bool(LSQEQPlotHooks::maker()));
+  MenuItems::SampleHideUnselected()->setEnabled(true);
+  MenuItems::SampleShowAll()->setEnabled(true);
+  // Select All is enabled by the menu bar itself while the list answers it.
+  MenuItems::WindowLSQStrat()->setEnabled(siteWindow_ && bool(LSQStratHooks::maker()));
+  MenuItems::Changesymbol()->setEnabled(true);
+  for (int i = 0; i <= FitSymbols::kShapes; ++i) MenuItems::symbolmenu(i)->setEnabled(true);
+  MenuItems::EditClear()->setEnabled(true);
 }
 
 // ---- Closing ----

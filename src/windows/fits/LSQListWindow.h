@@ -9,6 +9,11 @@
 // file, keeping the previous version as the backup. Asked to close, the list asks about
 // unsaved changes, then hides instead while its fit equal-area window is open (unless the
 // application is quitting).
+//
+// The list owns its fits' states (0 hidden, 1 shown, 2 selected): a selected fit's row is
+// selected, a hidden fit's row italic on grey. Every change of state reaches the fit plots
+// (LSQEQPlotHooks, LSQStratHooks): one fit's change at once to the equal-area plot, and the end
+// of a run of changes to both, once per run.
 
 #include "app/VellWindow.h"
 #include "core/FitList.h"
@@ -18,8 +23,13 @@
 
 #include <filesystem>
 #include <functional>
+#include <vector>
 
 class FitListModel;
+class LSQEQPlotHooks;
+class LSQStratHooks;
+class QMenu;
+class QPoint;
 class QTreeView;
 class SiteWindow;
 class Site;
@@ -60,10 +70,26 @@ class LSQListWindow : public VellWindow {
   // Writes the list to its file, the previous version kept as the backup, and clears the
   // changed state. On failure the reason is shown and the list stays marked changed.
   bool SaveFile();
-  // Appends a fit and its row, which becomes the only selected row (the rows are not sorted
-  // again); a plane, circle or "D" fit takes the filled-circle symbol. Marks the list changed.
+  // Appends a fit and its row (the rows are not sorted again); a plane, circle or "D" fit takes
+  // the filled-circle symbol. The open fit plots take it, the list is marked changed, and the
+  // new row becomes the only selected row: the new fit ends selected unless hidden, and the
+  // fits selected before are shown.
   void addRow(const LSQStep& fit);
-  // Builds every row again from its fit (after the fits were changed in place).
+  // Adds a new fit unless it matches earlier fits (same specimen, type and identifier); then
+  // asks whether to replace the last of them or to append it. False when the user cancels,
+  // the list unchanged.
+  bool addRowCheck(const LSQStep& fit);
+  // Fit n takes every field of the given fit (which may be fit n itself) and its row shows it
+  // in its place, styled by the state it took; the open fit plots reload and the list is
+  // marked changed. A number outside the list changes nothing.
+  void replaceRow(const LSQStep& fit, long long n);
+  // Removes fit n and its row; later fits and their rows take the number one lower, every row
+  // keeps its place. Marks the list changed; the fit plots are left to the caller.
+  void deleteLSQ(long long n);
+  // Deletes the selected fits after asking, then reloads the open fit plots.
+  void deleteSelected();
+  // Builds every row again from its fit, in fit order, each styled by its fit's state (after
+  // the fits were changed in place), and reloads the open fit plots.
   void refresh();
   // Marks the list changed: the first change sets hasChanged and the modified mark.
   void markChanged();
@@ -80,11 +106,45 @@ class LSQListWindow : public VellWindow {
   // A dependent window reports its closing: "LSQEQarea" or "LSQStratWindow" (any letter
   // case). A hidden list closes once neither is left.
   void windowGone(const QString& kind);
+  // Brings the fit plot forward, or makes one and loads every fit into it; false when none can
+  // be made or the new one cannot take the fits.
+  bool openLSQEQareaWindow();
+  bool openLSQStratWindow();
+
+  // ---- Fit states ----
+
+  // Fit n takes the state; its row shows it (2 selected; 1 deselected; 0 deselected, italic
+  // on grey) and the equal-area plot hears of it; with notify, the run ends here.
+  void changeState(long long n, long long state, bool notify);
+  // One fit's change, to the equal-area plot.
+  void tellOthers(long long n, long long state);
+  // The end of a run of changes: the equal-area plot finishes its update, the stratigraphic
+  // plot reloads every fit.
+  void tellOthersDone();
+  // Hides every fit that is not selected, in one run; refused with a message while no row is
+  // selected.
+  void hideUnselected();
+  // Shows every hidden fit, in one run; selected fits stay selected.
+  void showAll();
 
   // ---- The list ----
 
   QTreeView* LSQlist() const { return list_; }
   FitListModel* rows() const { return model_; }
+  // The row under the pointer when the contextual menu was last built.
+  long long contextRow = 0;
+
+  // The rows' selection changed: each fit's state follows its row. A selected row makes a
+  // shown fit selected; a deselected row makes a selected fit shown; a selected row of a
+  // hidden fit shows the fit only while Control is held. One end of the run, changed or not.
+  // Does nothing while reordering.
+  void LSQlist_Change();
+  // The contextual menu of the row at a point of the list's viewport: "Reverse", then "Hide"
+  // for a shown or selected fit or "Show" for a hidden one. False, with no items, below the
+  // last row. The selection is left as it is.
+  bool LSQlist_ConstructContextualMenu(QMenu& base, const QPoint& viewportPosition);
+  // A contextual item chosen (by its text, any letter case); it acts on the selected rows.
+  bool LSQlist_ContextualMenuAction(const QString& item);
   // A click on a column heading: the first click on a heading sorts ascending, the next
   // descending, and so on.
   void LSQlist_SortColumn(int column);
@@ -93,6 +153,11 @@ class LSQListWindow : public VellWindow {
   // ---- Menu commands ----
 
   bool _FileSaveAs_Action();
+  // Every fit selected, hidden ones too, in one run.
+  bool _selectAll_Action();
+  // Change Symbol: items 0 to 7 give their shape to the selected fits, item 8 ("Reset all")
+  // gives every fit the symbol of its type; the equal-area plot redraws.
+  bool _symbolmenu_Action(int index);
 
   // ---- VellWindow ----
 
@@ -104,6 +169,7 @@ class LSQListWindow : public VellWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // The window is closing for good: site windows that hold it as their fit list let go.
@@ -112,6 +178,20 @@ class LSQListWindow : public VellWindow {
   SiteWindow* openHiddenSite(const std::function<bool(Site&)>& read);
   SiteWindow* findLabSite(long long type);
   void layoutColumns();
+  void showContextualMenu(const QPoint& viewportPosition);
+
+  LSQEQPlotHooks* eqPlot() const;
+  LSQStratHooks* stratPlot() const;
+  // Loads every fit into the open equal-area plot; when it cannot take them, says so and
+  // closes it.
+  void reloadEQPlot();
+  void reloadStratPlot();
+
+  bool rowSelected(int row) const;
+  // Selects or deselects a row without the change being taken for the user's.
+  void setRowSelected(int row, bool selected);
+  // The fit numbers of the selected rows, top to bottom.
+  std::vector<long long> selectedFits() const;
 
   FitList fits_;
   QPointer<SiteWindow> siteWindow_;
@@ -119,4 +199,6 @@ class LSQListWindow : public VellWindow {
   FitListModel* model_ = nullptr;
   int sortColumn_ = -1;
   bool sortDescending_ = false;
+  // Set while the program changes the rows' selection itself.
+  bool programSelecting_ = false;
 };

@@ -354,8 +354,9 @@ TEST_F(LSQListWindowTest, RefreshRebuildsRowsFromFitsChangedInPlace) {
   // Until rebuilt, a row shows what it was built from.
   EXPECT_EQ(cell(*w, 1, 4).left(6), " 123.4");
   w->refresh();
-  EXPECT_EQ(cell(*w, 1, 0), "1");
-  EXPECT_EQ(cell(*w, 1, 4).left(6), " 200.0");
+  // Rebuilt in fit order: fit 1's row comes first again.
+  EXPECT_EQ(cell(*w, 0, 0), "1");
+  EXPECT_EQ(cell(*w, 0, 4).left(6), " 200.0");
 }
 
 TEST_F(LSQListWindowTest, HeadingClicksSortNumberedSpecimensByNumberAscendingThenDescending) {
