@@ -20,6 +20,7 @@
 #include "formats/TwoGSite.h"
 #include "windows/fits/LSQListWindow.h"
 #include "windows/site/LevelCellDelegate.h"
+#include "windows/site/SiteEQareaWindow.h"
 #include "windows/site/SiteListModel.h"
 #include "windows/site/SiteListView.h"
 #include "windows/specimen/SampleListWindow.h"
@@ -127,6 +128,7 @@ SiteWindow::SiteWindow(QWidget* parent) : VellWindow(parent) {
   AddMenuHandler("FileSaveAs", [this] { return _FileSaveAs_Action(); });
   AddMenuHandler("EditSample", [this] { return _EditSample_Action(); });
   AddMenuHandler("WindowLSQList", [this] { return OpenLSQWindow(); });
+  AddMenuHandler("WindowLocalityEqualArea", [this] { return OpenLocalityEQareaWindow(); });
   show();
 }
 
@@ -461,6 +463,19 @@ bool SiteWindow::OpenLSQWindow() {
   return true;
 }
 
+bool SiteWindow::OpenLocalityEQareaWindow() {
+  if (myLocalityEQWindow) {
+    myLocalityEQWindow->show();
+    myLocalityEQWindow->raise();
+    myLocalityEQWindow->activateWindow();
+    return true;
+  }
+  // Kept before it loads, so that the next request shows this window whatever loading gives.
+  auto* locality = new SiteEQareaWindow;
+  myLocalityEQWindow = locality;
+  return locality->LoadSite(this);
+}
+
 bool SiteWindow::WriteSAM() {
   std::string error;
   if (!SamFile::WriteSAM(site_, theIoPorts(), error)) {
@@ -547,6 +562,7 @@ void SiteWindow::Event_EnableMenuItems() {
   edit->setCheckable(isEditing_);
   edit->setChecked(isEditing_);
   MenuItems::WindowLSQList()->setEnabled(true);
+  MenuItems::WindowLocalityEqualArea()->setEnabled(true);
 }
 
 // ---- Closing ----

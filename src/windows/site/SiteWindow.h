@@ -81,6 +81,9 @@ class SiteWindow : public VellWindow {
   // The site's fit list, brought forward or opened on the site's .LSQ file, which is made
   // empty when the site has none yet. True when the list is open at the end.
   bool OpenLSQWindow();
+  // The site's locality equal-area window brought forward (true), or a new one that reads
+  // the site's specimens afresh: what its LoadSite answers.
+  bool OpenLocalityEQareaWindow();
   // Writes the site's .SAM (SamFile::WriteSAM); on failure shows the writer's message and
   // leaves the site marked changed.
   bool WriteSAM();

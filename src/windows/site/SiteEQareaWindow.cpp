@@ -1,0 +1,548 @@
+#include "windows/site/SiteEQareaWindow.h"
+
+#include "app/App.h"
+#include "app/AppPorts.h"
+#include "app/AppResources.h"
+#include "app/MenuItems.h"
+#include "app/QtColors.h"
+#include "canvas/CanvasScrollBar.h"
+#include "canvas/EQCanvas.h"
+#include "canvas/TickClock.h"
+#include "formats/SiteLevels.h"
+#include "plot/LevelPlot.h"
+#include "windows/site/SiteEQareaPlotPoint.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPalette>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <QToolButton>
+
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+#include <optional>
+
+namespace {
+
+// The content area as laid out, and the distances that the anchored controls keep to its
+// right and bottom edges.
+constexpr int kWidth = 477;
+constexpr int kHeight = 378;
+constexpr int kPlotTop = 44;
+constexpr int kBarWidth = 15;                               // the vertical bar at the right
+constexpr int kPlotBottomGap = kHeight - (kPlotTop + 316);  // 18: the horizontal bar's row
+constexpr int kVBarBottomGap = kHeight - (kPlotTop + 320);  // 14
+constexpr int kHBarLeft = 130;
+constexpr int kHBarRightGap = kWidth - (kHBarLeft + 332);  // 15
+constexpr int kBottomRowGap = kHeight - 360;               // 18: bar and ID label tops
+
+QFont systemFont12() {
+  QFont font = QApplication::font();
+  font.setPointSize(12);
+  return font;
+}
+
+QLabel* label(QWidget* parent, const char* name, const QString& text, const QRect& place) {
+  auto* l = new QLabel(text, parent);
+  l->setObjectName(name);
+  l->setFont(systemFont12());
+  l->setTextInteractionFlags(Qt::NoTextInteraction);
+  l->setGeometry(place);
+  return l;
+}
+
+QComboBox* popup(QWidget* parent, const char* name, const QStringList& rows, const QRect& place) {
+  auto* p = new QComboBox(parent);
+  p->setObjectName(name);
+  p->setFont(systemFont12());
+  p->addItems(rows);
+  p->setCurrentIndex(0);
+  p->setGeometry(place);
+  return p;
+}
+
+void setTextColour(QLabel* l, const QColor& colour) {
+  QPalette palette = l->palette();
+  palette.setColor(QPalette::WindowText, colour);
+  l->setPalette(palette);
+}
+
+// A control size from a point size of the preferences, and a control position, kept to what
+// a widget can take.
+int controlSize(std::int64_t size) {
+  return int(std::clamp<std::int64_t>(size, 0, 32000));
+}
+int controlPlace(std::int64_t place) {
+  constexpr std::int64_t lim = std::numeric_limits<int>::max() / 2;
+  return int(std::clamp(place, -lim, lim));
+}
+
+QString fromBytes(const std::string& bytes) {
+  return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+}  // namespace
+
+SiteEQareaWindow::SiteEQareaWindow(QWidget* parent) : VellWindow(parent) {
+  setTitle("Locality Equal Area Window");
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                 Qt::WindowCloseButtonHint);
+  playIcon_ = QIcon(AppResources::playIcon());
+  pauseIcon_ = QIcon(AppResources::PauseIcon());
+  buildControls();
+
+  AddMenuHandler("WindowLocalityList", [this] { return _WindowLocalityList_Action(); });
+
+  content_->installEventFilter(this);
+  content_->resize(kWidth, kHeight);
+  layoutControls();
+  setMinimumSize(64, 64);
+  setMaximumSize(32000, 32000);
+  resize(kWidth, kHeight + menuBar()->sizeHint().height());
+  show();
+  // The canvas opens as it is first shown; a window created hidden opens it here.
+  plot_->Event_Open();
+  Event_Open();
+}
+
+SiteEQareaWindow::~SiteEQareaWindow() = default;
+
+void SiteEQareaWindow::buildControls() {
+  content_ = new QWidget(this);
+  setCentralWidget(content_);
+
+  plot_ = new EQCanvas(content_);
+  plot_->setObjectName("EQareaPlot");
+  plot_->setFocusPolicy(Qt::NoFocus);
+  plot_->setGeometry(0, kPlotTop, 462, 316);
+  plot_->on.Open = [this] { EQareaPlot_Open(); };
+  plot_->eqOn.Resize = [this] { EQareaPlot_Resize(); };
+
+  template_ = new SiteEQareaPlotPoint(this, 0);
+
+  vBar_ = new CanvasScrollBar(Qt::Vertical, content_);
+  vBar_->setObjectName("vertScrollBar");
+  hBar_ = new CanvasScrollBar(Qt::Horizontal, content_);
+  hBar_->setObjectName("horScrollBar");
+  for (CanvasScrollBar* bar : {vBar_, hBar_}) {
+    bar->setRange(0, 100);
+    bar->setValue(0);
+    bar->setSingleStep(1);
+    bar->setPageStep(20);
+  }
+  vBar_->setGeometry(462, kPlotTop, kBarWidth, 320);
+  hBar_->setGeometry(kHBarLeft, 360, 332, 16);
+
+  levels_ = popup(content_, "LevelPopupMenu", {"NRM"}, QRect(285, 1, 172, 20));
+  frames_ = popup(content_, "CoordinatePopup", {"Geographic", "Tilt-Corrected", "Core"},
+                  QRect(69, 1, 171, 20));
+  count_ = label(content_, "NumberPtsText", "0 of 0 plotted", QRect(69, 23, 299, 20));
+  idText_ = label(content_, "IDtext", "ID", QRect(0, 360, 130, 20));
+
+  play_ = new QToolButton(content_);
+  play_->setObjectName("PlayButton");
+  play_->setFocusPolicy(Qt::NoFocus);
+  play_->setIcon(playIcon_);
+  play_->setIconSize(AppResources::playIcon().size());
+  play_->setGeometry(7, 3, 40, 40);
+
+  timer_ = new QTimer(this);
+  timer_->setObjectName("Timer1");
+  timer_->setInterval(kStepPeriod);
+  timer_->setSingleShot(false);
+
+  connect(levels_, &QComboBox::currentIndexChanged, this, [this] { LevelPopupMenu_Change(); });
+  connect(frames_, &QComboBox::currentIndexChanged, this, [this] { CoordinatePopup_Change(); });
+  connect(play_, &QToolButton::clicked, this, [this] { PlayButton_Action(); });
+  connect(timer_, &QTimer::timeout, this, [this] { Timer1_Action(); });
+  timer_->start();
+}
+
+void SiteEQareaWindow::layoutControls() {
+  const int w = content_->width();
+  const int h = content_->height();
+  plot_->setGeometry(0, kPlotTop, w - kBarWidth, h - kPlotTop - kPlotBottomGap);
+  vBar_->setGeometry(w - kBarWidth, kPlotTop, kBarWidth, h - kPlotTop - kVBarBottomGap);
+  hBar_->setGeometry(kHBarLeft, h - kBottomRowGap, w - kHBarLeft - kHBarRightGap, 16);
+  idText_->move(0, h - kBottomRowGap);
+}
+
+bool SiteEQareaWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == content_ && event->type() == QEvent::Resize) {
+    layoutControls();
+    Event_Resized();
+  }
+  return VellWindow::eventFilter(watched, event);
+}
+
+SiteEQareaPlotPoint* SiteEQareaWindow::PlotPointHere(int index) const {
+  if (index == 0) return template_;
+  if (index < 0 || std::size_t(index) >= pointControls.size()) return nullptr;
+  return pointControls[std::size_t(index)].data();
+}
+
+// ---- Window events ----
+
+void SiteEQareaWindow::Event_Open() {
+  // The points of different specimens are never joined.
+  plot_->Lines = false;
+  DoubleClickTime = Utilities::getDoubleClickTime();
+}
+
+void SiteEQareaWindow::Event_Resized() {
+  if (!plot_->isOpen()) return;
+  if (plot_->unzoomed) {
+    // An unzoomed canvas draws on the whole of its new size.
+    plot_->scWidth = plot_->width();
+    plot_->scHeight = plot_->height();
+    plot_->scLeft = 0;
+    plot_->scTop = 0;
+  }
+  plot_->Resize_Canvas();
+  plot_->ResetScrollBars();
+}
+
+void SiteEQareaWindow::Event_EnableMenuItems() {
+  MenuItems::WindowLocalityList()->setEnabled(true);
+}
+
+bool SiteEQareaWindow::Event_CancelClose(bool appQuitting) {
+  (void)appQuitting;
+  if (site_) site_->myLocalityEQWindow = nullptr;
+  return false;
+}
+
+bool SiteEQareaWindow::_WindowLocalityList_Action() {
+  if (site_) {
+    site_->show();
+    site_->raise();
+    site_->activateWindow();
+  }
+  return true;
+}
+
+// ---- Loading the site ----
+
+bool SiteEQareaWindow::LoadSite(SiteWindow* site) {
+  if (!site) return false;
+  SiteLevels::Collection collected = SiteLevels::LoadSite(site->site(), theIoPorts());
+  Steps = std::move(collected.Steps);
+  numSamples = collected.numSamples;
+  {
+    // One plotting, below, for the first level: none while the rows go in.
+    const QSignalBlocker quiet(levels_);
+    levels_->clear();
+    for (std::size_t i = 1; i < Steps.size(); ++i) levels_->addItem(fromBytes(Steps[i].ID));
+    levels_->setCurrentIndex(levels_->count() > 0 ? 0 : -1);
+  }
+  plot_->hide();
+  setTitle(site->localityName() + " Locality Equal Area Plot");
+  site_ = site;
+  resetColors();
+  loadStep();
+  plot_->show();
+  return true;
+}
+
+// ---- Plotting a level ----
+
+const LocDemagLevel* SiteEQareaWindow::selectedLevel() const {
+  const int r = levels_->currentIndex();
+  if (r < 0 || std::size_t(r) + 1 >= Steps.size()) return nullptr;
+  return &Steps[std::size_t(r) + 1];
+}
+
+void SiteEQareaWindow::fitPointControls(std::size_t n) {
+  for (std::size_t i = n + 1; i < pointControls.size(); ++i) {
+    if (SiteEQareaPlotPoint* p = pointControls[i].data()) {
+      p->hide();
+      p->deleteLater();
+    }
+  }
+  pointControls.resize(n + 1);
+  for (std::size_t i = 1; i <= n; ++i) {
+    SiteEQareaPlotPoint* p = pointControls[i].data();
+    if (!p) {
+      pointControls[i] = new SiteEQareaPlotPoint(this, int(i));
+    } else {
+      // A kept control starts the level as a new one would: drawn empty, visible, so that
+      // no selection of the level shown before lingers on another specimen.
+      p->SelectState = 0;
+      p->show();
+      p->update();
+    }
+  }
+}
+
+void SiteEQareaWindow::loadStep() {
+  const LocDemagLevel* level = selectedLevel();
+  if (!level) return;
+  const std::size_t n = level->SampleSteps.empty() ? 0 : level->SampleSteps.size() - 1;
+  EQCanvas& c = *plot_;
+  c.xd_Data.resize(n + 1);
+  c.yd_Data.resize(n + 1);
+  c.pt_vis.resize(n + 1);
+  c.lowerHemData.resize(n + 1);
+  c.shape.resize(n + 1);
+  c.PlotType.resize(n + 1);
+  c.ArcStart.resize(n + 1);
+  c.ArcStop.resize(n + 1);
+  c.pointLabel.resize(n + 1);
+  if (!playing) fitPointControls(n);
+
+  resetColors();
+  const QColor hilite = QApplication::palette().color(QPalette::Highlight);
+  switch (frames_->currentIndex()) {
+    case LevelPlot::kGeographic:
+      loadGeo();
+      break;
+    case LevelPlot::kTiltCorrected:
+      loadStrat();
+      break;
+    case LevelPlot::kCore:
+      loadCore();
+      break;
+    default:
+      return;
+  }
+  if (site_) {
+    const VellPrefs& prefs = site_->sitePrefs();
+    c.drawLabel = prefs.LabelEQScreen;
+    c.labelSize = prefs.LabelEQSizeScreen;
+    c.StandardSymbolSize = LevelPlot::symbolSize(prefs.PointEQScreenSize);
+  }
+  for (std::size_t i = 1; i <= n; ++i) {
+    c.pt_vis[i] = 1;
+    const demagStep* step = level->SampleSteps[i].get();
+    const QString name = step ? fromBytes(step->text) : QString();
+    // The labels follow every level, also while the animation runs.
+    c.pointLabel[i] = name;
+    if (playing) continue;
+    if (SiteEQareaPlotPoint* p = pointControls[i].data()) {
+      p->SumText = name;
+      p->shape = 0;
+      p->SetColors(hilite, c.ColorLHSelect, c.ColorLHVis);
+    }
+  }
+  c.Resize_Canvas();
+  count_->setText(QString::fromStdString(LevelPlot::countText((long long)n, numSamples)));
+}
+
+void SiteEQareaWindow::loadFrame(int frame) {
+  const LocDemagLevel* level = selectedLevel();
+  if (!level) return;
+  EQCanvas& c = *plot_;
+  const std::size_t n = std::min(
+      {level->SampleSteps.size(), c.xd_Data.size(), c.yd_Data.size(), c.lowerHemData.size()});
+  for (std::size_t i = 1; i < n; ++i) {
+    const demagStep* step = level->SampleSteps[i].get();
+    if (!step) continue;
+    const std::optional<LevelPlot::Direction> d = LevelPlot::directionOf(*step, frame);
+    if (!d) return;
+    const LevelPlot::Position p = LevelPlot::positionOf(*d);
+    c.xd_Data[i] = p.x;
+    c.yd_Data[i] = p.y;
+    c.lowerHemData[i] = p.lower;
+  }
+  c.ViewLine = QString::fromStdString(LevelPlot::caption(frame));
+}
+
+void SiteEQareaWindow::loadGeo() {
+  loadFrame(LevelPlot::kGeographic);
+}
+
+void SiteEQareaWindow::loadStrat() {
+  loadFrame(LevelPlot::kTiltCorrected);
+}
+
+void SiteEQareaWindow::loadCore() {
+  loadFrame(LevelPlot::kCore);
+}
+
+void SiteEQareaWindow::resetColors() {
+  if (!site_) return;
+  const VellPrefs& prefs = site_->sitePrefs();
+  EQCanvas& c = *plot_;
+  c.ColorUHVis = toQColor(prefs.UHVisColor);
+  c.ColorUHSelect = toQColor(prefs.UHSelColor);
+  c.ColorLHVis = toQColor(prefs.LHVisColor);
+  c.ColorLHSelect = toQColor(prefs.LHSelColor);
+  c.ColorBack = toQColor(prefs.EQBackColor);
+  c.ColorTick = toQColor(prefs.EQTickColor);
+  c.ColorCirc = toQColor(prefs.EQCircColor);
+  c.ColorUHLine = toQColor(prefs.EQUHLineColor);
+  c.ColorLHLine = toQColor(prefs.EQLHLineColor);
+  c.labelSize = prefs.LabelEQSizeScreen;
+  c.drawLabel = prefs.LabelEQScreen;
+
+  if (double(c.StandardSymbolSize) != prefs.PointEQScreenSize) {
+    c.StandardSymbolSize = LevelPlot::symbolSize(prefs.PointEQScreenSize);
+    const std::int64_t s = c.StandardSymbolSize;
+    const QPoint at = plot_->pos();
+    const std::size_t last = std::min({pointControls.size(), c.xd_Data.size(), c.yd_Data.size()});
+    for (std::size_t i = 1; i < last; ++i) {
+      SiteEQareaPlotPoint* p = pointControls[i].data();
+      if (!p) continue;
+      // An s-by-s square centred on its point; the controls lie on the canvas.
+      const std::int64_t left = LevelPlot::overlayEdge(c.XS(c.xd_Data[i]), at.x(), s) - at.x();
+      const std::int64_t top = LevelPlot::overlayEdge(c.YS(c.yd_Data[i]), at.y(), s) - at.y();
+      p->setGeometry(controlPlace(left), controlPlace(top), controlSize(s), controlSize(s));
+    }
+  }
+
+  c.PDFuh = toQColor(prefs.PDFuhcolor);
+  c.PDFlh = toQColor(prefs.PDFlhcolor);
+  c.psymbol = prefs.PDFsymbol;
+  c.pTilt = prefs.PDFtilt;
+  update();
+  plot_->update();
+}
+
+void SiteEQareaWindow::changeStepSelect(long long k, long long state) {
+  EQCanvas& c = *plot_;
+  if (k < 1 || std::size_t(k) >= c.pt_vis.size()) return;
+  c.pt_vis[std::size_t(k)] = state;
+  SiteEQareaPlotPoint* p =
+      std::size_t(k) < pointControls.size() ? pointControls[std::size_t(k)].data() : nullptr;
+  if (!p) return;
+  if (p->SelectState == 0 && state != 0) {
+    p->show();
+  } else if (p->SelectState != 0 && state == 0) {
+    p->hide();
+  }
+  p->SelectState = state;
+  if (state != 0) p->repaint();
+}
+
+// ---- The canvas ----
+
+void SiteEQareaWindow::EQareaPlot_Open() {
+  plot_->hScrollBar = hBar_;
+  plot_->vScrollBar = vBar_;
+  plot_->scHeight = plot_->height();
+  plot_->scWidth = plot_->width();
+}
+
+void SiteEQareaWindow::EQareaPlot_Resize() {
+  // While the animation runs the controls are hidden and stay where they are; the plotting
+  // that ends it places them.
+  if (playing) return;
+  EQCanvas& c = *plot_;
+  const QPoint at = plot_->pos();
+  const std::size_t n =
+      std::min({c.xd_Data.size(), c.yd_Data.size(), c.lowerHemData.size(), pointControls.size()});
+  for (std::size_t i = 1; i < n; ++i) {
+    SiteEQareaPlotPoint* p = pointControls[i].data();
+    if (!p) continue;
+    // Centred on its point: a 7 x 7 control begins 3 pixels to the left of and above it.
+    const std::int64_t left =
+        LevelPlot::overlayEdge(c.XS(c.xd_Data[i]), at.x(), p->width()) - at.x();
+    const std::int64_t top =
+        LevelPlot::overlayEdge(c.YS(c.yd_Data[i]), at.y(), p->height()) - at.y();
+    p->move(controlPlace(left), controlPlace(top));
+    if (c.lowerHemData[i]) {
+      p->ColorVisible = c.ColorLHVis;
+      p->ColorSelected = c.ColorLHSelect;
+    } else {
+      p->ColorVisible = c.ColorUHVis;
+      p->ColorSelected = c.ColorUHSelect;
+    }
+  }
+}
+
+// ---- The point controls ----
+
+void SiteEQareaWindow::PlotPointHere_MouseEnter(SiteEQareaPlotPoint* point) {
+  const int k = point->index();
+  if (!point->visibleFlag()) return;
+  const bool selected = k > 0 && std::size_t(k) < plot_->pt_vis.size() && plot_->pt_vis[k] == 2;
+  setTextColour(idText_, selected ? QColor(255, 0, 0) : QColor(0, 0, 0));
+  idText_->setText(point->SumText);
+}
+
+void SiteEQareaWindow::PlotPointHere_MouseExit(SiteEQareaPlotPoint* point) {
+  (void)point;
+  setTextColour(idText_, QColor(0, 0, 0));
+  idText_->setText("");
+}
+
+bool SiteEQareaWindow::PlotPointHere_MouseDown(SiteEQareaPlotPoint* point, long long x,
+                                               long long y) {
+  (void)x;
+  (void)y;
+  const int k = point->index();
+  // The template carries no point: a click on it does nothing.
+  if (k < 1 || std::size_t(k) >= plot_->pt_vis.size()) return false;
+  std::int64_t& state = plot_->pt_vis[std::size_t(k)];
+  if (state == 2) {
+    setTextColour(idText_, QColor(0, 0, 0));
+    state = 1;
+    changeStepSelect(k, 1);
+  } else if (state == 1) {
+    setTextColour(idText_, QColor(255, 0, 0));
+    state = 2;
+    changeStepSelect(k, 2);
+  } else {
+    changeStepSelect(k, 0);
+  }
+  return true;
+}
+
+void SiteEQareaWindow::PlotPointHere_MouseUp(SiteEQareaPlotPoint* point, long long x, long long y) {
+  const long long t = theTickClock().Ticks();
+  // Any two releases on points of this window close enough in time and place: the square of
+  // 5 pixels each way, not a circle.
+  if (t - lastUpTicks <= DoubleClickTime && std::llabs(x - lastUpX) <= 5 &&
+      std::llabs(y - lastUpY) <= 5) {
+    if (site_) site_->OpenSampleWindow(point->SumText);
+  }
+  lastUpTicks = t;
+  lastUpX = x;
+  lastUpY = y;
+}
+
+// ---- Stepping and animation ----
+
+void SiteEQareaWindow::LevelPopupMenu_Change() {
+  loadStep();
+}
+
+void SiteEQareaWindow::CoordinatePopup_Change() {
+  loadStep();
+}
+
+void SiteEQareaWindow::PlayButton_Action() {
+  if (!playing) {
+    playing = true;
+    play_->setIcon(pauseIcon_);
+    // The level on show stays until the next tick.
+    for (std::size_t k = 1; k < pointControls.size(); ++k)
+      if (SiteEQareaPlotPoint* p = pointControls[k].data()) p->hide();
+  } else {
+    playing = false;
+    play_->setIcon(playIcon_);
+    for (std::size_t k = 1; k < pointControls.size(); ++k)
+      if (SiteEQareaPlotPoint* p = pointControls[k].data()) p->show();
+    loadStep();
+  }
+}
+
+void SiteEQareaWindow::Timer1_Action() {
+  if (!playing) return;
+  const int a = levels_->currentIndex();
+  const int n = levels_->count();
+  if (a + 1 <= n - 1) {
+    // The last level stays on show three times as long.
+    if (a + 1 == n - 1) timer_->setInterval(kLastLevelPeriod);
+    levels_->setCurrentIndex(a + 1);
+  } else {
+    timer_->setInterval(kStepPeriod);
+    if (n > 0) levels_->setCurrentIndex(0);
+  }
+}
