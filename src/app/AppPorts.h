@@ -13,7 +13,6 @@
 #include "core/Prompter.h"
 #include "core/RandomSource.h"
 
-
 Prompter& thePrompter();
 // Installs a prompter (nullptr restores the silent one); the caller keeps ownership.
 void setPrompter(Prompter* p);
