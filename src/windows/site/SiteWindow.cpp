@@ -7,6 +7,7 @@
 #include "app/QtPaths.h"
 #include "app/WindowRegistry.h"
 #include "core/NumberText.h"
+#include "dialogs/DelimitTextWindow.h"
 #include "formats/AppSite.h"
 #include "formats/FolderItem.h"
 #include "formats/GilSite.h"
@@ -291,6 +292,15 @@ bool SiteWindow::Load2GSite(const QString& file) {
   bindSite(std::move(read));
   model_->setLevelsEditable(true);
   askForLocality();
+  return true;
+}
+
+bool SiteWindow::LoadTextSiteFromFile(const QString& file) {
+  if (file.isEmpty()) return false;
+  DelimitTextWindow::Import import = DelimitTextWindow::LoadTextSiteFromFile(toPath(file), this);
+  if (!import.ok) return false;
+  fieldMappings.push_back(import.mappings.value_or(DelimitTextWindow::Mapping{}));
+  fieldDelimiter = std::move(import.delimiter);
   return true;
 }
 
