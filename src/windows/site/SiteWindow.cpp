@@ -80,6 +80,8 @@ QLineEdit* field(QWidget* parent, const char* name, const QString& placeholder) 
   f->setFont(systemFont12());
   f->setFrame(false);
   f->setReadOnly(true);
+  // A text wider than the field shows from its start, not its end.
+  f->setCursorPosition(0);
   f->setAttribute(Qt::WA_MacShowFocusRect, false);
   return f;
 }
@@ -151,7 +153,8 @@ void SiteWindow::buildControls() {
                                     widthFor(latitude_, "Latitude")));
   longitude_->setFixedWidth(std::max(widthFor(longitude_, QString("180.0") + QChar(0xB0) + "W "),
                                      widthFor(longitude_, "Longitude")));
-  magdec_->setMinimumWidth(widthFor(magdec_, QString("-999.9") + QChar(0xB0)));
+  magdec_->setMinimumWidth(std::max(widthFor(magdec_, QString("-999.9") + QChar(0xB0)),
+                                    widthFor(magdec_, "Magnetic Declination")));
 
   model_ = new SiteListModel(site_, this);
   model_->levelChanged = [this](int row) { SiteList_CellTextChange(row, SiteListModel::kLevel); };

@@ -574,6 +574,15 @@ TEST_F(DocumentOpening, DelimitedTextOpensAnUntitledSiteKeepingItsMapping) {
     EXPECT_EQ(w->fieldMappings, (std::vector<std::map<std::string, std::string>>{{}, c.mapping}))
         << c.rule;
     EXPECT_EQ(w->fieldDelimiter, ",") << c.rule;
+    // The locality fields keep what they are, each shown from its start.
+    const std::pair<QLineEdit*, QString> fields[] = {{w->SiteInfo(), "Info"},
+                                                     {w->SiteLatitude(), "Latitude"},
+                                                     {w->SiteLongitude(), "Longitude"},
+                                                     {w->SiteMagDec(), "Magnetic Declination"}};
+    for (const auto& [field, shown] : fields) {
+      EXPECT_EQ(field->text(), shown) << c.rule;
+      EXPECT_EQ(field->cursorPosition(), 0) << c.rule << ": " << shown.toStdString();
+    }
     EXPECT_TRUE(scripted.messages.empty()) << c.rule;
     shelltest::closeAllWindows();
   }
@@ -635,4 +644,9 @@ TEST_F(DocumentOpening, DelimitedTextThatGivesNoMappingLeavesTheSiteEmpty) {
     }
     shelltest::closeAllWindows();
   }
+  // No file at all: false, the window stays.
+  auto* w = new SiteWindow;
+  EXPECT_FALSE(w->LoadTextSiteFromFile(QString()));
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(w->fieldMappings.size(), 1u);
 }
