@@ -456,22 +456,22 @@ TEST_F(DocumentOpening, TheFullDialogsLaboratoryChoicesGoToTheirOpeners) {
   struct Case {
     const char* rule;
     Choice choice;
-    const char* site;
+    const char* file;
+    const char* site;  // as the kind's reader names it: the file's name + ".SAM"
     long long type;
   };
   using namespace labsite;
   const Case cases[] = {
-      {"APP File", &OpenFileAsWindow::AppButton, "R1.txt.SAM", Site::kAPP},
-      {"JRA File", &OpenFileAsWindow::JRAbutton, "R2.txt.SAM", Site::kJRA},
+      {"APP File", &OpenFileAsWindow::AppButton, "R1.txt", "R1.txt.SAM", Site::kAPP},
+      {"JRA File", &OpenFileAsWindow::JRAbutton, "R2.txt", "R2.txt.SAM", Site::kJRA},
   };
   writeApp(dir / "R1.txt");
   testsupport::writeFile(dir / "R2.txt",
                          testsupport::joinLines({jraLine("A1"), jraLine("B2")}, "\r\n"));
   for (const Case& c : cases) {
-    const std::string file = std::string(c.site).substr(0, 6);
     {
       Answers answers({openAs(c.choice, true)});
-      EXPECT_TRUE(open(dir / file)) << c.rule;
+      EXPECT_TRUE(open(dir / c.file)) << c.rule;
     }
     SiteWindow* w = siteWindow(c.site);
     ASSERT_NE(w, nullptr) << c.rule;
