@@ -272,6 +272,9 @@ QString siteNameOf(App::LabSite kind, const QString& path) {
       return toQString(fs::path(TwoGSite::siteNameOf(file)));
     case App::LabSite::GIL:
       return toQString(fs::path(GilSite::siteNameOf(file)));
+    case App::LabSite::Text:
+      // Its reader names no site.
+      return {};
   }
   return {};
 }
@@ -282,7 +285,9 @@ bool App::openLabSite(LabSite kind, const QString& path) {
   if (path.isEmpty() || !labSiteReader_) return false;
   // A site read from this file before carries the reader's name, not the file's.
   VellWindow* open = FindSiteWindow(QFileInfo(path).fileName());
-  if (!open) open = FindSiteWindow(siteNameOf(kind, path));
+  // An empty name would find any site window that has no locality name yet.
+  const QString readerName = siteNameOf(kind, path);
+  if (!open && !readerName.isEmpty()) open = FindSiteWindow(readerName);
   if (open) {
     open->show();
     open->raise();
@@ -311,6 +316,10 @@ bool App::Open2GBinarySite(const QString& path) {
 
 bool App::OpenGILfile(const QString& path) {
   return openLabSite(LabSite::GIL, path);
+}
+
+bool App::OpenTextSiteFile(const QString& path) {
+  return openLabSite(LabSite::Text, path);
 }
 
 long long App::siteType(const QString& item) {

@@ -112,8 +112,9 @@ class App : public QObject {
 
   // ---- Laboratory files opened as a site ----
 
-  // The laboratory files that hold a whole site (a 2G .DAT file stands for its folder).
-  enum class LabSite { APP, JRA, TwoG, GIL };
+  // The files that hold a whole site: laboratory files (a 2G .DAT file stands for its
+  // folder) and delimited text, whose site keeps only its column mapping.
+  enum class LabSite { APP, JRA, TwoG, GIL, Text };
   // Makes a new site window and hands the file to its reader of the kind; the reader's result.
   // Throws std::bad_alloc when no window can be made.
   using LabSiteReader = std::function<bool(LabSite kind, const QString& path)>;
@@ -124,11 +125,13 @@ class App : public QObject {
   // of its folder's .DAT names + ".SAM"), comes forward and nothing is read; otherwise a new
   // site window reads the file. True when the site is open at the end; false for an empty
   // path, while no reader is installed, when no window can be made (after saying so) or when
-  // the reader fails (it tells why).
+  // the reader fails (it tells why). A delimited-text site stays "Untitled", so each opening
+  // of a text file asks for its column mapping in a new window.
   bool OpenAppFile(const QString& path);
   bool OpenJRAfile(const QString& path);
   bool Open2GBinarySite(const QString& path);
   bool OpenGILfile(const QString& path);
+  bool OpenTextSiteFile(const QString& path);
 
   // The kind of site data of a folder, or of the folder holding a file: a site type code
   // (0 CIT, 1 APP, 2 JRA, 4 2G folder) or -999 when it cannot be told. Never 5 (GIL).

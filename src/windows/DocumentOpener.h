@@ -1,20 +1,26 @@
 #pragma once
-// The one entry of documents (App::OpenAFile, the command line, the desktop's open-document
-// event): what a file is, and the window that shows it. A name ending in ".SAM" (case
-// ignored) is a site file; any other file is not opened. Also the windows' side of the
-// application's openers of laboratory files (App::OpenAppFile and the others).
+// The one entry of documents (App::OpenAFile: File > Open, the command line, the desktop's
+// open-document event): what a file is (OpenDecision, asking the user where its name does
+// not tell) and the window that shows it. Also the windows' side of the application's openers
+// of files read as a site (App::OpenAppFile and the others).
 
 #include "app/App.h"
+#include "formats/OpenDecision.h"
 
 #include <QString>
 
+#include <functional>
+
+class SiteWindow;
+class VellWindow;
+
 namespace DocumentOpener {
 
-// How a site window that is open already is treated: brought forward (Plain), or left as it
-// is, hidden or not, when the site is opened for one of its specimens or one of its steps.
-enum class OpenMode { Plain, Specimen, Step };
+using OpenMode = OpenDecision::Mode;
 
-// Opens the document of the file; true when it is open at the end.
+// Opens the document of the file; true when it is open at the end. A reader's failure is told
+// by the reader; anything a reader throws becomes "Cannot read " + the file's name + ": " + the
+// reason, and false.
 bool open(const QString& path);
 
 // Opens the site of a site file: the open site window of that name (whatever its folder), or
@@ -23,13 +29,23 @@ bool open(const QString& path);
 bool openSite(const QString& siteFile, const QString& specimenName = {},
               OpenMode mode = OpenMode::Plain);
 
-// Makes a new site window and reads the laboratory file into it with the kind's reader; the
-// reader's result. What the application's openers of laboratory files call when no open site
-// window shows the file's site.
+// Makes a new site window and reads the file into it with the kind's reader; the reader's
+// result. What the application's openers call when no open site window shows the file's site.
 bool readLabSite(App::LabSite kind, const QString& path);
 
-// Makes open() the application's document opener and readLabSite() its reader of laboratory
-// files opened as a site.
+// Makes open() the application's document opener and readLabSite() its reader of files
+// opened as a site.
 void install(App& app);
+
+// What opening a file as a specimen asks of its site window: the window of the named
+// specimen, or nullptr. SiteWindow::OpenSampleWindow unless another is set; an empty one
+// restores it.
+using SpecimenOpener = std::function<VellWindow*(SiteWindow& site, const QString& name)>;
+void setSpecimenOpener(SpecimenOpener opener);
+
+// Opens a means file in a new means list; true when it is open. "Means File" is offered in the
+// open-as dialog only while one is set.
+using MeansFileOpener = std::function<bool(const QString& path)>;
+void setMeansFileOpener(MeansFileOpener opener);
 
 }  // namespace DocumentOpener

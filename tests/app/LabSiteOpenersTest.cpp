@@ -126,6 +126,20 @@ TEST_F(LabSiteOpeners, NoFileOrNoReaderOpensNothing) {
   EXPECT_TRUE(prompter.messages.empty());
 }
 
+TEST_F(LabSiteOpeners, DelimitedTextIsFoundOnlyUnderItsOwnName) {
+  // Its reader names no site: an untitled site window is not taken for it.
+  openSite(QString());
+  EXPECT_TRUE(app->OpenTextSiteFile(file("site.csv")));
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].kind, App::LabSite::Text);
+  EXPECT_EQ(calls[0].path, file("site.csv"));
+  FakeWindow* named = openSite("SITE.csv");
+  EXPECT_TRUE(app->OpenTextSiteFile(file("site.csv")));
+  EXPECT_EQ(calls.size(), 1u) << "a site window of the file's name comes forward";
+  EXPECT_TRUE(named->isVisible());
+  EXPECT_FALSE(app->OpenTextSiteFile(QString()));
+}
+
 TEST_F(LabSiteOpeners, AWindowThatCannotBeMadeIsReported) {
   failCreation = true;
   EXPECT_FALSE(app->OpenAppFile(file("X.APP")));

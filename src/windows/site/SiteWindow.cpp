@@ -8,6 +8,7 @@
 #include "app/WindowLookups.h"
 #include "app/WindowRegistry.h"
 #include "core/NumberText.h"
+#include "dialogs/DelimitTextWindow.h"
 #include "formats/AppSite.h"
 #include "formats/FolderItem.h"
 #include "formats/GilSite.h"
@@ -82,6 +83,8 @@ QLineEdit* field(QWidget* parent, const char* name, const QString& placeholder) 
   f->setFont(systemFont12());
   f->setFrame(false);
   f->setReadOnly(true);
+  // A text wider than the field shows from its start, not its end.
+  f->setCursorPosition(0);
   f->setAttribute(Qt::WA_MacShowFocusRect, false);
   return f;
 }
@@ -154,7 +157,8 @@ void SiteWindow::buildControls() {
                                     widthFor(latitude_, "Latitude")));
   longitude_->setFixedWidth(std::max(widthFor(longitude_, QString("180.0") + QChar(0xB0) + "W "),
                                      widthFor(longitude_, "Longitude")));
-  magdec_->setMinimumWidth(widthFor(magdec_, QString("-999.9") + QChar(0xB0)));
+  magdec_->setMinimumWidth(std::max(widthFor(magdec_, QString("-999.9") + QChar(0xB0)),
+                                    widthFor(magdec_, "Magnetic Declination")));
 
   model_ = new SiteListModel(site_, this);
   model_->levelChanged = [this](int row) { SiteList_CellTextChange(row, SiteListModel::kLevel); };
@@ -295,6 +299,15 @@ bool SiteWindow::Load2GSite(const QString& file) {
   bindSite(std::move(read));
   model_->setLevelsEditable(true);
   askForLocality();
+  return true;
+}
+
+bool SiteWindow::LoadTextSiteFromFile(const QString& file) {
+  if (file.isEmpty()) return false;
+  DelimitTextWindow::Import import = DelimitTextWindow::LoadTextSiteFromFile(toPath(file), this);
+  if (!import.ok) return false;
+  fieldMappings.push_back(import.mappings.value_or(DelimitTextWindow::Mapping{}));
+  fieldDelimiter = std::move(import.delimiter);
   return true;
 }
 

@@ -18,6 +18,10 @@
 #include <QPointer>
 #include <QString>
 
+#include <map>
+#include <string>
+#include <vector>
+
 class LevelCellDelegate;
 class QKeyEvent;
 class QLabel;
@@ -56,6 +60,11 @@ class SiteWindow : public VellWindow {
   // window stays, empty; a folder or header that cannot be read is reported as above and the window
   // closes.
   bool Load2GSite(const QString& file);
+  // Reads nothing of a delimited text file but its column mapping, asked of the user
+  // (DelimitTextWindow): the mapping (empty after Cancel) is appended to fieldMappings and the
+  // delimiter kept; the site lists no specimens and stays "Untitled". False, the window left
+  // open and empty, without a file or when the file gives no delimiter or cannot be read.
+  bool LoadTextSiteFromFile(const QString& file);
 
   // ---- What the site's other windows read ----
 
@@ -67,6 +76,10 @@ class SiteWindow : public VellWindow {
   // goes (and a QPointer clears itself when its window is deleted).
   QPointer<VellWindow> LSQwindow;
   QPointer<VellWindow> myLocalityEQWindow;
+  // The column mappings of a delimited-text site (target field to column caption): an empty
+  // entry first, then one per import; and the delimiter of its text.
+  std::vector<std::map<std::string, std::string>> fieldMappings{1};
+  std::string fieldDelimiter;
 
   bool isEditing() const { return isEditing_; }
   bool changemag() const { return changemag_; }
