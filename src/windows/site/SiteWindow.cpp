@@ -7,6 +7,7 @@
 #include "app/QtPaths.h"
 #include "app/WindowRegistry.h"
 #include "core/NumberText.h"
+#include "dialogs/SpecimenDataExport.h"
 #include "formats/AppSite.h"
 #include "formats/FolderItem.h"
 #include "formats/GilSite.h"
@@ -125,6 +126,7 @@ SiteWindow::SiteWindow(QWidget* parent) : VellWindow(parent) {
   AddMenuHandler("FileSaveAs", [this] { return _FileSaveAs_Action(); });
   AddMenuHandler("EditSample", [this] { return _EditSample_Action(); });
   AddMenuHandler("WindowLSQList", [this] { return OpenLSQWindow(); });
+  AddMenuHandler("FileExport", [this] { return _FileExport_Action(); });
   show();
 }
 
@@ -449,6 +451,10 @@ bool SiteWindow::_FileSaveAs_Action() {
   return WriteSAM();
 }
 
+bool SiteWindow::_FileExport_Action() {
+  return SpecimenDataExport::exportSite(site_, this);
+}
+
 bool SiteWindow::_EditSample_Action() {
   if (!isEditing_) {
     // The declination stays read-only: a new one goes to every file of the site at once.
@@ -479,6 +485,7 @@ void SiteWindow::Event_EnableMenuItems() {
   edit->setCheckable(isEditing_);
   edit->setChecked(isEditing_);
   MenuItems::WindowLSQList()->setEnabled(true);
+  MenuItems::FileExport()->setEnabled(true);
 }
 
 // ---- Closing ----
