@@ -9,6 +9,7 @@
 #include "app/WindowRegistry.h"
 #include "core/NumberText.h"
 #include "dialogs/DelimitTextWindow.h"
+#include "dialogs/SpecimenDataExport.h"
 #include "formats/AppSite.h"
 #include "formats/FolderItem.h"
 #include "formats/GilSite.h"
@@ -132,6 +133,7 @@ SiteWindow::SiteWindow(QWidget* parent) : VellWindow(parent) {
   AddMenuHandler("EditSample", [this] { return _EditSample_Action(); });
   AddMenuHandler("WindowLSQList", [this] { return OpenLSQWindow(); });
   AddMenuHandler("WindowLocalityEqualArea", [this] { return OpenLocalityEQareaWindow(); });
+  AddMenuHandler("FileExport", [this] { return _FileExport_Action(); });
   show();
 }
 
@@ -545,6 +547,10 @@ bool SiteWindow::_FileSaveAs_Action() {
   return WriteSAM();
 }
 
+bool SiteWindow::_FileExport_Action() {
+  return SpecimenDataExport::exportSite(site_, this);
+}
+
 bool SiteWindow::_EditSample_Action() {
   if (!isEditing_) {
     // The declination stays read-only: a new one goes to every file of the site at once.
@@ -576,6 +582,7 @@ void SiteWindow::Event_EnableMenuItems() {
   edit->setChecked(isEditing_);
   MenuItems::WindowLSQList()->setEnabled(true);
   MenuItems::WindowLocalityEqualArea()->setEnabled(true);
+  MenuItems::FileExport()->setEnabled(true);
 }
 
 // ---- Closing ----

@@ -118,6 +118,9 @@ class SiteWindow : public VellWindow {
   bool _FileSaveAs_Action();
   // Enters or leaves the locality editing mode.
   bool _EditSample_Action();
+  // Writes chosen fields of every specimen of the list, read afresh from the site's files, to
+  // a delimited text file (SpecimenDataExport::exportSite); true once the file is written.
+  bool _FileExport_Action();
 
   // ---- VellWindow ----
 
