@@ -129,8 +129,11 @@ void readStepRecord(LittleEndianReader& in, demagStep& step) {
 void writeStepEntry(std::ostream& out, const demagStep& step, std::uint16_t index) {
   static const char* const kDirectionMask = "-###.0";
   static const char* const kMomentMask = "-#.###e+";
-  LittleEndian::writeWord(out, 2);
-  LittleEndian::writeWord(out, index);
+  // The index as the laboratory's software stores it: decimal text ended by a NUL, after its
+  // length ("1\0" of length 2, "10\0" of length 3).
+  const std::string indexText = std::to_string(index) + '\0';
+  LittleEndian::writeWord(out, static_cast<std::uint16_t>(indexText.size()));
+  out.write(indexText.data(), static_cast<std::streamsize>(indexText.size()));
   LittleEndian::writeWord(out, static_cast<std::uint16_t>(kRecordLength));
   putField(out, step.id, kIdWidth);
   for (double direction :

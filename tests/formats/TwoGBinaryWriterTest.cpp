@@ -94,6 +94,31 @@ TEST_F(TwoGWriter, EveryRealFileSavesAndReadsBackTheSame) {
   EXPECT_TRUE(prompter.messages.empty());
 }
 
+// The laboratory's own software reads the step index as the text it writes ("1\0", "10\0"),
+// so a saved file keeps every entry's index length and index bytes as the laboratory wrote them
+// (the entries of mn001-1a.dat run past the tenth, where the index grows to three bytes).
+TEST_F(TwoGWriter, EveryEntryKeepsTheLaboratorysIndex) {
+  VELLACOR_REQUIRE_TESTDATA();
+  for (const fs::path& file : realFiles()) {
+    SCOPED_TRACE(file.string());
+    const std::string original = readFile(file);
+    const fs::path p = place(original, file.filename().string());
+    ASSERT_TRUE(TwoGBinaryFile::save2G(load(p), p, {prompter, ops}, error)) << error;
+    const std::string saved = readFile(p);
+    const Walk before = walk(original);
+    const Walk after = walk(saved);
+    ASSERT_EQ(after.entries.size(), before.entries.size());
+    for (std::size_t k = 0; k < before.entries.size(); ++k) {
+      SCOPED_TRACE(k + 1);
+      const std::size_t length = wordAt(original, before.entries[k]);
+      EXPECT_EQ(wordAt(saved, after.entries[k]), length);
+      EXPECT_EQ(saved.substr(after.entries[k] + 2, length),
+                original.substr(before.entries[k] + 2, length));
+    }
+    EXPECT_EQ(saved.size(), original.size());
+  }
+}
+
 TEST_F(TwoGWriter, AChangedSpecimenReadsBackAsChanged) {
   VELLACOR_REQUIRE_TESTDATA();
   const fs::path p = placeReal("Kodama/165A.dat", "165A.DAT");
@@ -164,14 +189,19 @@ TEST_F(TwoGWriter, BytesTheRecordDoesNotModelAreCarriedOver) {
   ASSERT_EQ(nw.records.size(), 27u);
   for (std::size_t k = 0; k < nw.records.size(); ++k) {
     SCOPED_TRACE(k);
+    // The index as the laboratory writes it: decimal text ended by a NUL, after its length.
     const std::size_t e = nw.entries[k];
-    EXPECT_EQ(wordAt(n, e), 2);
-    EXPECT_EQ(wordAt(n, e + 2), k + 1);
-    EXPECT_EQ(wordAt(n, e + 4), 205);
+    const std::string index = std::to_string(k + 1) + '\0';
+    EXPECT_EQ(wordAt(n, e), index.size());
+    EXPECT_EQ(n.substr(e + 2, index.size()), index);
+    EXPECT_EQ(n.substr(e, 2 + index.size()), b.substr(w.entries[k], 2 + index.size()));
+    EXPECT_EQ(wordAt(n, e + 2 + index.size()), 205);
     EXPECT_EQ(n.substr(nw.records[k] + kRecFieldE, 3), "+z\0"s);
     EXPECT_EQ(n.substr(nw.records[k] + kRecTime, 18), b.substr(w.records[k] + kRecTime, 18));
   }
-  EXPECT_EQ(n.size(), w.B + kFixedHeader + 27 * 211);
+  // Entries 10 on carry a three-byte index, as in the laboratory's file.
+  EXPECT_EQ(n.size(), w.B + kFixedHeader + 27 * 211 + 18);
+  EXPECT_EQ(n.size(), b.size());
   // The laboratory's version is kept.
   EXPECT_EQ(readFile(dir / "ton29db.dat-old"), b);
   EXPECT_FALSE(fs::exists(dir / "ton29db.datcopy"));
@@ -191,7 +221,8 @@ TEST_F(TwoGWriter, CuttingStepsShortensTheFile) {
   const Walk w = walk(n);
   EXPECT_EQ(wordAt(n, w.stepCountAt), 3);
   ASSERT_EQ(w.entries.size(), 3u);
-  for (std::size_t k = 0; k < 3; ++k) EXPECT_EQ(wordAt(n, w.entries[k] + 2), k + 1);
+  for (std::size_t k = 0; k < 3; ++k)
+    EXPECT_EQ(n.substr(w.entries[k], 4), "\x02\x00"s + std::to_string(k + 1) + '\0');
   EXPECT_EQ(n.size(), w.B + kFixedHeader + 3 * 211);
   Sample back = load(p);
   EXPECT_EQ(back.measure[2]->coreDec, 4);

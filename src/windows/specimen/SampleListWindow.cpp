@@ -1,11 +1,18 @@
 #include "windows/specimen/SampleListWindow.h"
 
+#include "app/App.h"
 #include "app/AppPorts.h"
 #include "app/GlobalPrefs.h"
 #include "app/MenuItems.h"
 #include "app/QtPaths.h"
 #include "app/WindowRegistry.h"
+#include "core/FixedColumns.h"
+#include "core/Globals.h"
 #include "core/SampleInfo.h"
+#include "core/StepClipboard.h"
+#include "core/StepCut.h"
+#include "core/StepReselection.h"
+#include "dialogs/StrikeDipWindow.h"
 #include "formats/AppFile.h"
 #include "formats/CitFile.h"
 #include "formats/GilFile.h"
@@ -16,9 +23,12 @@
 #include "windows/specimen/StepRowDelegate.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QFontDatabase>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QMenu>
@@ -104,6 +114,11 @@ SampleListWindow::SampleListWindow(QWidget* parent) : VellWindow(parent) {
                      2 * list_->frameWidth() + list_->verticalScrollBar()->sizeHint().width() + 8;
   resize(std::max(kWidth, needed), kHeight);
   AddMenuHandlers();
+  // Paste follows what the clipboard holds now, so that its shortcut never acts on an old test.
+  connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] {
+    App* app = App::instance();
+    if (app && app->frontWindow() == this) app->EnableMenuItems();
+  });
   Event_Open();
   show();
 }
@@ -181,6 +196,25 @@ void SampleListWindow::AddMenuHandlers() {
   AddMenuHandler("WindowEQarea", [this] { return OpenEQareaWindow(); });
   AddMenuHandler("WindowCurrentFit", [this] { return OpenCurrentFitWindow(); });
   AddMenuHandler("WindowJJ0", [this] { return OpenJJ0Window(); });
+  AddMenuHandler("FileQuit", [this] {
+    // Out of sight first; the application's own Quit runs next and closes the windows.
+    hide();
+    return false;
+  });
+  AddMenuHandler("SampleNextSample", [this] { return _SampleNextSample_Action(); });
+  AddMenuHandler("SamplePreviousSample", [this] { return _SamplePreviousSample_Action(); });
+  AddMenuHandler("FileClose", [this] {
+    close();
+    return true;
+  });
+  AddMenuHandler("EditSample", [this] {
+    OpenEditWindow();
+    return true;
+  });
+  AddMenuHandler("FileSaveAs", [this] { return _FileSaveAs_Action(); });
+  AddMenuHandler("EditCut", [this] { return _EditCut_Action(); });
+  AddMenuHandler("EditPaste", [this] { return _EditPaste_Action(); });
+  AddMenuHandler("EditCopy", [this] { return _EditCopy_Action(); });
   AddMenuHandler("windowLocalityList", [this] { return _windowLocalityList_Action(); });
   AddMenuHandler("SelectAll", [this] { return _SelectAll_Action(); });
 }
@@ -195,18 +229,18 @@ QString SampleListWindow::sampleFileName() const {
 
 // ---- Loaders ----
 
-bool SampleListWindow::LoadSampleFromFile(const QString& file, SiteWindow* site) {
+SampleListWindow::LoadPlan SampleListWindow::citPlan(const QString& file, SiteWindow* site) const {
   LoadPlan plan;
   plan.file = file;
   plan.site = site;
   plan.read = [](Sample& s, const fs::path& f, const IoPorts& ports, std::string* error) {
     return CitFile::load(s, f, ports, error);
   };
-  return load(plan);
+  return plan;
 }
 
-bool SampleListWindow::LoadSampleFromAppFile(const QString& file, const QString& name,
-                                             SiteWindow* site) {
+SampleListWindow::LoadPlan SampleListWindow::appPlan(const QString& file, const QString& name,
+                                                     SiteWindow* site) const {
   LoadPlan plan;
   plan.file = file;
   plan.specimen = name;
@@ -215,11 +249,11 @@ bool SampleListWindow::LoadSampleFromAppFile(const QString& file, const QString&
   plan.read = [specimen](Sample& s, const fs::path& f, const IoPorts& ports, std::string* error) {
     return AppFile::loadAPP(s, f, specimen, ports, error);
   };
-  return load(plan);
+  return plan;
 }
 
-bool SampleListWindow::LoadSampleJRAfromFile(const QString& file, const QString& name,
-                                             SiteWindow* site) {
+SampleListWindow::LoadPlan SampleListWindow::jraPlan(const QString& file, const QString& name,
+                                                     SiteWindow* site) const {
   LoadPlan plan;
   plan.file = file;
   plan.specimen = name;
@@ -229,11 +263,11 @@ bool SampleListWindow::LoadSampleJRAfromFile(const QString& file, const QString&
   plan.read = [specimen](Sample& s, const fs::path& f, const IoPorts& ports, std::string* error) {
     return JraFile::loadMultiJRA(s, f, specimen, ports, error);
   };
-  return load(plan);
+  return plan;
 }
 
-bool SampleListWindow::LoadSampleGILfromFile(const QString& file, const QString& name,
-                                             SiteWindow* site) {
+SampleListWindow::LoadPlan SampleListWindow::gilPlan(const QString& file, const QString& name,
+                                                     SiteWindow* site) const {
   LoadPlan plan;
   plan.file = file;
   plan.specimen = name;
@@ -243,10 +277,10 @@ bool SampleListWindow::LoadSampleGILfromFile(const QString& file, const QString&
   plan.read = [specimen](Sample& s, const fs::path& f, const IoPorts& ports, std::string* error) {
     return GilFile::loadGIL(s, f, specimen, ports, error);
   };
-  return load(plan);
+  return plan;
 }
 
-bool SampleListWindow::LoadSampleFrom2GBinary(const QString& file, SiteWindow* site) {
+SampleListWindow::LoadPlan SampleListWindow::twoGPlan(const QString& file, SiteWindow* site) const {
   LoadPlan plan;
   plan.file = file;
   plan.site = site;
@@ -255,13 +289,36 @@ bool SampleListWindow::LoadSampleFrom2GBinary(const QString& file, SiteWindow* s
   plan.read = [](Sample& s, const fs::path& f, const IoPorts& ports, std::string* error) {
     return TwoGBinaryFile::load2Gbinary(s, f, ports, error);
   };
-  return load(plan);
+  return plan;
 }
 
-bool SampleListWindow::load(const LoadPlan& plan) {
+bool SampleListWindow::LoadSampleFromFile(const QString& file, SiteWindow* site) {
+  return load(citPlan(file, site)) != LoadResult::Failed;
+}
+
+bool SampleListWindow::LoadSampleFromAppFile(const QString& file, const QString& name,
+                                             SiteWindow* site) {
+  return load(appPlan(file, name, site)) != LoadResult::Failed;
+}
+
+bool SampleListWindow::LoadSampleJRAfromFile(const QString& file, const QString& name,
+                                             SiteWindow* site) {
+  return load(jraPlan(file, name, site)) != LoadResult::Failed;
+}
+
+bool SampleListWindow::LoadSampleGILfromFile(const QString& file, const QString& name,
+                                             SiteWindow* site) {
+  return load(gilPlan(file, name, site)) != LoadResult::Failed;
+}
+
+bool SampleListWindow::LoadSampleFrom2GBinary(const QString& file, SiteWindow* site) {
+  return load(twoGPlan(file, site)) != LoadResult::Failed;
+}
+
+SampleListWindow::LoadResult SampleListWindow::load(const LoadPlan& plan) {
   const fs::path file = toPath(plan.file);
   std::error_code ec;
-  if (plan.file.isEmpty() || !fs::exists(file, ec)) return false;
+  if (plan.file.isEmpty() || !fs::exists(file, ec)) return LoadResult::Failed;
   const QString fileName = toQString(file.filename());
 
   if (SampleListWindow* other = findShowing(fileName, plan.specimen, this)) {
@@ -269,7 +326,7 @@ bool SampleListWindow::load(const LoadPlan& plan) {
     other->raise();
     other->activateWindow();
     close();
-    return true;
+    return LoadResult::ShownElsewhere;
   }
 
   // The specimen is read aside: a load that fails leaves the window as it was.
@@ -278,7 +335,7 @@ bool SampleListWindow::load(const LoadPlan& plan) {
   std::string error;
   if (!plan.read(read, file, theIoPorts(), &error)) {
     if (!error.empty()) thePrompter().message("Cannot read " + toBytes(fileName) + ": " + error);
-    return false;
+    return LoadResult::Failed;
   }
   const QString name = plan.specimen.isEmpty() ? fileName : plan.specimen;
   if (plan.levelFromSite && plan.site)
@@ -290,7 +347,7 @@ bool SampleListWindow::load(const LoadPlan& plan) {
   thisSample_ = std::move(read);
   hasSample_ = true;
   LoadSampleCompletion(true);
-  return true;
+  return LoadResult::Loaded;
 }
 
 void SampleListWindow::LoadSampleCompletion(bool trueNorth) {
@@ -428,6 +485,8 @@ SampleDependentWindow* SampleListWindow::dependant(SampleDependantKind kind) con
 }
 
 void SampleListWindow::windowGone(const QString& kind) {
+  // A closed list window's dependants are closing with it.
+  if (closed_) return;
   bool known = false;
   for (SampleDependantKind k : {SampleDependantKind::Ortho, SampleDependantKind::EQarea,
                                 SampleDependantKind::CurrentFit, SampleDependantKind::JJ0}) {
@@ -661,9 +720,23 @@ bool SampleListWindow::_windowLocalityList_Action() {
 }
 
 void SampleListWindow::Event_EnableMenuItems() {
-  for (QAction* item : {MenuItems::SelectAll(), MenuItems::SampleHideUnselected(),
-                        MenuItems::SampleShowAll(), MenuItems::WindowLocalityList()})
+  for (QAction* item :
+       {MenuItems::SelectAll(), MenuItems::SampleHideUnselected(), MenuItems::SampleShowAll(),
+        MenuItems::WindowLocalityList(), MenuItems::SampleNextSample(),
+        MenuItems::SamplePreviousSample(), MenuItems::FileClose()})
     item->setEnabled(true);
+  MenuItems::EditSample()->setText("Edit Sample...");
+  MenuItems::EditSample()->setEnabled(hasSample_);
+  MenuItems::FileSaveAs()->setText("Save");
+  MenuItems::FileSaveAs()->setEnabled(isChanged);
+  MenuItems::EditPaste()->setEnabled(hasSample_ &&
+                                     StepClipboard::canPaste(StepClipboard::fromClipboard(
+                                         toBytes(QGuiApplication::clipboard()->text()))));
+  const bool rowSelected = list_->selectionModel()->hasSelection();
+  MenuItems::EditCut()->setEnabled(rowSelected);
+  MenuItems::EditCopy()->setEnabled(rowSelected);
+  // Least Squares List, Least Squares Fit..., Export... and Locality Equal Area wait for the
+  // windows they open.
   MenuItems::WindowOrtho()->setEnabled(
       SampleDependentWindow::hasFactory(SampleDependantKind::Ortho));
   MenuItems::WindowEQarea()->setEnabled(
@@ -671,4 +744,246 @@ void SampleListWindow::Event_EnableMenuItems() {
   MenuItems::WindowJJ0()->setEnabled(SampleDependentWindow::hasFactory(SampleDependantKind::JJ0));
   MenuItems::WindowCurrentFit()->setEnabled(
       SampleDependentWindow::hasFactory(SampleDependantKind::CurrentFit));
+}
+
+// ---- Closing ----
+
+bool SampleListWindow::Event_CancelClose(bool appQuitting) {
+  (void)appQuitting;  // the application's own flag decides
+  App* app = App::instance();
+  const bool quitting = app && app->quitting;
+  if ((OrthoWind_ || EQareaWind_ || JJ0Wind_) && !quitting && isVisible()) {
+    // The plots still use the specimen: the window waits out of sight, changes and all.
+    hide();
+    return true;
+  }
+  if (!isChanged) return false;
+  // Cancel keeps the window as it was, hidden or not; a refused close also stops a quit.
+  return !askToSave();
+}
+
+bool SampleListWindow::askToSave() {
+  const Prompter::Answer answer =
+      thePrompter().ask("Save changes to " + thisSample_.fullname + "?", "Save", "Cancel", "No");
+  if (answer == Prompter::Answer::No) return true;
+  if (answer != Prompter::Answer::OK) return false;
+  if (SaveSample()) return true;
+  // The changes would be lost: the window stays where the user sees them, still marked.
+  show();
+  raise();
+  return false;
+}
+
+void SampleListWindow::closeEvent(QCloseEvent* event) {
+  VellWindow::closeEvent(event);
+  if (!event->isAccepted() || closed_) return;
+  closed_ = true;
+  // What is left open of the specimen has nobody to answer to: it goes too.
+  for (SampleDependantKind kind : kReloaded)
+    if (QPointer<SampleDependentWindow> window = reference(kind)) window->close();
+}
+
+// ---- Clipboard and cut ----
+
+bool SampleListWindow::siteIsTwoG() const {
+  return mySiteWindow_ && mySiteWindow_->site().siteType == Site::k2G;
+}
+
+int SampleListWindow::copySelected() {
+  const StepClipboard::Copied copied = StepClipboard::copySelected(thisSample_, siteIsTwoG());
+  QGuiApplication::clipboard()->setText(fromBytes(StepClipboard::toClipboard(copied.text)));
+  return static_cast<int>(copied.count);
+}
+
+bool SampleListWindow::_EditCopy_Action() {
+  copySelected();
+  return true;
+}
+
+void SampleListWindow::relist() {
+  QStringList texts;
+  const long long last = thisSample_.heldUpTo(thisSample_.numSteps);
+  for (long long n = 1; n <= last; ++n) {
+    const std::shared_ptr<demagStep>& step = thisSample_.measure[static_cast<std::size_t>(n)];
+    texts.append(QString(stepLabel(n)) + ' ' + (step ? fromBytes(step->text) : QString()));
+  }
+  updating_ = true;
+  list_->selectionModel()->clearSelection();
+  model_->setRows(texts);
+  updating_ = false;
+}
+
+bool SampleListWindow::_EditPaste_Action() {
+  if (!hasSample_) return true;
+  const std::string text =
+      StepClipboard::fromClipboard(toBytes(QGuiApplication::clipboard()->text()));
+  // Only step lines are taken, whatever the menu showed when it was last brought up to date.
+  if (!StepClipboard::canPaste(text)) return true;
+  if (StepClipboard::paste(thisSample_, text, siteIsTwoG()) == 0) return true;
+  isChanged = true;
+  SetWindowModified(true);
+  relist();
+  updateDependentWindows();
+  return true;
+}
+
+bool SampleListWindow::_EditCut_Action() {
+  const int count = copySelected();
+  if (count == 0) return true;
+  const std::string question =
+      "Warning: This will mess up IDs used in any existing least-squares fits for this sample" +
+      Utilities::eof_all + "Cut " + std::to_string(count) + " steps?";
+  if (thePrompter().ask(question, "Cut", "Cancel", "") != Prompter::Answer::OK) return true;
+  if (StepCut::removeSelected(thisSample_) == 0) return true;
+  relist();
+  updateDependentWindows();
+  isChanged = true;
+  SetWindowModified(true);
+  return true;
+}
+
+// ---- Saving and the orientation ----
+
+void SampleListWindow::SetWindowModified(bool flag) {
+  setModified(flag);
+}
+
+bool SampleListWindow::SaveSample() {
+  const std::string name = thisSample_.fullname;
+  if (!hasSample_) return false;
+  if (!mySiteWindow_) {
+    thePrompter().message("Problem saving " + name + ": its site is no longer open");
+    return false;
+  }
+  const Site& site = mySiteWindow_->site();
+  const IoPorts& ports = theIoPorts();
+  std::string error;
+  fs::path target;
+  bool saved = false;
+  switch (site.siteType) {
+    case Site::kCIT:
+      target = sampleFile_;
+      saved = CitFile::saveCIT(thisSample_, target, ports, error);
+      break;
+    case Site::k2G:
+      target = sampleFile_;
+      saved = TwoGBinaryFile::save2G(thisSample_, target, ports, error);
+      break;
+    case Site::kAPP:
+      target = site.siteFile;
+      saved = AppFile::SaveAPP(thisSample_, target, ports, error);
+      break;
+    case Site::kJRA:
+      target = site.siteFile;
+      saved = JraFile::SaveJRA(thisSample_, target, ports, error);
+      break;
+    case Site::kGIL:
+      thePrompter().message("GIL files cannot be written: " + name + " was not saved");
+      return false;
+    default:
+      thePrompter().message("Problem saving " + name + ": its site's files cannot be written");
+      return false;
+  }
+  if (!saved) {
+    std::error_code ec;
+    // A writer that says nothing has either told the user already or found no file.
+    if (error.empty() && !fs::exists(target, ec))
+      error = toBytes(toQString(target.filename())) + " cannot be found";
+    if (!error.empty()) thePrompter().message("Problem saving " + name + ": " + error);
+    return false;
+  }
+  isChanged = false;
+  SetWindowModified(false);
+  return true;
+}
+
+bool SampleListWindow::_FileSaveAs_Action() {
+  SaveSample();
+  return true;
+}
+
+long long SampleListWindow::editedSiteType() const {
+  return mySiteWindow_ ? mySiteWindow_->site().siteType : Site::kCIT;
+}
+
+void SampleListWindow::OpenEditWindow() {
+  if (!hasSample_) return;
+  if (StrikeDipWindow::OpenEditWindow(*this) != StrikeDipWindow::EditOutcome::BroughtForward)
+    updateDependentWindows();
+}
+
+void SampleListWindow::adoptRevisedSample(Sample revised) {
+  thePrompter().message(
+      "Warning: At present, any least-squares fits made to this sample will NOT be updated with "
+      "these changes");
+  thisSample_ = std::move(revised);
+  LoadSampleCompletion(true);
+  isChanged = true;
+  SetWindowModified(true);
+}
+
+// ---- Next and previous specimen ----
+
+bool SampleListWindow::moveToNeighbour(bool forward) {
+  if (isChanged && !askToSave()) return true;
+  GetAnotherFile(forward);
+  return true;
+}
+
+void SampleListWindow::GetAnotherFile(bool forward) {
+  if (!mySiteWindow_ || !hasSample_) return;
+  // The selected rows' identifiers: characters 3 to 8 of each row.
+  std::vector<std::string> kept;
+  const int rows = std::min<long long>(model_->rowCount(), thisSample_.numSteps);
+  for (int r = 0; r < rows; ++r)
+    if (rowSelected(r)) kept.push_back(FixedColumns::mid(toBytes(model_->text(r)), 3, 6));
+
+  QPointer<SiteWindow> site = mySiteWindow_;
+  const Site& data = site->site();
+  // One pass over the site list at most: a site whose every specimen has gone leaves the
+  // window as it was.
+  const auto tries = static_cast<long long>(data.rows.size());
+  LoadResult result = LoadResult::Failed;
+  switch (data.siteType) {
+    case Site::kCIT:
+    case Site::k2G: {
+      fs::path file = data.nextSampleFile(sampleFile_, forward);
+      for (long long k = 0; k < tries && !file.empty(); ++k) {
+        const QString path = toQString(file);
+        result = load(data.siteType == Site::kCIT ? citPlan(path, site) : twoGPlan(path, site));
+        if (result != LoadResult::Failed || !site) break;
+        file = site->site().nextSampleFile(file, forward);
+      }
+      break;
+    }
+    case Site::kAPP:
+    case Site::kJRA:
+    case Site::kGIL: {
+      const QString dataFile = toQString(data.siteFile);
+      std::string name = data.NextSampleID(thisSample_.fullname, forward);
+      for (long long k = 0; k < tries; ++k) {
+        const QString specimen = fromBytes(name);
+        const long long type = site->site().siteType;
+        result = load(type == Site::kAPP   ? appPlan(dataFile, specimen, site)
+                      : type == Site::kJRA ? jraPlan(dataFile, specimen, site)
+                                           : gilPlan(dataFile, specimen, site));
+        if (result != LoadResult::Failed || !site) break;
+        name = site->site().NextSampleID(name, forward);
+      }
+      break;
+    }
+    default:
+      // No reader for the site: the specimen stays and its dependants reload from it.
+      updateDependentWindows();
+      return;
+  }
+  if (result != LoadResult::Loaded) return;
+
+  isChanged = false;
+  SetWindowModified(false);
+  updateDependentWindows();
+  // Selecting a row goes through the list's own handling, which selects its step and tells
+  // the dependants.
+  for (long long step : StepReselection::stepsToSelect(thisSample_, kept))
+    setRowSelected(static_cast<int>(step - 1), true);
 }

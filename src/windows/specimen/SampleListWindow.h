@@ -12,9 +12,18 @@
 // J/J0, then current fit); a change of the specimen's data ends in updateDependentWindows
 // (orthogonal, equal-area, current fit, then J/J0). Steps are chosen by typing their letters
 // and runs of letters ("A-D"), by mouse (Ctrl shows a hidden step) and by the contextual menu.
+//
+// Steps travel through the clipboard as step lines (Copy, Cut, Paste); the specimen is edited
+// in memory (paste, cut, a new orientation from the orientation editor) and written with the
+// writer of its site's type only when it is saved, the window carrying the modified mark until
+// then. Next and Previous Sample replace the specimen in place by its neighbour in the site
+// list, keeping the dependants open and the selected steps selected by their identifiers.
+// Asked to close, the window hides while a plot window of its specimen is open; when it really
+// closes it asks about unsaved changes, and its remaining dependants close with it.
 
 #include "app/VellWindow.h"
 #include "core/Sample.h"
+#include "dialogs/OrientationEditorHost.h"
 #include "windows/site/SiteWindow.h"
 #include "windows/specimen/SampleDependentWindow.h"
 
@@ -26,6 +35,7 @@
 #include <string>
 
 class QAction;
+class QCloseEvent;
 class QLabel;
 class QListView;
 class QMenu;
@@ -37,7 +47,7 @@ class StepListView;
 class StepRowDelegate;
 struct IoPorts;
 
-class SampleListWindow : public VellWindow {
+class SampleListWindow : public VellWindow, public OrientationEditorHost {
   Q_OBJECT
 
  public:
@@ -146,12 +156,51 @@ class SampleListWindow : public VellWindow {
   void Event_Open();
   void Event_Activate();
 
+  // ---- Clipboard, cut, saving, orientation ----
+
+  // Puts the selected steps other than the origin on the clipboard as step lines (a 2G site's
+  // with their instrument values); the number of lines. With none selected the clipboard is
+  // left empty.
+  int copySelected();
+  // Inserts the clipboard's step lines after the last selected step (before the origin when
+  // none is), each worked out again for this specimen's orientation; relists, marks the window
+  // changed and reloads the dependants. Does nothing unless the clipboard holds step lines.
+  bool _EditPaste_Action();
+  bool _EditCopy_Action();
+  // Copies the selected steps, then, once the user agrees, removes them from the specimen.
+  bool _EditCut_Action();
+  // Writes the specimen with the writer of its site's type (CIT and 2G: its own file; APP and
+  // JRA: its records in the site's data file; GIL specimens are not written). On success the
+  // changes are saved and the mark goes; on failure the user is told why, once, and the window
+  // stays changed. True on success.
+  bool SaveSample();
+  // The window's modified mark; isChanged is the caller's.
+  void SetWindowModified(bool flag);
+  // Edit > Edit Sample...: the orientation editor for the specimen (or the open one brought
+  // forward); after an edit that ran, the dependants reload.
+  void OpenEditWindow();
+
+  // ---- Next and previous specimen ----
+
+  // Replaces the specimen by the next (forward) or previous one of the site list that loads,
+  // wrapping at the ends, after one pass giving up and leaving the window as it was. The
+  // steps selected in the list are selected again in the new specimen by their identifiers;
+  // the dependants reload. Asks nothing: unsaved changes are dropped.
+  void GetAnotherFile(bool forward);
+  // Next and Previous Sample as the user gives them, in this window or in one of its
+  // dependants: with unsaved changes they first ask "Save changes to " + name + "?" (Save, No,
+  // Cancel); a failed save or Cancel stays on the specimen.
+  bool _SampleNextSample_Action() { return moveToNeighbour(true); }
+  bool _SamplePreviousSample_Action() { return moveToNeighbour(false); }
+
   // ---- Menu commands ----
 
   // Selects every step, hidden ones and the origin included.
   bool _SelectAll_Action();
   // Shows the site window, hidden or not, in front.
   bool _windowLocalityList_Action();
+  // File > Save (the item FileSaveAs).
+  bool _FileSaveAs_Action();
 
   // ---- VellWindow ----
 
@@ -159,6 +208,17 @@ class SampleListWindow : public VellWindow {
   QString sampleFileName() const override;
   SiteWindow* mySiteWindow() const override { return mySiteWindow_; }
   void Event_EnableMenuItems() override;
+  // Hides instead while a plot window (orthogonal, equal-area, J/J0) is open, unless the
+  // application quits; otherwise asks about unsaved changes.
+  bool Event_CancelClose(bool appQuitting) override;
+
+  // ---- OrientationEditorHost ----
+
+  const Sample& editedSample() const override { return thisSample_; }
+  long long editedSiteType() const override;
+  QWidget* editorAnchor() override { return this; }
+  // The warning about fits, the revised specimen listed afresh, the window marked changed.
+  void adoptRevisedSample(Sample revised) override;
 
   // ---- Controls ----
 
@@ -175,6 +235,7 @@ class SampleListWindow : public VellWindow {
 
  protected:
   void changeEvent(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   // What a loader reads and how.
@@ -186,7 +247,20 @@ class SampleListWindow : public VellWindow {
     bool levelFromSite = false;   // the level of the specimen's row in the site list
     std::function<bool(Sample&, const std::filesystem::path&, const IoPorts&, std::string*)> read;
   };
-  bool load(const LoadPlan& plan);
+  enum class LoadResult { Failed, Loaded, ShownElsewhere };
+  LoadResult load(const LoadPlan& plan);
+  LoadPlan citPlan(const QString& file, SiteWindow* site) const;
+  LoadPlan appPlan(const QString& file, const QString& name, SiteWindow* site) const;
+  LoadPlan jraPlan(const QString& file, const QString& name, SiteWindow* site) const;
+  LoadPlan gilPlan(const QString& file, const QString& name, SiteWindow* site) const;
+  LoadPlan twoGPlan(const QString& file, SiteWindow* site) const;
+  bool moveToNeighbour(bool forward);
+  // Rows for every step as they stand, none selected, none italic.
+  void relist();
+  // Asks "Save changes to " + name + "?"; true when the caller may go on (saved, or the
+  // changes dropped with No).
+  bool askToSave();
+  bool siteIsTwoG() const;
   void buildControls();
   void AddMenuHandlers();
   bool openDependant(SampleDependantKind kind);
@@ -210,6 +284,8 @@ class SampleListWindow : public VellWindow {
   QString firstKey_;
   long long continueState_ = 0;
   int infoLineHeight_ = 0;
+  // Set once the window has really closed: its dependants close with it and report to nobody.
+  bool closed_ = false;
 
   StepListView* list_ = nullptr;
   StepListModel* model_ = nullptr;

@@ -79,6 +79,54 @@ inline std::string siteRow(const std::string& name, const std::string& level = "
   return leftAlign(name + std::string(20, ' '), 25) + leftAlign(level + std::string(8, ' '), 8);
 }
 
+// A line of the hand-made APP file: name 1-13, then the header's or step's fields.
+inline std::string appHeader(const std::string& name, const std::string& level) {
+  return leftAlign(name, 13) + " " + rightAlign(level, 7) + " " + rightAlign("90", 5) + " " +
+         rightAlign("0", 5) + " " + rightAlign("0", 5) + " " + rightAlign("90", 5) +
+         rightAlign("11", 3);
+}
+inline std::string appStep(const std::string& name, const std::string& id, const std::string& dec) {
+  return leftAlign(name, 13) + " " + leftAlign(id, 6) + rightAlign(dec, 6) + rightAlign("30", 6) +
+         rightAlign(dec, 6) + rightAlign("30", 6) + " " + rightAlign("1E-03", 8);
+}
+
+// A JRA line: name 1-10, identifier 11-18, components, exponent, core azimuth and dip, bedding
+// dip direction and dip.
+inline std::string jraLine(const std::string& name, const std::string& id, const std::string& x) {
+  return leftAlign(name, 10) + leftAlign(id, 8) + rightAlign(x, 6) + rightAlign("1", 6) +
+         rightAlign("0", 6) + rightAlign("0", 4) + rightAlign("45", 5) + rightAlign("10", 3) +
+         rightAlign("120", 4) + rightAlign("30", 5);
+}
+
+inline void put(std::string& line, std::size_t column, const std::string& text) {
+  line.replace(column - 1, text.size(), text);
+}
+
+// A GIL specimen: its 120-character header and one step line per identifier.
+inline std::vector<std::string> gilSpecimen(const std::string& key, const std::string& name,
+                                            const std::vector<std::string>& ids) {
+  std::string header(120, ' ');
+  put(header, 16, rightAlign(key, 6));
+  put(header, 53, rightAlign("90", 5));
+  put(header, 59, rightAlign("30", 5));
+  put(header, 64, rightAlign("8", 4));
+  put(header, 69, rightAlign("10", 5));
+  put(header, 75, rightAlign("30", 5));
+  put(header, 99, leftAlign(name, 22));
+  std::vector<std::string> lines = {header};
+  for (const std::string& id : ids) {
+    std::string step(100, ' ');
+    put(step, 16, rightAlign(key, 6));
+    put(step, 25, rightAlign("10", 6));
+    put(step, 31, rightAlign("20", 6));
+    put(step, 64, rightAlign("1.5E-4", 9));
+    put(step, 78, leftAlign(id, 5));
+    put(step, 93, leftAlign("10:00:00", 8));
+    lines.push_back(step);
+  }
+  return lines;
+}
+
 // A dependent window that records, in one log shared by all of them, what its list window
 // tells it: "Ortho first", "EQarea reload", "JJ0 3=2" (step 3 told state 2).
 class RecordingDependant : public SampleDependentWindow {

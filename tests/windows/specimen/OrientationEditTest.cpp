@@ -1,0 +1,148 @@
+// Edit Sample... in a specimen's list window, on a copy of a real CIT site: the orientation
+// editor opens on the window's specimen; leaving it changes nothing; "Change" warns once about
+// the fits, lists the revised specimen, marks the window and reloads its dependants.
+
+#include "windows/specimen/SampleListTestSupport.h"
+
+#include "app/MenuItems.h"
+#include "app/ModalRun.h"
+#include "canvas/CanvasPorts.h"
+#include "canvas/EditNumberField.h"
+#include "dialogs/StrikeDipWindow.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+namespace specimentest {
+namespace {
+
+using Log = std::vector<std::string>;
+
+const char* const kWarning =
+    "Warning: At present, any least-squares fits made to this sample will NOT be updated with "
+    "these changes";
+
+class OrientationEditTest : public SampleListTest {
+ protected:
+  void SetUp() override {
+    SampleListTest::SetUp();
+    if (testsupport::testDataDir().empty()) GTEST_SKIP() << "no testdata";
+    setCanvasPrompter(&events);
+    Modal::setRunner([this](QDialog& d) {
+      ++modalRuns;
+      auto* editor = qobject_cast<StrikeDipWindow*>(&d);
+      EXPECT_TRUE(editor);
+      if (!editor || !runner) return int(QDialog::Rejected);
+      d.show();
+      const int result = runner(*editor);
+      d.hide();
+      return result;
+    });
+    registerRecordingDependants();
+    site = open(copyTestSite("bl9-1") / "bl9-1.sam");
+    w = openSpecimen(site, "BL9001-1");
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(w->OpenOrthoWindow());
+    EXPECT_FALSE(w->OpenCurrentFitWindow());
+    rowsBefore = rows();
+    infoBefore = w->InfoText()->text();
+    events.messages.clear();
+    log.clear();
+  }
+  void TearDown() override {
+    Modal::setRunner({});
+    setCanvasPrompter(nullptr);
+    SampleListTest::TearDown();
+  }
+  QStringList rows() const {
+    QStringList out;
+    for (int r = 0; r < rowCount(w); ++r) out << row(w, r);
+    return out;
+  }
+  static void type(StrikeDipWindow& editor, int field, const QString& keys) {
+    EditNumberField* f = editor.enterfield(field);
+    f->setFocus();
+    f->selectAll();
+    QTest::keyClicks(f, keys);
+  }
+  void edit() {
+    WindowRegistry::instance().bringToFront(w);
+    app->EnableMenuItems();
+    ASSERT_TRUE(MenuItems::EditSample()->isEnabled());
+    app->routeCommand("EditSample");
+  }
+
+  SiteWindow* site = nullptr;
+  QPointer<SampleListWindow> w;
+  std::function<int(StrikeDipWindow&)> runner;
+  int modalRuns = 0;
+  QStringList rowsBefore;
+  QString infoBefore;
+};
+
+// "Cancel" and the close box hand nothing back: no warning, no mark, the same rows; the
+// dependants reload from the unchanged specimen.
+TEST_F(OrientationEditTest, LeavingTheEditorChangesNothing) {
+  for (bool closeBox : {false, true}) {
+    SCOPED_TRACE(closeBox ? "close box" : "Cancel");
+    runner = [&](StrikeDipWindow& editor) {
+      EXPECT_EQ(editor.windowTitle(), "Editing BL9001-1");
+      EXPECT_EQ(w->EditWind, &editor);
+      type(editor, 2, "30");
+      if (closeBox)
+        editor.close();
+      else
+        editor.CancelButton_Action();
+      return int(QDialog::Rejected);
+    };
+    log.clear();
+    edit();
+    EXPECT_TRUE(events.messages.empty());
+    EXPECT_FALSE(w->isChanged);
+    EXPECT_FALSE(w->isModified());
+    EXPECT_EQ(w->thisSample().bedDip, 0.0);
+    EXPECT_EQ(rows(), rowsBefore);
+    EXPECT_EQ(log, (Log{"Ortho reload", "CurrentFit reload"}));
+    EXPECT_TRUE(w->EditWind.isNull());
+  }
+  EXPECT_EQ(modalRuns, 2);
+}
+
+// "Change" with a bedding dip of 30: the warning once, the revised specimen listed (its
+// tilt-corrected columns turned by the bed), the window marked, every dependant reloaded once
+// with the window's specimen.
+TEST_F(OrientationEditTest, ChangeAdoptsTheRevisedSpecimen) {
+  runner = [&](StrikeDipWindow& editor) {
+    type(editor, 2, "30");
+    EXPECT_TRUE(editor.SaveButton()->isEnabled());
+    editor.SaveButton_Action();
+    return int(QDialog::Accepted);
+  };
+  edit();
+  EXPECT_EQ(events.messages, std::vector<std::string>{kWarning});
+  EXPECT_EQ(w->thisSample().bedDip, 30.0);
+  EXPECT_TRUE(w->isChanged);
+  EXPECT_TRUE(w->isModified());
+  const QStringList now = rows();
+  ASSERT_EQ(now.size(), rowsBefore.size());
+  EXPECT_NE(now, rowsBefore);
+  // A flat bed left the tilt-corrected columns equal to the geographic ones; a bed of dip 30
+  // turns them away.
+  EXPECT_EQ(rowsBefore[1].mid(20, 12), rowsBefore[1].mid(8, 12));
+  EXPECT_NE(now[1].mid(20, 12), now[1].mid(8, 12));
+  EXPECT_NE(w->InfoText()->text(), infoBefore);
+  const QStringList info = w->InfoText()->text().split('\n');
+  ASSERT_EQ(info.size(), 4);
+  EXPECT_TRUE(info[2].startsWith("Bedding strike TN ")) << info[2].toStdString();
+  EXPECT_TRUE(info[2].contains(" dip 30")) << info[2].toStdString();
+  EXPECT_EQ(log, (Log{"Ortho reload", "CurrentFit reload"}));
+  EXPECT_EQ(static_cast<RecordingDependant*>(w->OrthoWind())->loadedWith, &w->thisSample());
+  // Nothing is written until the specimen is saved.
+  EXPECT_FALSE(fs::exists(w->sampleFile().string() + "-old"));
+  app->EnableMenuItems();
+  EXPECT_TRUE(MenuItems::FileSaveAs()->isEnabled());
+}
+
+}  // namespace
+}  // namespace specimentest

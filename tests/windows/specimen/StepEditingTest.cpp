@@ -1,0 +1,277 @@
+// Editing a specimen's steps in its list window: Copy puts step lines on the clipboard, Paste
+// inserts them as new steps worked out for this specimen, Cut removes the selected steps after
+// asking, and the Edit and File items follow what the window and the clipboard hold.
+
+#include "windows/specimen/SampleListTestSupport.h"
+
+#include "app/MenuItems.h"
+#include "core/Angles.h"
+#include "core/Globals.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+namespace specimentest {
+namespace {
+
+using Log = std::vector<std::string>;
+using States = std::vector<long long>;
+
+class StepEditingTest : public SampleListTest {
+ protected:
+  void SetUp() override {
+    SampleListTest::SetUp();
+    registerRecordingDependants();
+    site = open(citSite("Site",
+                        {{"S1", citSpecimen("S1", errors(10))},
+                         {"S2", citSpecimen("S2", errors(5), {30, 40, 120, 30})},
+                         {"S3", citSpecimen("S3", errors(5))}},
+                        12));
+    w = openSpecimen(site, "S1");
+    ASSERT_TRUE(w);
+  }
+  void toFront(SampleListWindow* window) {
+    WindowRegistry::instance().bringToFront(window);
+    ASSERT_EQ(app->frontWindow(), window);
+  }
+  bool enabled(QAction* item) {
+    app->EnableMenuItems();
+    return item->isEnabled();
+  }
+  static void setClipboard(const std::string& text) {
+    QGuiApplication::clipboard()->setText(QString::fromLatin1(text.data(), qsizetype(text.size())));
+  }
+  static std::string clipboard() {
+    return QGuiApplication::clipboard()->text().toLatin1().toStdString();
+  }
+  static std::string text(const SampleListWindow* window, long long step) {
+    return window->thisSample().measure[static_cast<std::size_t>(step)]->text;
+  }
+
+  SiteWindow* site = nullptr;
+  QPointer<SampleListWindow> w;
+};
+
+// Copy writes the selected steps in step order, one 84-column line each, every line ended;
+// the clipboard carries line feeds. The origin is never copied; with nothing selected the
+// clipboard is emptied.
+TEST_F(StepEditingTest, CopyPutsTheSelectedStepLinesOnTheClipboard) {
+  w->changeState(5, 2);
+  w->changeState(2, 2);
+  w->changeState(11, 2);  // the origin
+  EXPECT_EQ(w->copySelected(), 2);
+  EXPECT_EQ(clipboard(), text(w, 2) + "\n" + text(w, 5) + "\n");
+  EXPECT_EQ(text(w, 2).size(), 84u);
+  // Copy changes nothing of the window.
+  EXPECT_FALSE(w->isChanged);
+  EXPECT_EQ(selectedRows(w), (std::vector<int>{1, 4, 10}));
+
+  w->changeState(2, 1);
+  w->changeState(5, 1);
+  w->changeState(11, 1);
+  toFront(w);
+  app->routeCommand("EditCopy");
+  EXPECT_EQ(clipboard(), "");
+}
+
+// With step 4 the last selected of ten measured steps, two pasted lines become steps 5 and 6:
+// the later steps move on with their states, the origin becomes step 13, every row is
+// lettered again, the pasted steps are shown and worked out for this specimen from their core
+// columns, the window is marked changed and each dependant reloads once.
+TEST_F(StepEditingTest, PastedLinesBecomeStepsAfterTheLastSelectedOne) {
+  SampleListWindow* other = openSpecimen(site, "S2");
+  ASSERT_TRUE(other);
+  other->changeState(1, 2);
+  other->changeState(3, 2);
+  ASSERT_EQ(other->copySelected(), 2);
+
+  EXPECT_TRUE(w->OpenOrthoWindow());
+  EXPECT_TRUE(w->OpenEQareaWindow());
+  EXPECT_TRUE(w->OpenJJ0Window());
+  EXPECT_FALSE(w->OpenCurrentFitWindow());
+  w->changeState(2, 2);
+  w->changeState(4, 2);
+  w->changeState(8, 0);
+  log.clear();
+  toFront(w);
+  ASSERT_TRUE(enabled(MenuItems::EditPaste()));
+  app->routeCommand("EditPaste");
+
+  ASSERT_EQ(w->thisSample().numSteps, 13);
+  ASSERT_EQ(rowCount(w), 13);
+  EXPECT_EQ(states(w), (States{1, 2, 1, 2, 1, 1, 1, 1, 1, 0, 1, 1, 1}));
+  EXPECT_EQ(row(w, 12), "M Origin");
+  for (int r = 0; r < 13; ++r)
+    EXPECT_EQ(row(w, r),
+              QString(QChar('A' + r)) + " " + QString::fromLatin1(text(w, r + 1).c_str()));
+  // The pasted steps: identifiers and core directions of S2's steps 1 and 3, the other
+  // directions from this specimen's orientation (its declination is the site's 12).
+  const Sample& s = w->thisSample();
+  for (auto [step, from] : {std::pair{5, 1}, std::pair{6, 3}}) {
+    SCOPED_TRACE(step);
+    const demagStep& pasted = *s.measure[step];
+    const demagStep& source = *other->thisSample().measure[from];
+    EXPECT_EQ(pasted.id, source.id);
+    EXPECT_EQ(pasted.coreDec, source.coreDec);
+    EXPECT_EQ(pasted.coreInc, source.coreInc);
+    const myVector geo =
+        s.core2geo(pasted.coreDec, pasted.coreInc, s.plateStr, s.plateDip, 12, false);
+    EXPECT_EQ(pasted.geoDec, Utilities::decRound(geo.declination()));
+    EXPECT_EQ(pasted.geoInc, Utilities::decRound(geo.inclination()));
+    EXPECT_NE(pasted.geoDec, source.geoDec);  // S2's core plate is turned another way
+  }
+  // Rows come plain: the steps keep their states while no row is selected.
+  EXPECT_TRUE(selectedRows(w).empty());
+  EXPECT_TRUE(w->isChanged);
+  EXPECT_TRUE(w->isModified());
+  EXPECT_EQ(log, (Log{"Ortho reload", "EQarea reload", "CurrentFit reload", "JJ0 reload"}));
+  // Nothing is written until the specimen is saved.
+  EXPECT_FALSE(fs::exists(dir / "Site" / "S1-old"));
+}
+
+// Paste is offered while every line that a line end closes is a step line. The clipboard
+// carries line feeds, and CR and CR-LF texts are taken as well; the lines Copy writes (and
+// laboratory CIT lines) have the moment's exponent at column 36 and pass, a three-digit
+// exponent running into column 40 does not.
+TEST_F(StepEditingTest, PasteIsOfferedOnlyForStepLines) {
+  const std::string line = text(w, 1);
+  const std::string real =
+      "NRM    085.0  56.1 085.0  56.1 9.06E-05 002.1 203.3  41.9 0.088765 0.281465 0.178830";
+  const std::string threeDigits =
+      "TT 475 352.6 -77.8 352.6 -77.8 5.92e-007  10.5 057.4 -01.1 0.123456 0.123456 0.123456";
+  std::string fourthPointAt30 = line;
+  fourthPointAt30[28] = '0';
+  fourthPointAt30[29] = '.';
+  struct Case {
+    const char* rule;
+    std::string clipboard;
+    bool offered;
+  };
+  const Case cases[] = {
+      {"no text", "", false},
+      {"one line without a line end", line, false},
+      {"two copied lines, line feeds", line + "\n" + line + "\n", true},
+      {"carriage returns", line + "\r" + real + "\r", true},
+      {"carriage returns and line feeds", line + "\r\n" + real + "\r\n", true},
+      {"the text after the last line end is not looked at", line + "\nnot a step", true},
+      {"a line that is no step line", line + "\nnot a step\n", false},
+      {"a three-digit exponent", threeDigits + "\n", false},
+      {"the fourth point at column 30", fourthPointAt30 + "\n", false},
+  };
+  toFront(w);
+  for (const Case& c : cases) {
+    setClipboard(c.clipboard);
+    EXPECT_EQ(enabled(MenuItems::EditPaste()), c.offered) << c.rule;
+    // Paste takes only what it is offered.
+    const long long before = w->thisSample().numSteps;
+    w->_EditPaste_Action();
+    EXPECT_EQ(w->thisSample().numSteps > before, c.offered) << c.rule;
+  }
+}
+
+// A change of the clipboard brings the items up to date at once, so that Ctrl+V acts on what
+// the clipboard holds now.
+TEST_F(StepEditingTest, AClipboardChangeUpdatesPaste) {
+  toFront(w);
+  setClipboard("nothing to paste");
+  app->EnableMenuItems();
+  EXPECT_FALSE(MenuItems::EditPaste()->isEnabled());
+  setClipboard(text(w, 1) + "\n");
+  EXPECT_TRUE(MenuItems::EditPaste()->isEnabled());
+  setClipboard("nothing to paste");
+  EXPECT_FALSE(MenuItems::EditPaste()->isEnabled());
+}
+
+// Cut copies the selected steps, warns about the fits and asks, naming how many; after "Cut"
+// the rest are lettered again in plain rows and the window is marked changed; "Cancel" leaves
+// the specimen but the copy stays on the clipboard. Only the origin selected: nothing asked.
+TEST_F(StepEditingTest, CuttingSelectedSteps) {
+  SampleListWindow* six = openSpecimen(site, "S3");  // A-E and the origin
+  ASSERT_TRUE(six);
+  const std::string b = text(six, 2);
+  const std::string d = text(six, 4);
+  const std::string e = text(six, 5);
+  const std::string question =
+      "Warning: This will mess up IDs used in any existing least-squares fits for this sample" +
+      Utilities::eof_all + "Cut 2 steps?";
+
+  six->changeState(2, 2);
+  six->changeState(4, 2);
+  six->changeState(3, 0);
+  events.answers = {Prompter::Answer::Cancel};
+  six->_EditCut_Action();
+  EXPECT_EQ(events.questions, std::vector<std::string>{question});
+  EXPECT_EQ(events.captions, std::vector<std::string>{"Cut/Cancel"});
+  EXPECT_EQ(six->thisSample().numSteps, 6);
+  EXPECT_FALSE(six->isChanged);
+  EXPECT_EQ(clipboard(), b + "\n" + d + "\n");
+
+  EXPECT_TRUE(six->OpenOrthoWindow());
+  log.clear();
+  events.answers = {Prompter::Answer::OK};
+  toFront(six);
+  app->routeCommand("EditCut");
+  ASSERT_EQ(rowCount(six), 4);
+  EXPECT_EQ(six->thisSample().numSteps, 4);
+  EXPECT_EQ(row(six, 2), "C " + QString::fromLatin1(e.c_str()));
+  EXPECT_EQ(row(six, 3), "D Origin");
+  EXPECT_EQ(states(six), (States{1, 0, 1, 1}));
+  // The hidden step keeps its grey, not its italic.
+  EXPECT_FALSE(italic(six, 1));
+  EXPECT_TRUE(selectedRows(six).empty());
+  EXPECT_TRUE(six->isChanged);
+  EXPECT_TRUE(six->isModified());
+  EXPECT_EQ(log, Log{"Ortho reload"});
+
+  events.questions.clear();
+  six->changeState(4, 2);
+  six->_EditCut_Action();
+  EXPECT_TRUE(events.questions.empty());
+  EXPECT_EQ(six->thisSample().numSteps, 4);
+  EXPECT_EQ(on(six, 4), 2);
+}
+
+// The items of the list window: Save only while there is something to save, Cut and Copy
+// while a row is selected (not a step's state), Edit Sample..., Next and Previous and Close;
+// the commands whose windows are not there yet stay disabled.
+TEST_F(StepEditingTest, TheItemsFollowTheWindow) {
+  toFront(w);
+  app->EnableMenuItems();
+  EXPECT_EQ(MenuItems::FileSaveAs()->text(), "Save");
+  EXPECT_FALSE(MenuItems::FileSaveAs()->isEnabled());
+  EXPECT_EQ(MenuItems::EditSample()->text(), "Edit Sample...");
+  EXPECT_TRUE(MenuItems::EditSample()->isEnabled());
+  for (QAction* item :
+       {MenuItems::SampleNextSample(), MenuItems::SamplePreviousSample(), MenuItems::FileClose()})
+    EXPECT_TRUE(item->isEnabled()) << item->text().toStdString();
+  for (QAction* item : {MenuItems::WindowLSQList(), MenuItems::SampleLSQFit(),
+                        MenuItems::FileExport(), MenuItems::WindowLocalityEqualArea()})
+    EXPECT_FALSE(item->isEnabled()) << item->text().toStdString();
+  EXPECT_FALSE(MenuItems::EditCut()->isEnabled());
+  EXPECT_FALSE(MenuItems::EditCopy()->isEnabled());
+
+  w->changeState(3, 2);
+  EXPECT_TRUE(enabled(MenuItems::EditCut()));
+  EXPECT_TRUE(enabled(MenuItems::EditCopy()));
+  w->copySelected();
+  app->routeCommand("EditPaste");
+  ASSERT_TRUE(w->isChanged);
+  // After a paste no row is selected, though step 3 still is.
+  EXPECT_EQ(on(w, 3), 2);
+  EXPECT_FALSE(enabled(MenuItems::EditCut()));
+  EXPECT_FALSE(MenuItems::EditCopy()->isEnabled());
+  EXPECT_TRUE(MenuItems::FileSaveAs()->isEnabled());
+
+  app->routeCommand("FileSaveAs");
+  EXPECT_FALSE(w->isChanged);
+  EXPECT_FALSE(w->isModified());
+  EXPECT_FALSE(enabled(MenuItems::FileSaveAs()));
+
+  // The site window gives the shared items its own captions again.
+  WindowRegistry::instance().bringToFront(site);
+  app->EnableMenuItems();
+  EXPECT_EQ(MenuItems::EditSample()->text(), "Edit Locality");
+}
+
+}  // namespace
+}  // namespace specimentest
