@@ -3,6 +3,8 @@
 #include "app/App.h"
 #include "app/AppPorts.h"
 #include "windows/site/SiteWindow.h"
+#include "windows/specimen/EQ_Plot_Window.h"
+#include "windows/specimen/Zij_Plot_Window.h"
 
 #include <QFileInfo>
 #include <QPointer>
@@ -77,6 +79,9 @@ void install(App& app) {
   app.setDocumentOpener([](const QString& path) { return open(path); });
   app.setLabSiteReader(
       [](App::LabSite kind, const QString& path) { return readLabSite(kind, path); });
+  // The specimen's plots that its list window opens.
+  EQ_Plot_Window::registerWindow();
+  Zij_Plot_Window::registerWindow();
 }
 
 }  // namespace DocumentOpener

@@ -29,7 +29,7 @@ bool openSite(const QString& siteFile, const QString& specimenName = {},
 bool readLabSite(App::LabSite kind, const QString& path);
 
 // Makes open() the application's document opener and readLabSite() its reader of laboratory
-// files opened as a site.
+// files opened as a site, and registers the windows that a specimen's list window opens.
 void install(App& app);
 
 }  // namespace DocumentOpener
