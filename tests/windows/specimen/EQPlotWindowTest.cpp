@@ -320,6 +320,7 @@ TEST_F(EQPlotWindowTest, TheAxialDipoleMarkerFollowsTheLatitude) {
     const int x = int(e->XS(EQCanvas::decinc2EQx(0, c.inc)));
     const int y = int(e->YS(-EQCanvas::decinc2EQY(0, c.inc)));
     EXPECT_TRUE(hasColourAt(net, x, y, c.fill)) << x << "," << y;
+    if (c.latitude == 45) keep(picture(w), "BL9001-1 dipole at 45.png");
   }
 }
 
