@@ -83,10 +83,13 @@ void PlotCanvas::tellUser(const std::string& text) {
   QTimer::singleShot(0, this, [text] { canvasPrompter().message(text); });
 }
 
-QImage PlotCanvas::newPicture(double extraHeight) const {
+QSize PlotCanvas::newPictureSize(double extraHeight) const {
   const double h = std::trunc(double(height()) + extraHeight);
-  QImage picture(std::max(width(), 1), std::max(int(std::clamp(h, 1.0, 1e6)), 1),
-                 QImage::Format_ARGB32);
+  return QSize(std::max(width(), 1), std::max(int(std::clamp(h, 1.0, 1e6)), 1));
+}
+
+QImage PlotCanvas::newPicture(double extraHeight) const {
+  QImage picture(newPictureSize(extraHeight), QImage::Format_ARGB32);
   picture.fill(Qt::white);
   return picture;
 }

@@ -104,6 +104,8 @@ class PlotCanvas : public ScrollableCanvas, public PlotFrame::PixelFrame {
 
   // A picture of the canvas's size plus extra rows for captions, on a white ground.
   QImage newPicture(double extraHeight) const;
+  // The size of that picture.
+  QSize newPictureSize(double extraHeight) const;
 
  private:
   bool painting_ = false;

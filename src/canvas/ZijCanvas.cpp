@@ -1,5 +1,6 @@
 #include "canvas/ZijCanvas.h"
 
+#include "canvas/PictureFiles.h"
 #include "canvas/PixelDrawing.h"
 #include "canvas/PlotSymbols.h"
 #include "canvas/TextMetrics.h"
@@ -257,15 +258,28 @@ void ZijCanvas::drawCaptions(QPainter& g, double a) {
   drawString(g, division, 5, double(y_bottom) + 3 * a + 19, textWidth(g, division) + 5);
 }
 
-QImage ZijCanvas::MakePicture() {
+QSize ZijCanvas::pictureSize() const {
+  return newPictureSize(3 * GraphicsTextAscent);
+}
+
+void ZijCanvas::paintPicture(QPainter& g) {
   const double a = GraphicsTextAscent;
-  QImage picture = newPicture(3 * a);
-  QPainter g(&picture);
   DrawPlot(g);
   // DrawPlot leaves "Geneva", 12 and ColorTicks for the captions.
   setForeColor(g, ColorTicks);
   drawCaptions(g, a);
+}
+
+QImage ZijCanvas::MakePicture() {
+  QImage picture = newPicture(3 * GraphicsTextAscent);
+  QPainter g(&picture);
+  paintPicture(g);
   return picture;
+}
+
+bool ZijCanvas::SavePicture(const QString& path, QString& error) {
+  return PictureFiles::savePicture(
+      path, pictureSize(), [this](QPainter& g) { paintPicture(g); }, error);
 }
 
 bool ZijCanvas::PrintPicture(QPainter& g) {

@@ -71,6 +71,13 @@ class ZijCanvas : public PlotCanvas, public ZijProjection::Points {
   void DrawPlot(QPainter& g) override;
   void Plot_Data(QPainter& g);
   QImage MakePicture() override;
+  // The size MakePicture gives (the canvas plus three caption lines), and what it draws, onto
+  // any painter of that size.
+  QSize pictureSize() const;
+  void paintPicture(QPainter& g);
+  // Saves that picture as PNG, or as SVG or PDF by the file's suffix; false with the reason
+  // when the file cannot be written.
+  bool SavePicture(const QString& path, QString& error);
   // The plot with its captions over the whole page; the screen frame and scale are put back.
   bool PrintPicture(QPainter& g);
 

@@ -7,6 +7,8 @@
 #include "dialogs/OpenFileAsWindow.h"
 #include "windows/fits/LSQListWindow.h"
 #include "windows/site/SiteWindow.h"
+#include "windows/specimen/EQ_Plot_Window.h"
+#include "windows/specimen/Zij_Plot_Window.h"
 
 #include <QDir>
 #include <QFile>
@@ -208,6 +210,9 @@ void install(App& app) {
   app.setDocumentOpener([](const QString& path) { return open(path); });
   app.setLabSiteReader(
       [](App::LabSite kind, const QString& path) { return readLabSite(kind, path); });
+  // The specimen's plots that its list window opens.
+  EQ_Plot_Window::registerWindow();
+  Zij_Plot_Window::registerWindow();
 }
 
 void setSpecimenOpener(SpecimenOpener opener) {

@@ -34,7 +34,7 @@ bool openSite(const QString& siteFile, const QString& specimenName = {},
 bool readLabSite(App::LabSite kind, const QString& path);
 
 // Makes open() the application's document opener and readLabSite() its reader of files
-// opened as a site.
+// opened as a site, and registers the windows that a specimen's list window opens.
 void install(App& app);
 
 // What opening a file as a specimen asks of its site window: the window of the named
