@@ -12,6 +12,7 @@
 #include "core/StepClipboard.h"
 #include "core/StepCut.h"
 #include "core/StepReselection.h"
+#include "dialogs/SpecimenDataExport.h"
 #include "dialogs/StrikeDipWindow.h"
 #include "formats/AppFile.h"
 #include "formats/CitFile.h"
@@ -217,6 +218,11 @@ void SampleListWindow::AddMenuHandlers() {
   AddMenuHandler("EditCopy", [this] { return _EditCopy_Action(); });
   AddMenuHandler("windowLocalityList", [this] { return _windowLocalityList_Action(); });
   AddMenuHandler("SelectAll", [this] { return _SelectAll_Action(); });
+  AddMenuHandler("FileExport", [this] { return _FileExport_Action(); });
+  AddMenuHandler("WindowLSQList",
+                 [this] { return mySiteWindow_ && mySiteWindow_->OpenLSQWindow(); });
+  AddMenuHandler("WindowLocalityEqualArea",
+                 [this] { return mySiteWindow_ && mySiteWindow_->OpenLocalityEQareaWindow(); });
 }
 
 QListView* SampleListWindow::DemagList() const {
@@ -711,6 +717,11 @@ bool SampleListWindow::_SelectAll_Action() {
   return true;
 }
 
+bool SampleListWindow::_FileExport_Action() {
+  if (!hasSample_ || !mySiteWindow_) return false;
+  return SpecimenDataExport::exportSpecimen(thisSample_, mySiteWindow_->site(), this);
+}
+
 bool SampleListWindow::_windowLocalityList_Action() {
   if (!mySiteWindow_) return false;
   mySiteWindow_->show();
@@ -735,8 +746,11 @@ void SampleListWindow::Event_EnableMenuItems() {
   const bool rowSelected = list_->selectionModel()->hasSelection();
   MenuItems::EditCut()->setEnabled(rowSelected);
   MenuItems::EditCopy()->setEnabled(rowSelected);
-  // Least Squares List, Least Squares Fit..., Export... and Locality Equal Area wait for the
-  // windows they open.
+  // The site's own windows open through the site window, while there is one.
+  MenuItems::FileExport()->setEnabled(hasSample_);
+  MenuItems::WindowLSQList()->setEnabled(mySiteWindow_ != nullptr);
+  MenuItems::WindowLocalityEqualArea()->setEnabled(mySiteWindow_ != nullptr);
+  // Least Squares Fit... waits for the new-fit dialogs.
   MenuItems::WindowOrtho()->setEnabled(
       SampleDependentWindow::hasFactory(SampleDependantKind::Ortho));
   MenuItems::WindowEQarea()->setEnabled(

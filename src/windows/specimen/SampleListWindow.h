@@ -198,6 +198,8 @@ class SampleListWindow : public VellWindow, public OrientationEditorHost {
   // Selects every step, hidden ones and the origin included.
   bool _SelectAll_Action();
   // Shows the site window, hidden or not, in front.
+  // File > Export...: the specimen as delimited text.
+  bool _FileExport_Action();
   bool _windowLocalityList_Action();
   // File > Save (the item FileSaveAs).
   bool _FileSaveAs_Action();

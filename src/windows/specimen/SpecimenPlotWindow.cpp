@@ -418,8 +418,8 @@ bool SpecimenPlotWindow::_SamplePreviousSample_Action() {
 }
 
 bool SpecimenPlotWindow::_WindowLocalityEqualArea_Action() {
-  // The site's locality window cannot be opened from here yet: the item stays disabled.
-  return false;
+  SiteWindow* site = mySiteWindow();
+  return site && site->OpenLocalityEQareaWindow();
 }
 
 bool SpecimenPlotWindow::_WindowLocalityList_Action() {
@@ -450,7 +450,7 @@ void SpecimenPlotWindow::Event_EnableMenuItems() {
   MenuItems::WindowLocalityList()->setEnabled(mySiteWindow() != nullptr);
   // New fits, the fit list and the locality window are not reached from here yet.
   MenuItems::SampleLSQFit()->setEnabled(false);
-  MenuItems::WindowLSQList()->setEnabled(false);
-  MenuItems::WindowLocalityEqualArea()->setEnabled(false);
+  MenuItems::WindowLSQList()->setEnabled(mySiteWindow() != nullptr);
+  MenuItems::WindowLocalityEqualArea()->setEnabled(mySiteWindow() != nullptr);
   enableOwnItems();
 }

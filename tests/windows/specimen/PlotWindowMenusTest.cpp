@@ -95,11 +95,10 @@ TEST_F(PlotWindowMenusTest, EnablingAndTheDipoleCaption) {
   for (QAction* item :
        {MenuItems::EditCopy(), MenuItems::FileSaveAs(), MenuItems::FilePrint(),
         MenuItems::FileClose(), MenuItems::SampleShowAll(), MenuItems::SampleHideUnselected(),
-        MenuItems::WindowList(), MenuItems::WindowLocalityList(), MenuItems::FileQuit()})
+        MenuItems::WindowList(), MenuItems::WindowLocalityList(), MenuItems::FileQuit(),
+        MenuItems::WindowLSQList(), MenuItems::WindowLocalityEqualArea()})
     EXPECT_TRUE(item->isEnabled()) << item->text().toStdString();
-  for (QAction* item : {MenuItems::SampleLSQFit(), MenuItems::WindowLSQList(),
-                        MenuItems::WindowLocalityEqualArea()})
-    EXPECT_FALSE(item->isEnabled()) << item->text().toStdString();
+  EXPECT_FALSE(MenuItems::SampleLSQFit()->isEnabled()) << "new fits are not offered yet";
 
   enableWith(e);
   EXPECT_TRUE(MenuItems::WindowOrtho()->isEnabled());
@@ -119,12 +118,8 @@ TEST_F(PlotWindowMenusTest, EnablingAndTheDipoleCaption) {
 }
 
 // Next and Previous Sample go to the list window's own command, which asks about unsaved
-// changes first; they are offered only where the list window has that command.
+// changes first.
 TEST_F(PlotWindowMenusTest, NextSampleAsksThroughTheListWindow) {
-  enableWith(e);
-  EXPECT_FALSE(MenuItems::SampleNextSample()->isEnabled());
-  EXPECT_FALSE(MenuItems::SamplePreviousSample()->isEnabled());
-  bindListMoves(list);
   enableWith(z);
   EXPECT_TRUE(MenuItems::SampleNextSample()->isEnabled());
   EXPECT_TRUE(MenuItems::SamplePreviousSample()->isEnabled());
@@ -159,6 +154,28 @@ TEST_F(PlotWindowMenusTest, CommandsReachTheListAndTheSite) {
   site->hide();
   EXPECT_TRUE(e->_WindowLocalityList_Action());
   EXPECT_TRUE(site->isVisible());
+  // The site's fit list and locality window open through the site window, from either plot
+  // window and from the list window.
+  EXPECT_TRUE(e->_WindowLocalityEqualArea_Action());
+  ASSERT_TRUE(site->myLocalityEQWindow);
+  EXPECT_EQ(site->myLocalityEQWindow->windowKind(), WindowKind::SiteEQArea);
+  EXPECT_TRUE(z->_WindowLSQList_Action());
+  ASSERT_TRUE(site->LSQwindow);
+  EXPECT_EQ(site->LSQwindow->windowKind(), WindowKind::LSQList);
+  site->LSQwindow->close();
+  site->myLocalityEQWindow->close();
+  EXPECT_EQ(list->menuHandlers().call("WindowLSQList"), true);
+  EXPECT_TRUE(site->LSQwindow);
+  EXPECT_EQ(list->menuHandlers().call("WindowLocalityEqualArea"), true);
+  EXPECT_TRUE(site->myLocalityEQWindow);
+  // Export... shows the export field dialog over the list; cancelled, nothing is exported.
+  QStringList shown;
+  modal.set([&shown](QDialog& dialog) {
+    shown << dialog.metaObject()->className();
+    return int(QDialog::Rejected);
+  });
+  EXPECT_EQ(list->menuHandlers().call("FileExport"), false);
+  EXPECT_EQ(shown, QStringList{"ExportSample"});
   z->close();
   EXPECT_FALSE(list->OrthoWind());
   // The orthogonal window's first load answers false, and so does the command.

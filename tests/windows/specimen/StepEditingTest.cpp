@@ -232,8 +232,8 @@ TEST_F(StepEditingTest, CuttingSelectedSteps) {
 }
 
 // The items of the list window: Save only while there is something to save, Cut and Copy
-// while a row is selected (not a step's state), Edit Sample..., Next and Previous and Close;
-// the commands whose windows are not there yet stay disabled.
+// while a row is selected (not a step's state), Edit Sample..., Next and Previous and Close,
+// Export... and the site's fit list and locality window; new fits are not offered yet.
 TEST_F(StepEditingTest, TheItemsFollowTheWindow) {
   toFront(w);
   app->EnableMenuItems();
@@ -242,11 +242,10 @@ TEST_F(StepEditingTest, TheItemsFollowTheWindow) {
   EXPECT_EQ(MenuItems::EditSample()->text(), "Edit Sample...");
   EXPECT_TRUE(MenuItems::EditSample()->isEnabled());
   for (QAction* item :
-       {MenuItems::SampleNextSample(), MenuItems::SamplePreviousSample(), MenuItems::FileClose()})
+       {MenuItems::SampleNextSample(), MenuItems::SamplePreviousSample(), MenuItems::FileClose(),
+        MenuItems::WindowLSQList(), MenuItems::FileExport(), MenuItems::WindowLocalityEqualArea()})
     EXPECT_TRUE(item->isEnabled()) << item->text().toStdString();
-  for (QAction* item : {MenuItems::WindowLSQList(), MenuItems::SampleLSQFit(),
-                        MenuItems::FileExport(), MenuItems::WindowLocalityEqualArea()})
-    EXPECT_FALSE(item->isEnabled()) << item->text().toStdString();
+  EXPECT_FALSE(MenuItems::SampleLSQFit()->isEnabled());
   EXPECT_FALSE(MenuItems::EditCut()->isEnabled());
   EXPECT_FALSE(MenuItems::EditCopy()->isEnabled());
 
