@@ -140,6 +140,8 @@ void Sample::copy(const Sample& source) {
   bedDip = source.bedDip;
   bedStr = source.bedStr;
   comment = source.comment;
+  headerName = source.headerName;
+  headerNameOf = source.headerNameOf;
   EQWindID = source.EQWindID;
   fullname = source.fullname;
   J0WindID = source.J0WindID;

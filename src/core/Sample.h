@@ -23,6 +23,12 @@ class Sample {
 
   std::string fullname;
   std::string comment;
+  // Columns 1-13 of a CIT header line as read, and the name the specimen was read under. A
+  // laboratory's header may hold more than the name there ("PI47- 2a mag compass..."): while
+  // the name is unchanged, a save writes those columns back instead of the padded name, so that
+  // no text of the header is lost.
+  std::string headerName;
+  std::string headerNameOf;
   float plateDip = 0.0f;  // angle between the core frame's z axis and the vertical
   float plateStr = 0.0f;  // with the declination added, the azimuth of the core's y axis
   double bedDip = 0.0;

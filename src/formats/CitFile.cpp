@@ -121,6 +121,8 @@ bool load(Sample& sample, const fs::path& file, const IoPorts& ports, std::strin
     std::string name = mid(header, 1, 14);
     sample.fullname = Utilities::sameText(name, fileName) ? std::move(name) : fileName;
     sample.comment = header.size() > 14 ? FixedColumns::from(header, 14) : std::string(14, ' ');
+    sample.headerName = FixedColumns::leftAlign(mid(header, 1, 13), 13);
+    sample.headerNameOf = sample.fullname;
     Orientation o = readOrientation(orientation);
     sample.stratLevel = static_cast<float>(o.level);
     sample.plateStr = static_cast<float>(o.plateStr);
@@ -202,7 +204,11 @@ bool saveCIT(const Sample& sample, const fs::path& file, const IoPorts& ports, s
       file,
       [&sample](const fs::path& workingCopy, std::string& reason) {
         std::vector<std::string> lines;
-        lines.push_back(FixedColumns::leftAlign(sample.fullname, 13) + sample.comment);
+        const bool nameAsRead =
+            !sample.headerName.empty() && sample.headerNameOf == sample.fullname;
+        lines.push_back(
+            (nameAsRead ? sample.headerName : FixedColumns::leftAlign(sample.fullname, 13)) +
+            sample.comment);
         lines.push_back(orientationLine(sample));
         const long long last = sample.heldUpTo(sample.numSteps - 1);
         for (long long n = 1; n <= last; ++n)

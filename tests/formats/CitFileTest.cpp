@@ -144,14 +144,36 @@ TEST_F(CitFileTest, HeaderNameAndComment) {
   }
 }
 
+// A save writes the header line back as it was read, whatever a laboratory put in the name's
+// columns (PI47's files hold "PI47- 1a mag" there, the name being the file's); a renamed
+// specimen gets its new name in those columns, the comment after it.
 TEST_F(CitFileTest, HeaderComesBackAfterARewrite) {
-  fs::path f = write("AB12", joinLines({"AB12         red sandstone", kOrientation, kStep1}));
-  Sample s;
-  ASSERT_TRUE(CitFile::load(s, f, {prompter, fileOps}));
-  FileOpsFake ops;
-  ASSERT_TRUE(CitFile::saveCIT(s, f, {prompter, ops}, error)) << error;
-  std::string saved = readFile(f);
-  EXPECT_EQ(saved.substr(0, saved.find('\n')), "AB12         red sandstone");
+  struct Case {
+    const char* file;
+    const char* header;
+    const char* renamed;  // nullptr: saved under the name it was read with
+    const char* saved;
+  } cases[] = {
+      {"AB12", "AB12         red sandstone", nullptr, "AB12         red sandstone"},
+      {"PI47-2a", "PI47- 2a mag compass orientation (IGRF corrected)", nullptr,
+       "PI47- 2a mag compass orientation (IGRF corrected)"},
+      {"PI47-2a", "PI47- 2a mag compass orientation", "PI47-2b",
+       "PI47-2b      compass orientation"},
+      // A header without comment: the name's 13 columns and a comment of 14 blanks.
+      {"AB12", "ab12", nullptr, "ab12                       "},
+  };
+  for (const auto& c : cases) {
+    TempDir d;
+    const fs::path f = d / c.file;
+    writeFile(f, joinLines({c.header, kOrientation, kStep1}));
+    Sample s;
+    ASSERT_TRUE(CitFile::load(s, f, {prompter, fileOps})) << c.header;
+    if (c.renamed) s.fullname = c.renamed;
+    FileOpsFake ops;
+    ASSERT_TRUE(CitFile::saveCIT(s, f, {prompter, ops}, error)) << error;
+    const std::string saved = readFile(f);
+    EXPECT_EQ(saved.substr(0, saved.find('\n')), c.saved) << c.header;
+  }
 }
 
 TEST_F(CitFileTest, OrientationFields) {
