@@ -6,6 +6,7 @@
 #include "canvas/CanvasPorts.h"
 #include "dialogs/BeddingWindow.h"
 #include "windows/DocumentOpener.h"
+#include "windows/specimen/JJ0Window.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
   App app;
   app.EarlyStartup();
   DocumentOpener::install(app);
+  JJ0Window::registerFactory();
 
   // Files named on the command line are the desktop's open-document requests.
   const QStringList files = QApplication::arguments().mid(1);
