@@ -123,7 +123,8 @@ void JJ0Window::buildControls() {
   idText_->setObjectName("IDtext");
   idText_->setGeometry(3, 308, 200, 20);
   idText_->setFont(systemFont12());
-  idText_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  // From its top: the label reaches past the window's bottom edge.
+  idText_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   idText_->setTextInteractionFlags(Qt::NoTextInteraction);
   idText_->setWordWrap(false);
   idText_->setAutoFillBackground(true);
@@ -201,6 +202,7 @@ void JJ0Window::Event_Open() {
   setTopHeight(plot_, plot_->y(), windowHeight() - topEdge - bottomEdge);
   plot_->scHeight = plot_->height();
   plot_->scWidth = plot_->width();
+  framedSize_[0] = plot_->size();
   setTop(plot_, topEdge);
   setTopHeight(vertBar_, plot_->y(), plot_->height());
   panel1_->hide();
@@ -261,13 +263,20 @@ void JJ0Window::Event_Resized() {
 }
 
 void JJ0Window::recompute(J0Canvas* pane) {
-  // An unzoomed pane's virtual area is the pane, as the canvas itself keeps it when it paints.
-  if (pane->unzoomed) {
+  QSize& framed = framedSize_[pane == plot_ ? 0 : pane == panel1_ ? 1 : 2];
+  // A pane whose virtual area is still the whole pane as last framed is not zoomed, though a
+  // neighbour on the shared bar may have passed its width on (which marks it zoomed): its
+  // virtual area follows the pane, as an unzoomed canvas's does when it paints.
+  const bool wholePane = pane->scLeft == 0 && pane->scTop == 0 &&
+                         QSize(int(pane->scWidth), int(pane->scHeight)) == framed;
+  if (pane->unzoomed || wholePane) {
+    pane->unzoomed = true;
     pane->scWidth = pane->width();
     pane->scHeight = pane->height();
     pane->scLeft = 0;
     pane->scTop = 0;
   }
+  framed = pane->size();
   pane->Resize_Canvas();
   pane->ResetScrollBars();
 }
@@ -360,6 +369,7 @@ void JJ0Window::openPane(J0Canvas* pane, CanvasScrollBar* vertical) {
   pane->vScrollBar = vertical;
   pane->scHeight = pane->height();
   pane->scWidth = pane->width();
+  framedSize_[pane == plot_ ? 0 : pane == panel1_ ? 1 : 2] = pane->size();
   // A zoom rectangle scales levels and intensities independently.
   pane->AspectFixed = false;
 }

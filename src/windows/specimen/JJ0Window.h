@@ -142,7 +142,7 @@ class JJ0Window : public SampleDependentWindow {
   void openPane(J0Canvas* pane, CanvasScrollBar* vertical);
   void placeOverlays(J0Canvas* pane, const std::vector<QPointer<JJ0StepOverlay>>& overlays);
   // The pane's frame and bars anew for its present size.
-  static void recompute(J0Canvas* pane);
+  void recompute(J0Canvas* pane);
   void applyLocks(int dw, int dh);
   std::vector<QPointer<JJ0StepOverlay>>& overlaysOf(int pane);
   J0Canvas* paneOf(int pane) const;
@@ -162,6 +162,8 @@ class JJ0Window : public SampleDependentWindow {
   J0Canvas* panel2_ = nullptr;
   CanvasScrollBar* vert2Bar_ = nullptr;
   std::vector<Lock> locks_;
+  // Each pane's size when its frame was last computed for it (main, pane 1, pane 2).
+  QSize framedSize_[3];
   QSize laidOut_;             // the content size the locks were last applied for
   bool userResizes_ = false;  // false until the window is up: Qt's first sizing is no resize
 };

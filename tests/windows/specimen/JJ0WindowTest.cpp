@@ -261,6 +261,28 @@ TEST_F(JJ0WindowTest, NoPaneIsMadeEmpty) {
   EXPECT_EQ(j->VertScrollBar()->height(), 1);
 }
 
+// Recomputing one pane passes its width on to the others on the shared bar, which marks them
+// zoomed; a pane that is not zoomed still follows its size through drags and resizes, so that
+// its plot fills the room it is given.
+TEST_F(JJ0WindowTest, PanesFollowTheirSizeThroughDragsAndResizes) {
+  for (int count : {1, 2}) {
+    SCOPED_TRACE(count);
+    auto* j = new JJ0Window;
+    useComponents(j, count);
+    j->Event_Resized();
+    j->Separator1_MouseDrag(0, 250 - j->Separator1()->y());
+    j->resize(j->width() + 120, j->height() + 90);
+    for (J0Canvas* pane : {j->JJ0Plot(), j->JJ0Panel1(), j->JJ0Panel2()}) {
+      if (pane == j->JJ0Panel2() && count < 2) continue;
+      SCOPED_TRACE(pane->objectName().toStdString());
+      EXPECT_EQ(pane->scWidth, pane->width());
+      EXPECT_EQ(pane->scHeight, pane->height());
+      EXPECT_EQ(pane->y_bottom, pane->height() - 35);
+    }
+    j->close();
+  }
+}
+
 struct DragCase {
   const char* rule;
   int components;
