@@ -7,6 +7,7 @@
 #include "dialogs/BeddingWindow.h"
 #include "dialogs/PrefsWindow.h"
 #include "windows/DocumentOpener.h"
+#include "windows/specimen/JJ0Window.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
   DocumentOpener::install(app);
   // Edit > Preferences: a new dialog over the window the user last worked in.
   app.setPreferencesDialogFactory([] { return new PrefsWindow; });
+  JJ0Window::registerFactory();
 
   // Files named on the command line are the desktop's open-document requests.
   const QStringList files = QApplication::arguments().mid(1);

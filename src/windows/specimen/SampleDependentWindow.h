@@ -66,10 +66,12 @@ class SampleDependentWindow : public VellWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // Records the list window the window belongs to (also done by the list before the first
+  // load).
+  void attach(SampleListWindow* list);
 
  private:
   friend class SampleListWindow;
-  void attach(SampleListWindow* list);
   void reportGone();
 
   SampleDependantKind kind_;
