@@ -1175,12 +1175,18 @@ Modal::Runner choosing(const fs::path& file) {
 class PrinterAt : public PdfPrintPort {
  public:
   PrinterAt(QString file, int dpi) : PdfPrintPort(std::move(file)), dpi_(dpi) {}
+  bool pageSetup(QPrinter& printer) override {
+    order += "setup ";
+    return PdfPrintPort::pageSetup(printer);
+  }
   bool printDialog(QPrinter& printer, QWidget* parent) override {
+    order += "print ";
     PdfPrintPort::printDialog(printer, parent);
     printer.setResolution(dpi_);
     return !refuse;
   }
   bool refuse = false;
+  std::string order;  // the dialogs in the order shown
 
  private:
   int dpi_;
@@ -1245,8 +1251,7 @@ TEST_F(LocalityOnBl9, CopyPrintAndSaveDrawAtTheirOwnSizes) {
   PrinterAt printer(toQString(dir / "page.pdf"), 300);
   setPrintPort(&printer);
   EXPECT_TRUE(l->_FilePrint_Action());
-  EXPECT_EQ(printer.pageSetups, 1) << "the first print of the run sets up the page";
-  EXPECT_EQ(printer.printDialogs, 1);
+  EXPECT_EQ(printer.order, "setup print ") << "the first print of the run sets up the page";
   EXPECT_EQ(drawn.dpi, 300) << "a page at the printer's resolution";
   EXPECT_EQ(drawn.standardSize, 11);
   EXPECT_EQ(drawn.symbolSize, (11 - 1) * 300 / 144);
@@ -1255,8 +1260,7 @@ TEST_F(LocalityOnBl9, CopyPrintAndSaveDrawAtTheirOwnSizes) {
   expectScreenSizes("a print");
   EXPECT_EQ(c.dpi, 72);
   EXPECT_TRUE(l->_FilePrint_Action());
-  EXPECT_EQ(printer.pageSetups, 1) << "the page setup is kept for the run";
-  EXPECT_EQ(printer.printDialogs, 2);
+  EXPECT_EQ(printer.order, "setup print print ") << "the page setup is kept for the run";
   EXPECT_EQ(testsupport::readFile(dir / "page.pdf").substr(0, 5), "%PDF-");
   setPrintPort(nullptr);
 }
