@@ -1022,7 +1022,7 @@ TEST_F(LocalityOnBl9, AMeanBeddingNotYetKnownIsFormedAfterTheFirstTiltCorrectedP
   EXPECT_TRUE(site->site().hasMeanBedding());
   EXPECT_NEAR(site->site().MeanDip, 0, 1e-6);
   EXPECT_TRUE(site->site().isChanged) << "the site is marked";
-  EXPECT_TRUE(site->isWindowModified());
+  EXPECT_TRUE(site->isModified());
   img = screen();
   const QPoint at = markerPixel(0, 63.43);
   EXPECT_TRUE(canvastest::colourNear(img, at.x(), at.y(), kLower, 2));
