@@ -64,7 +64,8 @@ TEST(DipoleMarker, TheTiltCorrectedViewTurnsTheFieldWithTheMeanBedding) {
   for (const Case& c : cases) {
     const Marker m = place(c.site, true);
     ASSERT_EQ(m.kind, Kind::Tilted) << c.rule;
-    EXPECT_NEAR(std::fmod(m.declination + 360, 360), c.declination, 0.01) << c.rule;
+    // Declinations compared round the circle: 359.99 lies next to 0.
+    EXPECT_NEAR(std::remainder(m.declination - c.declination, 360.0), 0, 0.01) << c.rule;
     EXPECT_NEAR(m.inclination, c.inclination, 0.01) << c.rule;
     // The vector handed back is the direction drawn.
     EXPECT_NEAR(m.direction.declination(), m.declination, 1e-12) << c.rule;
