@@ -3,21 +3,31 @@
 #include "app/App.h"
 #include "app/AppPorts.h"
 #include "app/AppResources.h"
+#include "app/GlobalPrefs.h"
 #include "app/MenuItems.h"
+#include "app/ModalRun.h"
+#include "app/PrintPort.h"
 #include "app/QtColors.h"
 #include "canvas/CanvasScrollBar.h"
 #include "canvas/EQCanvas.h"
 #include "canvas/TickClock.h"
 #include "formats/SiteLevels.h"
+#include "plot/DipoleMarker.h"
 #include "plot/LevelPlot.h"
 #include "windows/site/SiteEQareaPlotPoint.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QEvent>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QPainter>
 #include <QPalette>
+#include <QPrinter>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QToolButton>
@@ -86,6 +96,21 @@ QString fromBytes(const std::string& bytes) {
   return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
+std::string toBytes(const QString& text) {
+  return text.toLatin1().toStdString();
+}
+
+// The picture formats Save As offers, each with the suffix a name without one takes.
+struct PictureFormat {
+  const char* filter;
+  const char* suffix;
+};
+constexpr PictureFormat kPictureFormats[] = {
+    {"PNG picture (*.png)", "png"},
+    {"SVG drawing (*.svg)", "svg"},
+    {"PDF document (*.pdf)", "pdf"},
+};
+
 }  // namespace
 
 SiteEQareaWindow::SiteEQareaWindow(QWidget* parent) : VellWindow(parent) {
@@ -97,7 +122,11 @@ SiteEQareaWindow::SiteEQareaWindow(QWidget* parent) : VellWindow(parent) {
   pauseIcon_ = QIcon(AppResources::PauseIcon());
   buildControls();
 
+  AddMenuHandler("EditCopy", [this] { return _EditCopy_Action(); });
   AddMenuHandler("WindowLocalityList", [this] { return _WindowLocalityList_Action(); });
+  AddMenuHandler("FilePrint", [this] { return _FilePrint_Action(); });
+  AddMenuHandler("fileSaveAs", [this] { return _fileSaveAs_Action(); });
+  AddMenuHandler("PDF", [this] { return _PDF_Action(); });
 
   content_->installEventFilter(this);
   content_->resize(kWidth, kHeight);
@@ -123,6 +152,8 @@ void SiteEQareaWindow::buildControls() {
   plot_->setGeometry(0, kPlotTop, 462, 316);
   plot_->on.Open = [this] { EQareaPlot_Open(); };
   plot_->eqOn.Resize = [this] { EQareaPlot_Resize(); };
+  plot_->on.Paint = [this](QPainter& g) { EQareaPlot_Paint(g); };
+  plot_->eqOn.DrawExtra = [this](QPainter& g) { EQareaPlot_DrawExtra(g); };
 
   template_ = new SiteEQareaPlotPoint(this, 0);
 
@@ -209,7 +240,15 @@ void SiteEQareaWindow::Event_Resized() {
 }
 
 void SiteEQareaWindow::Event_EnableMenuItems() {
+  MenuItems::EditCopy()->setEnabled(true);
+  MenuItems::FilePrint()->setEnabled(true);
+  MenuItems::FileSaveAs()->setEnabled(true);
+  MenuItems::FileSaveAs()->setText("Save As...");
   MenuItems::WindowLocalityList()->setEnabled(true);
+  // The dipole needs the site's latitude.
+  if (!site_ || site_->site().latitude == Site::kMissing) return;
+  MenuItems::PDF()->setText(pdfshown ? "Hide Axial Dipole" : "Show Axial Dipole");
+  MenuItems::PDF()->setEnabled(true);
 }
 
 bool SiteEQareaWindow::Event_CancelClose(bool appQuitting) {
@@ -420,6 +459,66 @@ void SiteEQareaWindow::changeStepSelect(long long k, long long state) {
   if (state != 0) p->repaint();
 }
 
+// ---- The present-day field marker ----
+
+void SiteEQareaWindow::plotpdf(QPainter& g) {
+  if (!site_) return;
+  EQCanvas& c = *plot_;
+  const Site& site = site_->site();
+  const bool tiltView = c.pTilt && frames_->currentIndex() == LevelPlot::kTiltCorrected;
+  DipoleMarker::Marker m =
+      DipoleMarker::place({site.latitude, site.MeanStr, site.MeanDip, site.magdec}, tiltView);
+  if (m.kind == DipoleMarker::Kind::NeedsMeanBedding) {
+    if (painting_) {
+      // Forming it reads the specimens, which may ask the user for a bedding: not inside a
+      // paint. The marker waits for the repaint that follows.
+      if (!beddingQueued_) {
+        beddingQueued_ = true;
+        QMetaObject::invokeMethod(
+            this, [this] { formMeanBedding(); }, Qt::QueuedConnection);
+      }
+      return;
+    }
+    site_->meanstrikedip(numSamples);
+    m = DipoleMarker::place({site.latitude, site.MeanStr, site.MeanDip, site.magdec}, tiltView);
+  }
+  switch (m.kind) {
+    case DipoleMarker::Kind::Tilted:
+      c.PDFvector = m.direction;
+      [[fallthrough]];
+    case DipoleMarker::Kind::Untilted:
+      c.plotPointDecInc(g, m.declination, m.inclination, c.PDFlh, c.PDFuh, c.psymbol, true);
+      return;
+    case DipoleMarker::Kind::Unusable:
+      if (!site.siteFile.empty() && !warnedUser) {
+        // Set before the message, so that a repaint meanwhile does not warn again.
+        warnedUser = true;
+        c.pTilt = false;
+        const std::string text =
+            "Unable to find SiteWindow and samplefiles.  Cannot tilt-correct Present Day Field";
+        if (painting_) {
+          QMetaObject::invokeMethod(
+              this, [text] { thePrompter().message(text); }, Qt::QueuedConnection);
+        } else {
+          thePrompter().message(text);
+        }
+      }
+      return;
+    case DipoleMarker::Kind::None:
+    case DipoleMarker::Kind::NeedsMeanBedding:
+      return;
+  }
+}
+
+void SiteEQareaWindow::formMeanBedding() {
+  beddingQueued_ = false;
+  if (!site_ || !pdfshown) return;
+  const Site& site = site_->site();
+  if (!site.hasMeanBedding()) site_->meanstrikedip(numSamples);
+  // Without a mean the next paint tries again; a repaint now would only loop.
+  if (site.hasMeanBedding()) plot_->update();
+}
+
 // ---- The canvas ----
 
 void SiteEQareaWindow::EQareaPlot_Open() {
@@ -427,6 +526,17 @@ void SiteEQareaWindow::EQareaPlot_Open() {
   plot_->vScrollBar = vBar_;
   plot_->scHeight = plot_->height();
   plot_->scWidth = plot_->width();
+}
+
+void SiteEQareaWindow::EQareaPlot_Paint(QPainter& g) {
+  if (!pdfshown) return;
+  painting_ = true;
+  plotpdf(g);
+  painting_ = false;
+}
+
+void SiteEQareaWindow::EQareaPlot_DrawExtra(QPainter& g) {
+  if (pdfshown) plotpdf(g);
 }
 
 void SiteEQareaWindow::EQareaPlot_Resize() {
@@ -505,6 +615,93 @@ void SiteEQareaWindow::PlotPointHere_MouseUp(SiteEQareaPlotPoint* point, long lo
   lastUpTicks = t;
   lastUpX = x;
   lastUpY = y;
+}
+
+// ---- Copy, print, save and the dipole ----
+
+const VellPrefs& SiteEQareaWindow::displayPrefs() const {
+  if (site_) return site_->sitePrefs();
+  if (Utilities::globalPrefs) return *Utilities::globalPrefs;
+  static const VellPrefs defaults = [] {
+    VellPrefs p;
+    p.setDefault();
+    return p;
+  }();
+  return defaults;
+}
+
+void SiteEQareaWindow::useSizes(long long labelMode, long long labelSize, double pointSize) {
+  EQCanvas& c = *plot_;
+  c.drawLabel = labelMode;
+  c.labelSize = labelSize;
+  // The canvas derives the symbols' half-size from this at every drawing.
+  c.StandardSymbolSize = LevelPlot::symbolSize(pointSize);
+}
+
+void SiteEQareaWindow::useScreenSizes() {
+  const VellPrefs& p = displayPrefs();
+  useSizes(p.LabelEQScreen, p.LabelEQSizeScreen, p.PointEQScreenSize);
+}
+
+bool SiteEQareaWindow::_EditCopy_Action() {
+  const VellPrefs& p = displayPrefs();
+  useSizes(p.LabelEQCopy, p.LabelEQSizeCopy, p.PointEQCopySize);
+  auto* mime = new QMimeData;
+  mime->setImageData(plot_->MakePicture());
+  QApplication::clipboard()->setMimeData(mime);
+  // The screen never showed the copy sizes: no repaint.
+  useScreenSizes();
+  return false;
+}
+
+bool SiteEQareaWindow::readyPrinter(QPrinter& printer) {
+  // The dialogs belong to no window.
+  if (App* app = App::instance()) return app->setUpPrinter(printer, nullptr);
+  return thePrintPort().pageSetup(printer) && thePrintPort().printDialog(printer, nullptr);
+}
+
+bool SiteEQareaWindow::_FilePrint_Action() {
+  QPrinter printer(QPrinter::HighResolution);
+  if (!readyPrinter(printer)) return false;
+  const int resolution = printer.resolution() > 0 ? printer.resolution() : 72;
+  QPainter g;
+  if (!g.begin(&printer)) return false;
+  const VellPrefs& p = displayPrefs();
+  useSizes(p.LabelEQPrint, p.LabelEQSizePrint, p.PointEQPrintSize);
+  const bool printed = plot_->PrintPicture(g, resolution, 0);
+  g.end();
+  useScreenSizes();
+  return printed;
+}
+
+bool SiteEQareaWindow::_fileSaveAs_Action() {
+  QFileDialog dialog(this, "Save As");
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  QStringList filters;
+  for (const PictureFormat& f : kPictureFormats) filters << f.filter;
+  dialog.setNameFilters(filters);
+  dialog.setDefaultSuffix(kPictureFormats[0].suffix);
+  // A name typed without a suffix takes that of the format chosen.
+  connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
+    for (const PictureFormat& f : kPictureFormats)
+      if (filter == f.filter) dialog.setDefaultSuffix(f.suffix);
+  });
+  if (Modal::run(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+  const QString path = dialog.selectedFiles().first();
+  QString error;
+  if (!plot_->SavePicture(path, error)) {
+    thePrompter().message("Could not write " + toBytes(QFileInfo(path).fileName()) + ": " +
+                          toBytes(error));
+    return false;
+  }
+  return true;
+}
+
+bool SiteEQareaWindow::_PDF_Action() {
+  pdfshown = !pdfshown;
+  plot_->update();
+  return true;
 }
 
 // ---- Stepping and animation ----

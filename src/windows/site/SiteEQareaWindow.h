@@ -3,8 +3,9 @@
 // one equal-area net, the level chosen in a pop-up or animated through the site's levels, in
 // geographic, tilt-corrected or core coordinates. A small point control lies over each
 // plotted point: hovering names the specimen, a click selects or deselects the point in this
-// view only, a double click opens the specimen through the site window. The window is a view:
-// it changes no specimen, step or file.
+// view only, a double click opens the specimen through the site window. The present-day
+// axial dipole can be drawn over the plot, and the plot copied, printed and saved as a picture.
+// The window is a view: it changes no specimen, step or file.
 //
 // The site window creates it and calls LoadSite once; the window then lives on the levels that
 // call collected (the specimens read afresh for this window alone), and shows the site as it
@@ -25,8 +26,11 @@ class CanvasScrollBar;
 class EQCanvas;
 class QComboBox;
 class QLabel;
+class QPainter;
+class QPrinter;
 class QTimer;
 class QToolButton;
+class VellPrefs;
 
 class SiteEQareaWindow : public VellWindow {
   Q_OBJECT
@@ -57,6 +61,10 @@ class SiteEQareaWindow : public VellWindow {
   long long DoubleClickTime = 0;
   // The level animation runs.
   bool playing = false;
+  // The present-day axial dipole is drawn on the screen, in copies, pictures and prints.
+  bool pdfshown = false;
+  // The user was told once that the dipole cannot be tilt-corrected.
+  bool warnedUser = false;
 
   // ---- Operations ----
 
@@ -75,6 +83,12 @@ class SiteEQareaWindow : public VellWindow {
   void resetColors();
   // Point k takes state 0 (hidden), 1 (shown) or 2 (selected) in this window only.
   void changeStepSelect(long long k, long long state);
+  // Draws the present-day axial-dipole direction at the site's latitude onto g, tilt-corrected
+  // with the site's mean bedding in the tilt-corrected view when the preferences ask for it;
+  // nothing without a latitude. A mean bedding not yet formed is formed (on the screen after
+  // the paint, with a repaint once there is one); a bedding that is not a number turns the
+  // tilt correction off until the next resetColors and warns once.
+  void plotpdf(QPainter& g);
 
   // ---- Controls ----
 
@@ -97,6 +111,10 @@ class SiteEQareaWindow : public VellWindow {
 
   void EQareaPlot_Open();
   void EQareaPlot_Resize();
+  // After the plot is drawn on the screen (Paint), or into a picture or onto a page
+  // (DrawExtra): the dipole while it is shown.
+  void EQareaPlot_Paint(QPainter& g);
+  void EQareaPlot_DrawExtra(QPainter& g);
   void PlotPointHere_MouseEnter(SiteEQareaPlotPoint* point);
   void PlotPointHere_MouseExit(SiteEQareaPlotPoint* point);
   bool PlotPointHere_MouseDown(SiteEQareaPlotPoint* point, long long x, long long y);
@@ -112,6 +130,18 @@ class SiteEQareaWindow : public VellWindow {
   void Event_Resized();
   // Window > Locality List: the site window, shown again and brought forward.
   bool _WindowLocalityList_Action();
+  // Edit > Copy: a picture of the plot at the copy sizes of the preferences on the clipboard;
+  // the screen sizes again after. Answers false, as Copy passes on.
+  bool _EditCopy_Action();
+  // File > Print: one page at the printer's resolution and the print sizes, after the page
+  // setup (the first time in the run) and the print dialog; false when either is cancelled or
+  // the page cannot be started, the canvas then untouched.
+  bool _FilePrint_Action();
+  // File > Save As: the plot as on the screen, to a PNG, SVG or PDF file chosen by the user;
+  // false after a cancel, or after "Could not write " + name + ": " + the reason.
+  bool _fileSaveAs_Action();
+  // Shows or hides the axial dipole and repaints the plot. True.
+  bool _PDF_Action();
 
   // ---- VellWindow ----
 
@@ -133,8 +163,20 @@ class SiteEQareaWindow : public VellWindow {
   const LocDemagLevel* selectedLevel() const;
   // Point controls for positions 1 to n, the surplus closed, each kept one like a new one.
   void fitPointControls(std::size_t n);
+  // The site's preferences; the global ones (or the defaults) before a site is loaded.
+  const VellPrefs& displayPrefs() const;
+  // The canvas's label mode, label size and symbol size for one use.
+  void useSizes(long long labelMode, long long labelSize, double pointSize);
+  void useScreenSizes();
+  // The page setup (first print of the run) and the print dialog; true to print.
+  static bool readyPrinter(QPrinter& printer);
+  // Forms the site's mean bedding after a paint that needed it; repaints once there is one.
+  void formMeanBedding();
 
   QPointer<SiteWindow> site_;
+  // A screen paint is under way: what would open a dialog waits until it ends.
+  bool painting_ = false;
+  bool beddingQueued_ = false;
   QWidget* content_ = nullptr;
   EQCanvas* plot_ = nullptr;
   SiteEQareaPlotPoint* template_ = nullptr;

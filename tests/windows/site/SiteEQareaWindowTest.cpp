@@ -1,10 +1,14 @@
 // The locality equal-area window: opened from its site window on copies of real and of small
 // hand-made sites, its levels and the specimens plotted at each, its place in the site
 // window's close rule, its layout, the point controls over the points (placing, colours,
-// sizes, clicks and hovering), and the stepping and animation through the levels.
+// sizes, clicks and hovering), the stepping and animation through the levels, double clicks
+// that open a specimen, the present-day axial-dipole marker, and copying, printing and saving
+// the plot.
 
 #include "windows/site/SiteWindowTestSupport.h"
 
+#include "app/PdfPrintPort.h"
+#include "app/PrintPort.h"
 #include "canvas/CanvasScrollBar.h"
 #include "canvas/CanvasTestSupport.h"
 #include "canvas/EQCanvas.h"
@@ -16,14 +20,19 @@
 #include "windows/site/SiteEQareaWindow.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QEnterEvent>
+#include <QFileDialog>
 #include <QLabel>
+#include <QPrinter>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
+#include <cmath>
 #include <cstdio>
+#include <limits>
 #include <utility>
 
 using namespace sitetest;
@@ -738,6 +747,589 @@ TEST_F(LocalityWindow, ControlsHideWhilePlayingAndArePlacedWhenItStops) {
     EXPECT_TRUE(l->pointControls[i]->visibleFlag()) << i;
   EXPECT_EQ(l->LevelPopupMenu()->currentIndex(), 1) << "the level on show is plotted again";
   expectControlsOnTheirPoints(*l);
+}
+
+// ---- Real sites: hovering, clicking and double clicks ----
+
+class LocalityOnBl9 : public LocalityWindow {
+ protected:
+  void SetUp() override {
+    LocalityWindow::SetUp();
+    if (!fs::exists(testsupport::testDataDir() / "cit" / "bl9-1")) return;
+    site = openCopy("bl9-1", "bl9-1.sam");
+    l = localityOf(site);
+    // Marker colours that nothing else of the plot wears, and a filled square to find.
+    VellPrefs& prefs = site->sitePrefs();
+    prefs.PDFlhcolor = RGBColor(0, 200, 0);
+    prefs.PDFuhcolor = RGBColor(0, 0, 230);
+    prefs.PDFsymbol = 0;
+    prefs.PDFtilt = true;
+    if (l) l->resetColors();
+  }
+
+  // The specimen's list windows, open or hidden.
+  static std::vector<VellWindow*> listsOf(const QString& name) {
+    std::vector<VellWindow*> found;
+    for (QWidget* w : WindowRegistry::instance().windows()) {
+      auto* v = qobject_cast<VellWindow*>(w);
+      if (v && v->windowKind() == WindowKind::SampleList && v->title().endsWith(":" + name))
+        found.push_back(v);
+    }
+    return found;
+  }
+  static void hideLists() {
+    for (QWidget* w : WindowRegistry::instance().windows()) {
+      auto* v = qobject_cast<VellWindow*>(w);
+      if (v && v->windowKind() == WindowKind::SampleList) v->hide();
+    }
+  }
+  // The names whose list window a release opened (or brought back), every list hidden before.
+  QStringList clickAt(int point, QPoint at, long long tick) {
+    hideLists();
+    clock.now = tick;
+    QTest::mouseClick(l->pointControls[point], Qt::LeftButton, {}, at);
+    QStringList shown;
+    for (QWidget* w : WindowRegistry::instance().windows()) {
+      auto* v = qobject_cast<VellWindow*>(w);
+      if (v && v->windowKind() == WindowKind::SampleList && !v->isHidden())
+        shown << v->title().section(':', -1);
+    }
+    return shown;
+  }
+
+  QPoint markerPixel(double dec, double inc) const {
+    const EQCanvas& c = *l->EQareaPlot();
+    return {int(c.XS(EQCanvas::decinc2EQx(dec, inc))), int(c.YS(-EQCanvas::decinc2EQY(dec, inc)))};
+  }
+  QImage screen() const { return l->EQareaPlot()->grab().toImage(); }
+  static void runQueued() { QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall); }
+
+  const QColor kLower{0, 200, 0}, kUpper{0, 0, 230};
+  canvastest::ManualClock clock;
+  SiteWindow* site = nullptr;
+  SiteEQareaWindow* l = nullptr;
+};
+
+TEST_F(LocalityOnBl9, HoverAndClickChangeOnlyThisView) {
+  VELLACOR_REQUIRE_TESTDATA();
+  ASSERT_TRUE(l);
+  const std::string before = testsupport::readFile(dir / "bl9-1" / "BL9001-1");
+  std::vector<long long> on;
+  for (const auto& level : l->Steps)
+    for (const auto& step : level.SampleSteps) on.push_back(step ? step->On : -1);
+  SiteEQareaPlotPoint* p = l->pointControls[1];
+  ASSERT_EQ(p->SumText, "BL9001-1");
+
+  enter(p);
+  EXPECT_EQ(l->IDtext()->text(), "BL9001-1") << "a shown point: its specimen, in black";
+  EXPECT_EQ(textColour(l->IDtext()), kBlack);
+  QTest::mouseClick(p, Qt::LeftButton, {}, QPoint(3, 3));
+  EXPECT_EQ(l->EQareaPlot()->pt_vis[1], 2) << "a click selects";
+  EXPECT_EQ(textColour(l->IDtext()), kRed);
+  leave(p);
+  EXPECT_EQ(l->IDtext()->text(), "") << "leaving empties the read-out";
+  EXPECT_EQ(textColour(l->IDtext()), kBlack);
+  enter(p);
+  EXPECT_EQ(l->IDtext()->text(), "BL9001-1") << "a selected point: its specimen, in red";
+  EXPECT_EQ(textColour(l->IDtext()), kRed);
+  clock.now += 1000;  // far from the first click: no double click
+  QTest::mouseClick(p, Qt::LeftButton, {}, QPoint(3, 3));
+  EXPECT_EQ(l->EQareaPlot()->pt_vis[1], 1) << "a second click unselects";
+  EXPECT_EQ(textColour(l->IDtext()), kBlack);
+
+  // Nothing outside the window moved: no list window, no step state, no file.
+  EXPECT_TRUE(listsOf("BL9001-1").empty());
+  std::vector<long long> after;
+  for (const auto& level : l->Steps)
+    for (const auto& step : level.SampleSteps) after.push_back(step ? step->On : -1);
+  EXPECT_EQ(after, on);
+  EXPECT_EQ(testsupport::readFile(dir / "bl9-1" / "BL9001-1"), before);
+
+  // Another level or another frame shows every point unselected.
+  for (auto choose : {+[](SiteEQareaWindow* w) { w->LevelPopupMenu()->setCurrentIndex(1); },
+                      +[](SiteEQareaWindow* w) { w->CoordinatePopup()->setCurrentIndex(1); }}) {
+    clock.now += 1000;
+    QTest::mouseClick(l->pointControls[2], Qt::LeftButton, {}, QPoint(3, 3));
+    ASSERT_EQ(l->EQareaPlot()->pt_vis[2], 2);
+    choose(l);
+    for (std::size_t i = 1; i < l->EQareaPlot()->pt_vis.size(); ++i)
+      EXPECT_EQ(l->EQareaPlot()->pt_vis[i], 1) << i;
+  }
+}
+
+TEST_F(LocalityOnBl9, TwoReleasesCloseInTimeAndPlaceOpenTheSpecimen) {
+  VELLACOR_REQUIRE_TESTDATA();
+  ASSERT_TRUE(l);
+  l->DoubleClickTime = 30;
+  struct Case {
+    const char* rule;
+    long long gap;  // ticks between the releases
+    QPoint first, second;
+    int secondPoint;
+    QStringList opened;
+  } cases[] = {
+      {"30 ticks and 5 pixels each way: a double click", 30, {1, 1}, {6, 6}, 1, {"BL9001-1"}},
+      {"one tick too late", 31, {1, 1}, {6, 6}, 1, {}},
+      {"6 pixels apart across", 30, {0, 1}, {6, 1}, 1, {}},
+      {"6 pixels apart down", 30, {1, 0}, {1, 6}, 1, {}},
+      {"a square, not a circle: 5 and 5 still count", 1, {0, 0}, {5, 5}, 1, {"BL9001-1"}},
+      {"a click on one point, then on another: the second's specimen",
+       10,
+       {3, 3},
+       {3, 3},
+       2,
+       {"BL9002-1"}},
+  };
+  long long t = 1000;
+  for (const Case& c : cases) {
+    t += 1000;
+    EXPECT_TRUE(clickAt(1, c.first, t).isEmpty()) << c.rule << ": one release opens nothing";
+    EXPECT_EQ(clickAt(c.secondPoint, c.second, t + c.gap), c.opened) << c.rule;
+    // Two presses toggle the point twice: it ends as it was.
+    if (c.secondPoint == 1) {
+      EXPECT_EQ(l->EQareaPlot()->pt_vis[1], 1) << c.rule;
+    }
+  }
+  EXPECT_EQ(listsOf("BL9001-1").size(), 1u) << "opened once, then brought back";
+
+  // Three quick clicks: the third release pairs with the second.
+  t += 1000;
+  int opens = 0;
+  for (int i = 0; i < 3; ++i) opens += clickAt(3, {3, 3}, t + 5 * i).size();
+  EXPECT_EQ(opens, 2);
+  EXPECT_TRUE(scripted.messages.empty());
+}
+
+TEST_F(LocalityOnBl9, ADoubleClickWithoutASiteWindowOpensNothing) {
+  SiteEQareaWindow w;
+  w.DoubleClickTime = 30;
+  // A window whose site was never loaded: no points but the template, and nothing to open.
+  clock.now = 500;
+  w.PlotPointHere_MouseUp(w.PlotPointHere(0), 3, 3);
+  w.PlotPointHere_MouseUp(w.PlotPointHere(0), 3, 3);
+  EXPECT_EQ(w.lastUpTicks, 500);
+  for (QWidget* window : WindowRegistry::instance().windows()) {
+    auto* v = qobject_cast<VellWindow*>(window);
+    EXPECT_FALSE(v && v->windowKind() == WindowKind::SampleList);
+  }
+}
+
+// ---- The present-day axial dipole ----
+
+TEST_F(LocalityOnBl9, TheMarkerLiesAtTheDipoleOfTheSitesLatitude) {
+  VELLACOR_REQUIRE_TESTDATA();
+  ASSERT_TRUE(l);
+  ASSERT_EQ(site->site().latitude, 45);
+  ASSERT_TRUE(l->_PDF_Action());
+  struct Case {
+    const char* rule;
+    double latitude, inclination;
+    bool lower;
+  } cases[] = {
+      {"45 N: down at 63.43, in the lower-hemisphere colour", 45, 63.43, true},
+      {"30 S: up at 49.11, in the upper-hemisphere colour", -30, -49.11, false},
+      {"the equator: on the primitive circle at north, counted as upper", 0, 0, false},
+  };
+  for (const Case& c : cases) {
+    site->site().latitude = c.latitude;
+    const QImage img = screen();
+    const QPoint at = markerPixel(0, c.inclination);
+    EXPECT_TRUE(canvastest::colourNear(img, at.x(), at.y(), c.lower ? kLower : kUpper, 2))
+        << c.rule;
+    EXPECT_EQ(canvastest::countColour(img, c.lower ? kUpper : kLower), 0) << c.rule;
+  }
+}
+
+TEST_F(LocalityOnBl9, AMissingLatitudeDrawsNoDipole) {
+  VELLACOR_REQUIRE_TESTDATA();
+  ASSERT_TRUE(l);
+  WindowRegistry::instance().bringToFront(l);
+  app->EnableMenuItems();
+  ASSERT_TRUE(MenuItems::PDF()->isEnabled());
+  app->routeCommand("PDF");
+  ASSERT_TRUE(l->pdfshown);
+  ASSERT_GT(canvastest::countColour(screen(), kLower), 0);
+  // Cleared while shown: nothing draws a false dipole, and the command goes.
+  site->site().latitude = Site::kMissing;
+  app->EnableMenuItems();
+  EXPECT_FALSE(MenuItems::PDF()->isEnabled());
+  for (int frame : {0, 1, 2}) {
+    l->CoordinatePopup()->setCurrentIndex(frame);
+    for (const QImage& img : {screen(), l->EQareaPlot()->MakePicture()}) {
+      EXPECT_EQ(canvastest::countColour(img, kLower), 0) << frame;
+      EXPECT_EQ(canvastest::countColour(img, kUpper), 0) << frame;
+    }
+  }
+}
+
+TEST_F(LocalityOnBl9, TheTiltCorrectedViewTurnsTheDipoleWithTheMeanBedding) {
+  VELLACOR_REQUIRE_TESTDATA();
+  ASSERT_TRUE(l);
+  l->_PDF_Action();
+  l->CoordinatePopup()->setCurrentIndex(1);
+  struct Case {
+    const char* rule;
+    double strike, dip, magdec;
+  } cases[] = {
+      {"a bed dipping 30 south lifts the field over the vertical", 90, 30, 0},
+      {"the declination turns the compass strike: 80 + 10 is the same bed", 80, 30, 10},
+  };
+  for (const Case& c : cases) {
+    site->site().MeanStr = c.strike;
+    site->site().MeanDip = c.dip;
+    site->site().magdec = c.magdec;
+    l->EQareaPlot()->PDFvector = myVector();
+    const QImage img = screen();
+    const myVector& v = l->EQareaPlot()->PDFvector;
+    EXPECT_NEAR(v.declination(), 180, 0.01) << c.rule;
+    EXPECT_NEAR(v.inclination(), 86.565, 0.01) << c.rule;
+    const QPoint at = markerPixel(180, 86.565);
+    EXPECT_TRUE(canvastest::colourNear(img, at.x(), at.y(), kLower, 2)) << c.rule;
+  }
+
+  // Untilted, and PDFvector left alone: the core view, and tilt correction turned off.
+  struct Untilted {
+    const char* rule;
+    int frame;
+    bool tilt;
+  } untilted[] = {{"the core view is never tilt-corrected", 2, true},
+                  {"the preferences turn tilt correction off", 1, false}};
+  for (const Untilted& u : untilted) {
+    site->sitePrefs().PDFtilt = u.tilt;
+    l->CoordinatePopup()->setCurrentIndex(u.frame);
+    l->resetColors();
+    l->EQareaPlot()->PDFvector = myVector();
+    const QImage img = screen();
+    EXPECT_EQ(l->EQareaPlot()->PDFvector.length(), 0) << u.rule;
+    const QPoint at = markerPixel(0, 63.43);
+    EXPECT_TRUE(canvastest::colourNear(img, at.x(), at.y(), kLower, 2)) << u.rule;
+  }
+}
+
+TEST_F(LocalityOnBl9, AMeanBeddingNotYetKnownIsFormedAfterTheFirstTiltCorrectedPaint) {
+  VELLACOR_REQUIRE_TESTDATA();
+  ASSERT_TRUE(l);
+  site->site().MeanStr = Site::kMissing;
+  site->site().MeanDip = Site::kMissing;
+  site->site().isChanged = false;
+  site->SetWindowModified(false);
+  l->_PDF_Action();
+  l->CoordinatePopup()->setCurrentIndex(1);
+  QImage img = screen();
+  EXPECT_EQ(canvastest::countColour(img, kLower), 0) << "the paint itself reads no specimen";
+  runQueued();
+  // Every specimen of the site lies flat: the mean bedding is flat too.
+  EXPECT_TRUE(site->site().hasMeanBedding());
+  EXPECT_NEAR(site->site().MeanDip, 0, 1e-6);
+  EXPECT_TRUE(site->site().isChanged) << "the site is marked";
+  EXPECT_TRUE(site->isModified());
+  img = screen();
+  const QPoint at = markerPixel(0, 63.43);
+  EXPECT_TRUE(canvastest::colourNear(img, at.x(), at.y(), kLower, 2));
+  EXPECT_NEAR(l->EQareaPlot()->PDFvector.inclination(), 63.43, 0.01);
+  EXPECT_TRUE(scripted.messages.empty());
+}
+
+TEST_F(LocalityOnBl9, ABeddingThatIsNotANumberWarnsOnceWhenTheSiteHasAFile) {
+  VELLACOR_REQUIRE_TESTDATA();
+  ASSERT_TRUE(l);
+  const std::string warning =
+      "Unable to find SiteWindow and samplefiles.  Cannot tilt-correct Present Day Field";
+  struct Case {
+    const char* rule;
+    bool hasFile;
+    std::vector<std::string> messages;
+  } cases[] = {
+      {"with a data file: warned once, the tilt correction off", true, {warning}},
+      {"without one: nothing changes", false, {}},
+  };
+  for (const Case& c : cases) {
+    l->warnedUser = false;
+    scripted.messages.clear();
+    if (!c.hasFile) site->site().siteFile.clear();
+    site->site().MeanStr = std::numeric_limits<double>::quiet_NaN();
+    site->site().MeanDip = 20;
+    if (!l->pdfshown) l->_PDF_Action();
+    l->CoordinatePopup()->setCurrentIndex(1);
+    for (int paint = 0; paint < 3; ++paint) {
+      screen();
+      l->EQareaPlot()->MakePicture();
+      runQueued();
+    }
+    EXPECT_EQ(scripted.messages, c.messages) << c.rule;
+    EXPECT_EQ(l->warnedUser, c.hasFile) << c.rule;
+    EXPECT_EQ(l->EQareaPlot()->pTilt, !c.hasFile) << c.rule;
+    if (c.hasFile) {
+      // Untilted until the preferences are read again.
+      const QPoint at = markerPixel(0, 63.43);
+      EXPECT_TRUE(canvastest::colourNear(screen(), at.x(), at.y(), kLower, 2)) << c.rule;
+      l->resetColors();
+      EXPECT_TRUE(l->EQareaPlot()->pTilt) << c.rule;
+      screen();
+      runQueued();
+      EXPECT_EQ(scripted.messages.size(), 1u) << "never twice in one window";
+    }
+  }
+}
+
+TEST_F(LocalityOnBl9, AHiddenDipoleIsNeverWorkedOut) {
+  VELLACOR_REQUIRE_TESTDATA();
+  ASSERT_TRUE(l);
+  ASSERT_FALSE(l->pdfshown);
+  l->CoordinatePopup()->setCurrentIndex(1);
+  for (double strike : {Site::kMissing, std::numeric_limits<double>::quiet_NaN()}) {
+    site->site().MeanStr = strike;
+    site->site().MeanDip = Site::kMissing == strike ? Site::kMissing : 20;
+    site->site().isChanged = false;
+    screen();
+    l->EQareaPlot()->MakePicture();
+    runQueued();
+    EXPECT_FALSE(l->warnedUser);
+    EXPECT_TRUE(l->EQareaPlot()->pTilt);
+    EXPECT_FALSE(site->site().isChanged) << "no mean bedding formed";
+    EXPECT_EQ(site->site().MeanDip, strike == Site::kMissing ? Site::kMissing : 20);
+  }
+  EXPECT_TRUE(scripted.messages.empty());
+}
+
+// ---- The dipole command, copy, print and save ----
+
+TEST_F(LocalityOnBl9, TheDipoleShowsOnScreenInCopiesPicturesAndPrintsOnlyWhileShown) {
+  VELLACOR_REQUIRE_TESTDATA();
+  ASSERT_TRUE(l);
+  WindowRegistry::instance().bringToFront(l);
+  app->EnableMenuItems();
+  for (QAction* a :
+       {MenuItems::EditCopy(), MenuItems::FilePrint(), MenuItems::FileSaveAs(), MenuItems::PDF()})
+    EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
+  EXPECT_EQ(MenuItems::FileSaveAs()->text(), "Save As...");
+  EXPECT_EQ(MenuItems::PDF()->text(), "Show Axial Dipole");
+
+  PdfPrintPort port{toQString(dir / "unused.pdf")};
+  setPrintPort(&port);
+  const QPoint at = markerPixel(0, 63.43);
+  int picture = 0;
+  // Every output of the plot in its current state, as images, and the size of a printed page.
+  auto outputs = [&] {
+    std::vector<QImage> images{screen()};
+    app->routeCommand("EditCopy");
+    images.push_back(QApplication::clipboard()->image());
+    const fs::path file = dir / ("picture" + std::to_string(++picture) + ".png");
+    modal.set([&](QDialog& d) {
+      auto* f = qobject_cast<QFileDialog*>(&d);
+      if (!f) return int(QDialog::Rejected);
+      f->selectFile(toQString(file));
+      return int(QDialog::Accepted);
+    });
+    app->routeCommand("fileSaveAs");
+    images.push_back(QImage(toQString(file)));
+    return images;
+  };
+  auto printedSize = [&](const std::string& name) {
+    PdfPrintPort page{toQString(dir / name)};
+    setPrintPort(&page);
+    EXPECT_TRUE(l->_FilePrint_Action());
+    setPrintPort(&port);
+    return fs::file_size(dir / name);
+  };
+
+  const std::vector<QImage> hidden = outputs();
+  const auto hiddenPage = printedSize("hidden.pdf");
+  for (const QImage& img : hidden) {
+    ASSERT_FALSE(img.isNull());
+    EXPECT_FALSE(canvastest::colourNear(img, at.x(), at.y(), kLower, 2));
+  }
+
+  app->routeCommand("PDF");
+  EXPECT_TRUE(l->pdfshown);
+  EXPECT_EQ(MenuItems::PDF()->text(), "Hide Axial Dipole");
+  const std::vector<QImage> shown = outputs();
+  for (const QImage& img : shown)
+    EXPECT_TRUE(canvastest::colourNear(img, at.x(), at.y(), kLower, 2));
+  EXPECT_GT(printedSize("shown.pdf"), hiddenPage) << "the page holds the marker too";
+
+  app->routeCommand("PDF");
+  EXPECT_FALSE(l->pdfshown);
+  EXPECT_EQ(MenuItems::PDF()->text(), "Show Axial Dipole");
+  // Shown and hidden again: the first pictures, pixel for pixel.
+  const std::vector<QImage> again = outputs();
+  for (std::size_t i = 0; i < again.size(); ++i) EXPECT_EQ(again[i], hidden[i]) << i;
+  EXPECT_EQ(printedSize("again.pdf"), hiddenPage);
+  setPrintPort(nullptr);
+}
+
+// A modal runner that chooses the file in a save dialog.
+Modal::Runner choosing(const fs::path& file) {
+  return [file](QDialog& d) {
+    auto* f = qobject_cast<QFileDialog*>(&d);
+    if (!f) {
+      ADD_FAILURE() << "not a file dialog";
+      return int(QDialog::Rejected);
+    }
+    f->selectFile(toQString(file));
+    return int(QDialog::Accepted);
+  };
+}
+
+// A print port whose printer has the resolution given, and whose print dialog may be cancelled.
+class PrinterAt : public PdfPrintPort {
+ public:
+  PrinterAt(QString file, int dpi) : PdfPrintPort(std::move(file)), dpi_(dpi) {}
+  bool pageSetup(QPrinter& printer) override {
+    order += "setup ";
+    return PdfPrintPort::pageSetup(printer);
+  }
+  bool printDialog(QPrinter& printer, QWidget* parent) override {
+    order += "print ";
+    PdfPrintPort::printDialog(printer, parent);
+    printer.setResolution(dpi_);
+    return !refuse;
+  }
+  bool refuse = false;
+  std::string order;  // the dialogs in the order shown
+
+ private:
+  int dpi_;
+};
+
+struct Drawn {
+  std::int64_t standardSize = -1, symbolSize = -1, label = -1, labelSize = -1, dpi = -1;
+  int count = 0;
+};
+
+// Records the canvas's sizes each time the plot is drawn into a picture or onto a page, then
+// lets the window add its dipole.
+Drawn& watchDrawing(SiteEQareaWindow* l, Drawn& drawn) {
+  EQCanvas* c = l->EQareaPlot();
+  auto window = c->eqOn.DrawExtra;
+  c->eqOn.DrawExtra = [c, window, &drawn](QPainter& g) {
+    drawn = {c->StandardSymbolSize, c->SymbolSize, c->drawLabel,
+             c->labelSize,          c->dpi,        drawn.count + 1};
+    window(g);
+  };
+  return drawn;
+}
+
+TEST_F(LocalityOnBl9, CopyPrintAndSaveDrawAtTheirOwnSizes) {
+  VELLACOR_REQUIRE_TESTDATA();
+  ASSERT_TRUE(l);
+  VellPrefs& prefs = site->sitePrefs();
+  prefs.PointEQScreenSize = 7;
+  prefs.LabelEQScreen = 0;
+  prefs.LabelEQSizeScreen = 5;
+  prefs.PointEQCopySize = 9.7;
+  prefs.LabelEQCopy = 1;
+  prefs.LabelEQSizeCopy = 12;
+  prefs.PointEQPrintSize = 11.2;
+  prefs.LabelEQPrint = 2;
+  prefs.LabelEQSizePrint = 10;
+  l->resetColors();
+  Drawn drawn;
+  watchDrawing(l, drawn);
+  const EQCanvas& c = *l->EQareaPlot();
+  auto expectScreenSizes = [&](const char* after) {
+    EXPECT_EQ(c.StandardSymbolSize, 7) << after;
+    EXPECT_EQ(c.drawLabel, 0) << after;
+    EXPECT_EQ(c.labelSize, 5) << after;
+  };
+
+  EXPECT_FALSE(l->_EditCopy_Action()) << "Copy passes on";
+  EXPECT_EQ(drawn.standardSize, 9) << "the copy size cut to whole pixels";
+  EXPECT_EQ(drawn.symbolSize, (9 - 1) * 72 / 144);
+  EXPECT_EQ(drawn.label, 1);
+  EXPECT_EQ(drawn.labelSize, 12);
+  expectScreenSizes("a copy");
+
+  const fs::path saved = dir / "plot.png";
+  modal.set(choosing(saved));
+  EXPECT_TRUE(l->_fileSaveAs_Action());
+  EXPECT_EQ(drawn.standardSize, 7) << "Save As draws what the screen shows";
+  EXPECT_EQ(drawn.label, 0);
+  EXPECT_EQ(drawn.labelSize, 5);
+  EXPECT_EQ(drawn.dpi, 72);
+
+  PrinterAt printer(toQString(dir / "page.pdf"), 300);
+  setPrintPort(&printer);
+  EXPECT_TRUE(l->_FilePrint_Action());
+  EXPECT_EQ(printer.order, "setup print ") << "the first print of the run sets up the page";
+  EXPECT_EQ(drawn.dpi, 300) << "a page at the printer's resolution";
+  EXPECT_EQ(drawn.standardSize, 11);
+  EXPECT_EQ(drawn.symbolSize, (11 - 1) * 300 / 144);
+  EXPECT_EQ(drawn.label, 2);
+  EXPECT_EQ(drawn.labelSize, 10);
+  expectScreenSizes("a print");
+  EXPECT_EQ(c.dpi, 72);
+  EXPECT_TRUE(l->_FilePrint_Action());
+  EXPECT_EQ(printer.order, "setup print print ") << "the page setup is kept for the run";
+  EXPECT_EQ(testsupport::readFile(dir / "page.pdf").substr(0, 5), "%PDF-");
+  setPrintPort(nullptr);
+}
+
+TEST_F(LocalityOnBl9, ACancelledPrintLeavesTheCanvasAlone) {
+  VELLACOR_REQUIRE_TESTDATA();
+  ASSERT_TRUE(l);
+  struct Case {
+    const char* rule;
+    bool refuseSetup, refusePrint;
+    bool setupKept;
+  } cases[] = {
+      {"a cancelled page setup: nothing kept", true, false, false},
+      {"a cancelled print dialog: the accepted page setup is kept", false, true, true},
+  };
+  for (const Case& c : cases) {
+    app->PageSettings = QPageLayout();
+    PrinterAt printer(toQString(dir / "cancelled.pdf"), 300);
+    printer.setConfirm(!c.refuseSetup);
+    printer.refuse = c.refusePrint;
+    setPrintPort(&printer);
+    Drawn drawn;
+    watchDrawing(l, drawn);
+    EQCanvas& canvas = *l->EQareaPlot();
+    // Sizes that no preference holds: any switch would show.
+    canvas.StandardSymbolSize = 23;
+    canvas.drawLabel = 4;
+    canvas.labelSize = 17;
+    EXPECT_FALSE(l->_FilePrint_Action()) << c.rule;
+    EXPECT_EQ(drawn.count, 0) << c.rule;
+    EXPECT_EQ(canvas.StandardSymbolSize, 23) << c.rule;
+    EXPECT_EQ(canvas.drawLabel, 4) << c.rule;
+    EXPECT_EQ(canvas.labelSize, 17) << c.rule;
+    EXPECT_EQ(app->PageSettings.isValid(), c.setupKept) << c.rule;
+    EXPECT_FALSE(fs::exists(dir / "cancelled.pdf")) << c.rule;
+    setPrintPort(nullptr);
+  }
+}
+
+TEST_F(LocalityOnBl9, SaveAsWritesTheChosenFormatOrSaysWhyNot) {
+  VELLACOR_REQUIRE_TESTDATA();
+  ASSERT_TRUE(l);
+  struct Case {
+    const char* rule;
+    std::string name;     // chosen in the dialog; empty: cancelled
+    std::string written;  // the file expected
+    std::string start;    // how it begins
+  } cases[] = {
+      {"a PNG picture", "a.png", "a.png", "\x89PNG"},
+      {"an SVG drawing by its suffix", "b.svg", "b.svg", "<?xml"},
+      {"a one-page PDF by its suffix", "c.pdf", "c.pdf", "%PDF-"},
+      {"a name without suffix becomes a PNG picture", "d", "d.png", "\x89PNG"},
+  };
+  for (const Case& c : cases) {
+    modal.set(choosing(dir / c.name));
+    EXPECT_TRUE(l->_fileSaveAs_Action()) << c.rule;
+    EXPECT_EQ(testsupport::readFile(dir / c.written).substr(0, c.start.size()), c.start) << c.rule;
+  }
+  EXPECT_TRUE(scripted.messages.empty());
+
+  modal.set([](QDialog&) { return int(QDialog::Rejected); });
+  EXPECT_FALSE(l->_fileSaveAs_Action()) << "a cancel writes nothing";
+
+  modal.set(choosing(dir / "no such folder" / "e.png"));
+  EXPECT_FALSE(l->_fileSaveAs_Action());
+  ASSERT_EQ(scripted.messages.size(), 1u);
+  EXPECT_EQ(scripted.messages[0].rfind("Could not write e.png: ", 0), 0u) << scripted.messages[0];
+  EXPECT_GT(scripted.messages[0].size(), std::string("Could not write e.png: ").size())
+      << "the reason follows";
 }
 
 }  // namespace
