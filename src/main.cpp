@@ -7,6 +7,7 @@
 #include "dialogs/BeddingWindow.h"
 #include "dialogs/PrefsWindow.h"
 #include "windows/DocumentOpener.h"
+#include "windows/fits/LSQStratWindow.h"
 #include "windows/specimen/JJ0Window.h"
 
 #include <QApplication>
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
   App app;
   app.EarlyStartup();
   DocumentOpener::install(app);
+  LSQStratWindow::install();
   // Edit > Preferences: a new dialog over the window the user last worked in.
   app.setPreferencesDialogFactory([] { return new PrefsWindow; });
   JJ0Window::registerFactory();

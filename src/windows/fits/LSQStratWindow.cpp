@@ -1,0 +1,340 @@
+#include "windows/fits/LSQStratWindow.h"
+
+#include "app/AppPorts.h"
+#include "app/MenuItems.h"
+#include "canvas/CanvasScrollBar.h"
+#include "canvas/StratCanvas.h"
+#include "windows/fits/LSQListWindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QEvent>
+#include <QMenuBar>
+#include <QPalette>
+
+namespace {
+
+// The fixed part of the layout, at the window's opening height.
+constexpr int kVertBarWidth = 16;
+constexpr int kAxisWidth = 2;
+constexpr int kPaneTop = 61;        // panes 1 and 2, and the level strip
+constexpr int kPaneBottomGap = 32;  // every pane ends 32 above the bottom edge
+constexpr int kVBarTop = 62;
+constexpr int kVBarBottomGap = 14;
+constexpr int kHBarBottomGap = 31;  // the horizontal bars' tops
+
+const char* const kViews[] = {"Declination",   "Inclination",     "MAD",         "VGP Latitude",
+                              "VGP Longitude", "Angle from Mean", "Angle as Bar"};
+
+QFont systemFont12() {
+  QFont font = QApplication::font();
+  font.setPointSize(12);
+  return font;
+}
+
+QComboBox* popup(QWidget* parent, const QString& name, const QStringList& rows, int current,
+                 const QRect& place) {
+  auto* p = new QComboBox(parent);
+  p->setObjectName(name);
+  p->setFont(systemFont12());
+  p->addItems(rows);
+  p->setCurrentIndex(current);
+  p->setGeometry(place);
+  return p;
+}
+
+CanvasScrollBar* bar(QWidget* parent, Qt::Orientation orientation, const QString& name, bool live) {
+  auto* b = new CanvasScrollBar(orientation, parent);
+  b->setObjectName(name);
+  b->setRange(0, 100);
+  b->setValue(0);
+  b->setSingleStep(1);
+  b->setPageStep(20);
+  b->setTracking(live);
+  return b;
+}
+
+}  // namespace
+
+void LSQStratWindow::install() {
+  LSQStratHooks::setMaker([]() -> VellWindow* { return new LSQStratWindow; });
+}
+
+LSQStratWindow::LSQStratWindow(QWidget* parent) : VellWindow(parent) {
+  setTitle("LSQ Strat Window");
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                 Qt::WindowCloseButtonHint);
+  buildControls();
+
+  AddMenuHandler("WindowLSQList", [this] { return _WindowLSQList_Action(); });
+  AddMenuHandler("WindowLSQEQarea", [this] { return _WindowLSQEQarea_Action(); });
+
+  content_->installEventFilter(this);
+  content_->resize(kWidth, kHeight);
+  setMinimumSize(64, 64);
+  setMaximumSize(32000, 32000);
+  resize(kWidth, kHeight + menuBar()->sizeHint().height());
+  show();
+  // The controls open before the window, so that pane 0 keeps the level labels it is given.
+  for (StratCanvas* pane : panes_) pane->Event_Open();
+  axis_->Event_Open();
+  Event_Open();
+}
+
+LSQStratWindow::~LSQStratWindow() = default;
+
+void LSQStratWindow::buildControls() {
+  content_ = new QWidget(this);
+  setCentralWidget(content_);
+  QPalette palette = content_->palette();
+  palette.setColor(QPalette::Window, Qt::white);
+  content_->setPalette(palette);
+  content_->setAutoFillBackground(true);
+
+  const QRect paneRects[kNumPanes] = {{2, 62, 105, 439}, {165, 61, 110, 440}, {280, 61, 110, 440}};
+  for (int i = 0; i < kNumPanes; ++i) {
+    auto* pane = new StratCanvas(content_);
+    pane->setObjectName(QString("StratCanvas1_%1").arg(i));
+    pane->setFocusPolicy(Qt::NoFocus);
+    pane->setGeometry(paneRects[i]);
+    pane->on.Open = [this, i] { StratCanvas1_Open(i); };
+    panes_[std::size_t(i)] = pane;
+  }
+  axis_ = new ScrollableCanvas(content_);
+  axis_->setObjectName("axisCanvas");
+  axis_->setFocusPolicy(Qt::NoFocus);
+  axis_->setGeometry(0, kPaneTop, kAxisWidth, 440);
+  axis_->on.Open = [this] { axisCanvas_Open(); };
+
+  vBar_ = bar(content_, Qt::Vertical, "VertScrollBar", false);
+  vBar_->setGeometry(398, kVBarTop, kVertBarWidth, 457);
+
+  QStringList views;
+  for (const char* v : kViews) views << v;
+  const int popupLefts[kNumPanes] = {49, 164, 280};
+  for (int i = 0; i < kNumPanes; ++i) {
+    views_[std::size_t(i)] = popup(content_, QString("PaneViewPopup_%1").arg(i), views, i,
+                                   QRect(popupLefts[i], 38, 110, 20));
+  }
+  coordinates_ = popup(content_, "CoordinatePopup", {"Geographic", "Tilt-corrected", "Core"}, 0,
+                       QRect(8, 6, 133, 20));
+  const QRect barRects[kNumPanes] = {{2, 502, 160, 16}, {165, 502, 109, 16}, {280, 502, 114, 16}};
+  for (int i = 0; i < kNumPanes; ++i) {
+    // Only the bar under pane 0 scrolls while its thumb is dragged.
+    hBars_[std::size_t(i)] =
+        bar(content_, Qt::Horizontal, QString("HorzScrollBar_%1").arg(i), i == 0);
+    hBars_[std::size_t(i)]->setGeometry(barRects[i]);
+  }
+  poles_ = popup(content_, "PolesPopupMenu", {"Plot planes poles", "Plot Best Points on Arc"}, 0,
+                 QRect(164, 6, 149, 20));
+
+  for (int i = 0; i < kNumPanes; ++i)
+    connect(views_[std::size_t(i)], &QComboBox::currentIndexChanged, this,
+            [this, i] { PaneViewPopup_Change(i); });
+  connect(coordinates_, &QComboBox::currentIndexChanged, this,
+          [this] { CoordinatePopup_Change(); });
+  connect(poles_, &QComboBox::currentIndexChanged, this, [this] { PolesPopupMenu_Change(); });
+}
+
+void LSQStratWindow::layoutVertically() {
+  const int h = content_->height();
+  for (int i = 0; i < kNumPanes; ++i) {
+    StratCanvas* pane = panes_[std::size_t(i)];
+    // Pane 0 starts a pixel lower than the others; all end at the same line.
+    const int top = i == 0 ? kPaneTop + 1 : kPaneTop;
+    pane->setGeometry(pane->x(), top, pane->width(), std::max(0, h - kPaneBottomGap - top));
+    CanvasScrollBar* b = hBars_[std::size_t(i)];
+    b->setGeometry(b->x(), h - kHBarBottomGap, b->width(), b->height());
+  }
+  axis_->setGeometry(0, kPaneTop, kAxisWidth, std::max(0, h - kPaneBottomGap - kPaneTop));
+  vBar_->setGeometry(vBar_->x(), kVBarTop, kVertBarWidth,
+                     std::max(0, h - kVBarBottomGap - kVBarTop));
+}
+
+bool LSQStratWindow::eventFilter(QObject* watched, QEvent* event) {
+  // A resize to the size last laid out (the one delivered as the window shows) moves nothing.
+  if (watched == content_ && event->type() == QEvent::Resize && opened_ &&
+      content_->size() != laidOut_) {
+    layoutVertically();
+    Event_Resized();
+  }
+  return VellWindow::eventFilter(watched, event);
+}
+
+// ---- Opening and layout ----
+
+void LSQStratWindow::StratCanvas1_Open(int index) {
+  StratCanvas* pane = panes_[std::size_t(index)];
+  pane->hScrollBar = hBars_[std::size_t(index)];
+  pane->vScrollBar = vBar_;
+  pane->scHeight = pane->height();
+  pane->scWidth = pane->width();
+  // A zoom of one pane need not keep its aspect: the levels are shared, the values not.
+  pane->AspectFixed = false;
+}
+
+void LSQStratWindow::axisCanvas_Open() {
+  axis_->vScrollBar = vBar_;
+  axis_->scHeight = axis_->height();
+  axis_->scWidth = axis_->width();
+  axis_->AspectFixed = false;
+}
+
+void LSQStratWindow::applyBoxes(const std::vector<StratLayout::PaneBox>& boxes,
+                                bool withPopupWidths) {
+  for (std::size_t i = 0; i < boxes.size() && i < panes_.size(); ++i) {
+    const StratLayout::PaneBox& box = boxes[i];
+    StratCanvas* pane = panes_[i];
+    pane->setGeometry(box.left, pane->y(), box.width, pane->height());
+    QComboBox* view = views_[i];
+    view->setGeometry(box.popupLeft, view->y(), withPopupWidths ? box.popupWidth : view->width(),
+                      view->height());
+    pane->Resize_Canvas();
+    CanvasScrollBar* b = hBars_[i];
+    b->setGeometry(box.left, b->y(), box.width, b->height());
+    pane->ResetScrollBars();
+  }
+}
+
+std::vector<StratLayout::PaneBox> LSQStratWindow::presentBoxes() const {
+  std::vector<StratLayout::PaneBox> boxes;
+  for (int i = 0; i < numPanes; ++i) {
+    const StratCanvas* pane = panes_[std::size_t(i)];
+    const QComboBox* view = views_[std::size_t(i)];
+    boxes.push_back({pane->x(), pane->width(), view->x(), view->width()});
+  }
+  return boxes;
+}
+
+void LSQStratWindow::Event_Open() {
+  numPanes = kNumPanes;
+  panes_[0]->ShowAxisLabels = true;
+  warnedNoStrat = false;
+  myMean = meanDirection{};
+  applyBoxes(
+      StratLayout::openingLayout(content_->width(), panes_[0]->labWidth, vBar_->width(), numPanes),
+      true);
+  laidOut_ = content_->size();
+  opened_ = true;
+}
+
+void LSQStratWindow::Event_Resized() {
+  laidOut_ = content_->size();
+  const std::vector<StratLayout::PaneBox> present = presentBoxes();
+  for (StratCanvas* pane : panes_) pane->hide();
+  const StratLayout::Resized laid = StratLayout::resizeLayout(
+      content_->width(), present, panes_[0]->labWidth, vBar_->width(), axis_->width());
+  applyBoxes(laid.panes, false);
+  for (StratCanvas* pane : panes_) pane->show();
+  vBar_->move(laid.vertScrollBarLeft, vBar_->y());
+  content_->update();
+}
+
+// ---- Loading ----
+
+bool LSQStratWindow::hasList() const {
+  return !myListWindow.isNull();
+}
+
+void LSQStratWindow::loadData(LSQListWindow& list) {
+  myListWindow = &list;
+  // No pane shows half filled: all are hidden until every one is loaded.
+  for (StratCanvas* pane : panes_) pane->hide();
+  const FitList& fits = list.LSQmeasure();
+  myMean = StratPanes::referenceMean(fits);
+  order = StratPanes::orderByLevel(fits);
+  if (order.noStrat && !warnedNoStrat) {
+    thePrompter().message(StratPanes::kNoStratMessage);
+    warnedNoStrat = true;
+  }
+  for (int k = 0; k < numPanes; ++k) loadPaneData(k);
+  for (StratCanvas* pane : panes_) pane->show();
+  setTitle(QString::fromStdString(StratPanes::windowTitle(list.myLSQfile)));
+  update();
+}
+
+void LSQStratWindow::changeStepSel(long long fit, long long state) {
+  (void)fit;
+  (void)state;
+  if (hasList()) loadData(*myListWindow);
+}
+
+void LSQStratWindow::loadPaneData(int p) {
+  if (!hasList() || p < 0 || p >= numPanes) return;
+  const auto view = static_cast<StratPanes::View>(views_[std::size_t(p)]->currentIndex());
+  const auto coordinates = coordinates_->currentIndex() == 1
+                               ? StratPanes::Coordinates::TiltCorrected
+                               : StratPanes::Coordinates::Geographic;
+  const auto placement = poles_->currentIndex() == 1 ? StratPanes::PlanePlacement::BestPointOnArc
+                                                     : StratPanes::PlanePlacement::Poles;
+  const StratPanes::PaneData data = StratPanes::loadPaneData(myListWindow->LSQmeasure(), myMean,
+                                                             order, view, coordinates, placement);
+
+  StratCanvas* pane = panes_[std::size_t(p)];
+  pane->yOrder = order.y_sort_index;
+  pane->xd_Data = data.xd_Data;
+  pane->yd_Data = data.yd_Data;
+  pane->pt_vis = data.pt_vis;
+  pane->shape = data.shape;
+  pane->Graph_Title = QString::fromStdString(data.Graph_Title);
+  pane->fixXlimits = data.fixXlimits;
+  // MAD takes its range from the shown values when the pane recomputes its bounds.
+  if (data.fixXlimits) {
+    pane->x_Min = data.x_Min;
+    pane->x_Max = data.x_Max;
+  }
+  pane->Bars = data.Bars;
+  if (data.Bars) pane->barSplit = data.barSplit;
+  pane->ViewLine = QString::fromStdString(data.ViewLine);
+  pane->DataChanged();
+}
+
+// ---- Pop-ups ----
+
+void LSQStratWindow::PaneViewPopup_Change(int index) {
+  loadPaneData(index);
+}
+
+void LSQStratWindow::CoordinatePopup_Change() {
+  // A fit has no direction in core coordinates: the choice goes back to geographic.
+  if (coordinates_->currentIndex() == 2) {
+    const QSignalBlocker quiet(coordinates_);
+    coordinates_->setCurrentIndex(0);
+  }
+  for (int k = 0; k < numPanes; ++k) loadPaneData(k);
+}
+
+void LSQStratWindow::PolesPopupMenu_Change() {
+  for (int k = 0; k < numPanes; ++k) loadPaneData(k);
+}
+
+// ---- Menus and closing ----
+
+void LSQStratWindow::Event_EnableMenuItems() {
+  // Under a closed list there is nothing for the two Window items to bring forward.
+  if (hasList()) {
+    MenuItems::WindowLSQEQarea()->setEnabled(true);
+    MenuItems::WindowLSQList()->setEnabled(true);
+  }
+  MenuItems::FilePageSetup()->setEnabled(true);
+}
+
+bool LSQStratWindow::_WindowLSQList_Action() {
+  if (!hasList()) return false;
+  myListWindow->show();
+  myListWindow->raise();
+  myListWindow->activateWindow();
+  return true;
+}
+
+bool LSQStratWindow::_WindowLSQEQarea_Action() {
+  if (!hasList()) return false;
+  return myListWindow->openLSQEQareaWindow();
+}
+
+void LSQStratWindow::closeEvent(QCloseEvent* event) {
+  VellWindow::closeEvent(event);
+  if (event->isAccepted() && hasList()) myListWindow->windowGone("LSQStratWindow");
+}
