@@ -7,6 +7,7 @@
 #include "dialogs/BeddingWindow.h"
 #include "dialogs/PrefsWindow.h"
 #include "windows/DocumentOpener.h"
+#include "windows/fits/LSQ_EQ_Plot_Window.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
   App app;
   app.EarlyStartup();
   DocumentOpener::install(app);
+  LSQ_EQ_Plot_Window::install();
   // Edit > Preferences: a new dialog over the window the user last worked in.
   app.setPreferencesDialogFactory([] { return new PrefsWindow; });
 
