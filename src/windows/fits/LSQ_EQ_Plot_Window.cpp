@@ -228,7 +228,8 @@ void LSQ_EQ_Plot_Window::buildControls() {
                    "Plot Whole Plane", "Plot Arc"},
                   QRect(193, 2, 130, 20));
   planes_->setToolTip("Choose how planes or circles are plotted");
-  planes_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  // Wide enough for its longest row in the desktop's font.
+  planes_->resize(std::max(planes_->width(), planes_->sizeHint().width()), planes_->height());
 
   // A control of the window lying over the panel.
   watMenu_ = popup(content_, "WatStatMenu",
