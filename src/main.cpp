@@ -8,6 +8,7 @@
 #include "dialogs/PrefsWindow.h"
 #include "windows/DocumentOpener.h"
 #include "windows/fits/LSQStratWindow.h"
+#include "windows/fits/LSQ_EQ_Plot_Window.h"
 #include "windows/specimen/JJ0Window.h"
 
 #include <QApplication>
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
   app.EarlyStartup();
   DocumentOpener::install(app);
   LSQStratWindow::install();
+  LSQ_EQ_Plot_Window::install();
   // Edit > Preferences: a new dialog over the window the user last worked in.
   app.setPreferencesDialogFactory([] { return new PrefsWindow; });
   JJ0Window::registerFactory();

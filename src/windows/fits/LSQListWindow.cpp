@@ -6,13 +6,16 @@
 #include "app/ModalRun.h"
 #include "app/ProgressWindow.h"
 #include "app/QtPaths.h"
+#include "app/WindowLookups.h"
 #include "app/WindowRegistry.h"
 #include "core/FitMatch.h"
 #include "core/FitSymbols.h"
+#include "core/Globals.h"
 #include "core/LSQArray.h"
 #include "core/NumberText.h"
 #include "core/Site.h"
 #include "core/TextCompare.h"
+#include "core/TextLines.h"
 #include "formats/AppSite.h"
 #include "formats/FolderItem.h"
 #include "formats/JraSite.h"
@@ -25,6 +28,7 @@
 #include "windows/fits/LSQEQPlotHooks.h"
 #include "windows/fits/LSQStratHooks.h"
 #include "windows/site/SiteWindow.h"
+#include "windows/specimen/SampleListWindow.h"
 
 #include <QCloseEvent>
 #include <QFontDatabase>
@@ -550,6 +554,36 @@ bool LSQListWindow::openLSQStratWindow() {
   myLSQStratWindow = window;
   strat->loadData(*this);
   return true;
+}
+
+void LSQListWindow::showSourceOfFit(long long n) {
+  if (n < 1 || n > numLSQ()) return;
+  const LSQStep& fit = fits_.fit(n);
+  std::string name = Utilities::compactSpaces(fit.sample);
+  // A 2G specimen's window is known by its data file.
+  if (App::siteType(toQString(myLSQfile)) == Site::k2G) {
+    while (!name.empty() && name.back() == ' ') name.pop_back();
+    name += ".DAT";
+  }
+  auto* window = qobject_cast<SampleListWindow*>(Utilities::findSamplesWindow(fromBytes(name)));
+  if (!window) {
+    SiteWindow* site = mySAMwindow();
+    if (!site) {
+      thePrompter().message("Sorry, cannot find the data file's locality file");
+      return;
+    }
+    window = qobject_cast<SampleListWindow*>(site->OpenSampleWindow(fromBytes(name)));
+    if (!window) {
+      thePrompter().beep();
+      thePrompter().message("Had a problem opening this sample");
+      return;
+    }
+  }
+  if (!window->thisSample().selectFromString(fit.Steps.str()))
+    thePrompter().message("***Warning***" + Utilities::eof_all +
+                          "Steps incompletely recovered from LSQ fit");
+  window->changeState();
+  window->bringSampleToFront();
 }
 
 LSQEQPlotHooks* LSQListWindow::eqPlot() const {

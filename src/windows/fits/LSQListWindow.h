@@ -110,6 +110,10 @@ class LSQListWindow : public VellWindow {
   // be made or the new one cannot take the fits.
   bool openLSQEQareaWindow();
   bool openLSQStratWindow();
+  // Opens fit n's specimen (or brings its open window forward) with the fit's steps selected
+  // and the steps it passes over shown; the fit's own state is left alone. Says so when the
+  // site or the specimen cannot be had, or when the steps are only partly recovered.
+  void showSourceOfFit(long long n);
 
   // ---- Fit states ----
 

@@ -1,0 +1,721 @@
+#include "windows/fits/LSQ_EQ_Plot_Window.h"
+
+#include "app/App.h"
+#include "app/AppPorts.h"
+#include "app/AppResources.h"
+#include "app/GlobalPrefs.h"
+#include "app/MenuItems.h"
+#include "app/QtColors.h"
+#include "canvas/CanvasScrollBar.h"
+#include "canvas/DoubleClickPlacard.h"
+#include "canvas/EQCanvas.h"
+#include "canvas/TickClock.h"
+#include "core/LSQArray.h"
+#include "core/LSQStep.h"
+#include "plot/FitPlot.h"
+#include "plot/LevelPlot.h"
+#include "windows/fits/LSQListWindow.h"
+#include "windows/fits/LSQStratHooks.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QEvent>
+#include <QFontDatabase>
+#include <QFrame>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPalette>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <QToolButton>
+
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+
+namespace {
+
+// Distances that the controls locked to the right and bottom edges keep to them, from the
+// layout at the design size.
+constexpr int kPlotRightGap = LSQ_EQ_Plot_Window::kWidth - 422;    // 17
+constexpr int kPlotBottomGap = LSQ_EQ_Plot_Window::kHeight - 363;  // 16
+constexpr int kBarGap = 16;  // the vertical bar stops this far above the plot's bottom
+constexpr int kVBarRightGap = LSQ_EQ_Plot_Window::kWidth - 424;   // 15
+constexpr int kBottomRowGap = LSQ_EQ_Plot_Window::kHeight - 364;  // 15
+constexpr int kHBarLeft = 170;
+constexpr int kHBarRightGap = LSQ_EQ_Plot_Window::kWidth - 425;  // 14
+constexpr int kPanelTop = 26;
+constexpr int kPanelRightGap = LSQ_EQ_Plot_Window::kWidth - 425;  // 14
+
+QFont systemFont12() {
+  QFont font = QApplication::font();
+  font.setPointSize(12);
+  return font;
+}
+
+// "Monaco" of the statistics texts: the system's fixed font.
+QFont statFont() {
+  QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  font.setPointSize(9);
+  return font;
+}
+
+QComboBox* popup(QWidget* parent, const char* name, const QStringList& rows, const QRect& place) {
+  auto* p = new QComboBox(parent);
+  p->setObjectName(name);
+  p->setFont(systemFont12());
+  p->addItems(rows);
+  p->setCurrentIndex(0);
+  p->setGeometry(place);
+  return p;
+}
+
+QLabel* statText(QWidget* parent, const char* name, const QRect& place) {
+  auto* l = new QLabel(parent);
+  l->setObjectName(name);
+  l->setFont(statFont());
+  l->setWordWrap(true);
+  l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  l->setTextInteractionFlags(Qt::NoTextInteraction);
+  l->setGeometry(place);
+  l->hide();
+  return l;
+}
+
+void setTextColour(QLabel* l, const QColor& colour) {
+  QPalette palette = l->palette();
+  palette.setColor(QPalette::WindowText, colour);
+  l->setPalette(palette);
+}
+
+int controlPlace(std::int64_t place) {
+  constexpr std::int64_t lim = std::numeric_limits<int>::max() / 2;
+  return int(std::clamp(place, -lim, lim));
+}
+
+int controlSize(std::int64_t size) {
+  return int(std::clamp<std::int64_t>(size, 0, 32000));
+}
+
+QString fromBytes(const std::string& bytes) {
+  return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+const VellPrefs& globalPrefs() {
+  static const VellPrefs defaults;
+  return Utilities::globalPrefs ? *Utilities::globalPrefs : defaults;
+}
+
+}  // namespace
+
+LSQ_EQ_Plot_Window::LSQ_EQ_Plot_Window(QWidget* parent) : VellWindow(parent) {
+  setTitle("Untitled");
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                 Qt::WindowCloseButtonHint);
+  buildControls();
+
+  AddMenuHandler("FileQuit", [this] { return _FileQuit_Action(); });
+  AddMenuHandler("SampleHideUnselected", [this] { return _SampleHideUnselected_Action(); });
+  AddMenuHandler("SampleShowAll", [this] { return _SampleShowAll_Action(); });
+  AddMenuHandler("WindowLSQList", [this] { return _WindowLSQList_Action(); });
+  AddMenuHandler("WindowList", [this] { return _WindowList_Action(); });
+  AddMenuHandler("WindowLSQStrat", [this] { return _WindowLSQStrat_Action(); });
+  AddMenuHandler("WindowLocalityList", [this] { return _WindowLocalityList_Action(); });
+
+  content_->installEventFilter(this);
+  content_->resize(kWidth, kHeight);
+  layoutControls();
+  setMinimumSize(125, 125);
+  setMaximumSize(32000, 32000);
+  resize(kWidth, kHeight + menuBar()->sizeHint().height());
+  show();
+  // The canvas opens as it is first shown; a window created hidden opens it here.
+  plot_->Event_Open();
+  Event_Open();
+}
+
+LSQ_EQ_Plot_Window::~LSQ_EQ_Plot_Window() = default;
+
+void LSQ_EQ_Plot_Window::install() {
+  LSQEQPlotHooks::setMaker([]() -> VellWindow* { return new LSQ_EQ_Plot_Window; });
+}
+
+void LSQ_EQ_Plot_Window::buildControls() {
+  content_ = new QWidget(this);
+  setCentralWidget(content_);
+
+  placard_ = new QFrame(content_);
+  placard_->setObjectName("Placard1");
+  placard_->setFrameShape(QFrame::Panel);
+  placard_->setFrameShadow(QFrame::Raised);
+  placard_->setGeometry(0, 364, 170, 16);
+  idText_ = new QLabel(placard_);
+  idText_->setObjectName("IDtext");
+  QFont idFont = QApplication::font();
+  idFont.setPointSize(12);
+  idText_->setFont(idFont);
+  idText_->setTextInteractionFlags(Qt::NoTextInteraction);
+  idText_->setGeometry(1, 0, 169, 16);
+  setTextColour(idText_, QColor(0, 0, 0));
+
+  // The panel's children are placed within it; its top lies at kPanelTop.
+  panel_ = new DoubleClickPlacard(content_);
+  panel_->setObjectName("StatTextPlacard");
+  panel_->setGeometry(0, kPanelTop, 425, 136);
+  bingText_ = statText(panel_, "BingStatText", QRect(4, 89 - kPanelTop, 420, 19));
+  fishText_ = statText(panel_, "FishStatText", QRect(2, 43 - kPanelTop, 420, 20));
+  bingMenu_ = popup(panel_, "BingStatMenu",
+                    {"Bingham As Lines", "Bingham As Planes", "Bingham Mixed Line+Plane",
+                     "Bingham Best Line or Plane"},
+                    QRect(0, 68 - kPanelTop, 250, 20));
+  fishMenu_ =
+      popup(panel_, "FisherStatMenu",
+            {"Fisher Traditional As Lines", "Fisher Auto-reverse as lines",
+             "Fisher Trad. Lines + Unrestricted Planes", "Fisher Auto-Rev Lines + Unrestr. Planes",
+             "Fisher Trad. Lines + Arcs", "Fisher Auto-reverse Lines + Arcs"},
+            QRect(4, 26 - kPanelTop, 270, 20));
+  watText_ = statText(panel_, "WatStatText", QRect(3, 136 - kPanelTop, 420, 19));
+  bingMenu_->hide();
+  fishMenu_->hide();
+  panel_->hide();
+
+  frames_ = popup(content_, "PopupMenu2", {"Geographic", "Tilt-Corrected"}, QRect(28, 2, 154, 20));
+
+  hBar_ = new CanvasScrollBar(Qt::Horizontal, content_);
+  hBar_->setObjectName("horScrollBar");
+  vBar_ = new CanvasScrollBar(Qt::Vertical, content_);
+  vBar_->setObjectName("VertScrollBar");
+  for (CanvasScrollBar* bar : {hBar_, vBar_}) {
+    bar->setRange(0, 1);
+    bar->setValue(0);
+    bar->setSingleStep(1);
+    bar->setPageStep(10);
+    bar->setTracking(false);
+  }
+  hBar_->setGeometry(kHBarLeft, 364, 255, 16);
+  vBar_->setGeometry(424, 174, 16, 191);
+
+  plot_ = new EQCanvas(content_);
+  plot_->setObjectName("EQareaPlot");
+  plot_->setFocusPolicy(Qt::NoFocus);
+  plot_->setGeometry(0, 174, 422, 189);
+  plot_->on.Open = [this] { EQareaPlot_Open(); };
+  plot_->eqOn.Resize = [this] { EQareaPlot_Resize(); };
+
+  template_ = new LSQEQPlotPoint(this, 0);
+
+  triangle_ = new QToolButton(content_);
+  triangle_->setObjectName("StatTriangle");
+  triangle_->setCheckable(true);
+  triangle_->setChecked(false);
+  triangle_->setArrowType(Qt::RightArrow);
+  triangle_->setAutoRaise(true);
+  triangle_->setFocusPolicy(Qt::NoFocus);
+  triangle_->setToolTip("Show/hide statistics summary");
+  triangle_->setGeometry(4, 4, 12, 12);
+  // Closed and disabled until a statistic is switched on.
+  triangle_->setEnabled(false);
+
+  timer_ = new QTimer(this);
+  timer_->setObjectName("Timer1");
+  timer_->setInterval(kTimerPeriod);
+  timer_->setSingleShot(false);
+
+  planes_ = popup(content_, "PlanesPopupMenu",
+                  {"Plot Poles", "Plot Lower Hemis Planes", "Plot Upper Hemis Planes",
+                   "Plot Whole Plane", "Plot Arc"},
+                  QRect(193, 2, 130, 20));
+  planes_->setToolTip("Choose how planes or circles are plotted");
+  // Wide enough for its longest row in the desktop's font.
+  planes_->resize(std::max(planes_->width(), planes_->sizeHint().width()), planes_->height());
+
+  // A control of the window lying over the panel.
+  watMenu_ = popup(content_, "WatStatMenu",
+                   {"Non-Parametric As Lines", "Non-Parametric As Planes",
+                    "Non-Para. Mixed Line+Plane", "Non-Para. Best Line or Plane"},
+                   QRect(-1, 115, 250, 20));
+  watMenu_->hide();
+
+  // The handlers come after the initial states, so that building runs none of them.
+  connect(frames_, &QComboBox::currentIndexChanged, this, [this] { PopupMenu2_Change(); });
+  connect(planes_, &QComboBox::currentIndexChanged, this, [this] { PlanesPopupMenu_Change(); });
+  connect(triangle_, &QToolButton::toggled, this, [this](bool open) {
+    triangle_->setArrowType(open ? Qt::DownArrow : Qt::RightArrow);
+    StatTriangle_Action();
+  });
+  connect(timer_, &QTimer::timeout, this, [this] { Timer1_Action(); });
+  timer_->start();
+}
+
+void LSQ_EQ_Plot_Window::placePlot(int top, int height) {
+  plot_->setGeometry(0, top, content_->width() - kPlotRightGap, std::max(height, 0));
+  vBar_->setGeometry(content_->width() - kVBarRightGap, top, 16,
+                     std::max(plot_->height() - kBarGap, 0));
+}
+
+void LSQ_EQ_Plot_Window::layoutControls() {
+  const int w = content_->width();
+  const int h = content_->height();
+  const int dw = w - kWidth;
+  placard_->move(0, h - kBottomRowGap);
+  hBar_->setGeometry(kHBarLeft, h - kBottomRowGap, w - kHBarLeft - kHBarRightGap, 16);
+  panel_->resize(w - kPanelRightGap, panel_->height());
+  for (QLabel* text : {fishText_, bingText_, watText_}) text->resize(420 + dw, text->height());
+  // The plot keeps its top and stretches to the bottom; the vertical bar follows it.
+  placePlot(plot_->y(), h - plot_->y() - kPlotBottomGap);
+}
+
+bool LSQ_EQ_Plot_Window::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == content_ && event->type() == QEvent::Resize) {
+    layoutControls();
+    Event_Resized();
+  }
+  return VellWindow::eventFilter(watched, event);
+}
+
+LSQEQPlotPoint* LSQ_EQ_Plot_Window::PlotPointHere(int index) const {
+  if (index == 0) return template_;
+  if (index < 0 || std::size_t(index) >= pointControls.size()) return nullptr;
+  return pointControls[std::size_t(index)].data();
+}
+
+VellWindow* LSQ_EQ_Plot_Window::mySiteWindow() const {
+  return myListWindow ? myListWindow->mySiteWindow() : nullptr;
+}
+
+// ---- Window events ----
+
+void LSQ_EQ_Plot_Window::Event_Open() {
+  BinghamLineOrPlane = 0;
+  WatsonLineOrPlane = 0;
+  DoubleClickTime = Utilities::getDoubleClickTime();
+  fishText_->hide();
+  bingText_->hide();
+  watText_->hide();
+  panel_->hide();
+  // The plot takes the panel's area while the panel is closed.
+  const int h = panel_->height();
+  placePlot(plot_->y() - h, plot_->height() + h);
+  fishMenu_->hide();
+  bingMenu_->hide();
+  watMenu_->hide();
+  numPoints = 0;
+}
+
+void LSQ_EQ_Plot_Window::Event_Resized() {
+  if (!plot_->isOpen()) return;
+  if (plot_->unzoomed) {
+    // An unzoomed canvas draws on the whole of its new size.
+    plot_->scWidth = plot_->width();
+    plot_->scHeight = plot_->height();
+    plot_->scLeft = 0;
+    plot_->scTop = 0;
+  }
+  plot_->Resize_Canvas();
+  plot_->ResetScrollBars();
+}
+
+void LSQ_EQ_Plot_Window::StatTriangle_Action() {
+  const int h = panel_->height();
+  if (triangle_->isChecked() && panel_->isHidden()) {
+    panel_->show();
+    placePlot(plot_->y() + h, plot_->height() - h);
+    Event_Resized();
+    if (fishMean) {
+      fishMenu_->show();
+      fishText_->show();
+    }
+    if (bingMean) {
+      bingMenu_->show();
+      bingText_->show();
+    }
+    if (watMean) {
+      watMenu_->show();
+      watText_->show();
+    }
+  } else if (!triangle_->isChecked() && !panel_->isHidden()) {
+    fishText_->hide();
+    bingText_->hide();
+    watText_->hide();
+    panel_->hide();
+    placePlot(plot_->y() - h, plot_->height() + h);
+    Event_Resized();
+    fishMenu_->hide();
+    bingMenu_->hide();
+    watMenu_->hide();
+  }
+  Event_Resized();
+}
+
+void LSQ_EQ_Plot_Window::closeEvent(QCloseEvent* event) {
+  VellWindow::closeEvent(event);
+  if (!event->isAccepted() || goneReported_) return;
+  goneReported_ = true;
+  if (myListWindow) myListWindow->windowGone("LSQEQarea");
+}
+
+// ---- Loading the fits ----
+
+void LSQ_EQ_Plot_Window::fitPointControls(long long n) {
+  for (std::size_t k = std::size_t(n) + 1; k < pointControls.size(); ++k) {
+    if (LSQEQPlotPoint* p = pointControls[k].data()) {
+      p->hide();
+      p->deleteLater();
+    }
+  }
+  pointControls.resize(std::size_t(n) + 1);
+  for (std::size_t k = 1; k <= std::size_t(n); ++k)
+    if (!pointControls[k]) pointControls[k] = new LSQEQPlotPoint(this, int(k));
+}
+
+void LSQ_EQ_Plot_Window::sizeArrays(long long n) {
+  const std::size_t size = std::size_t(n) + 1;
+  EQCanvas& c = *plot_;
+  c.xd_Data.resize(size, 0.0);
+  c.yd_Data.resize(size, 0.0);
+  c.pt_vis.resize(size, 0);
+  c.lowerHemData.resize(size, false);
+  c.shape.resize(size, 0);
+  c.PlotType.resize(size, 0);
+  c.ArcStart.resize(size, 0.0);
+  c.ArcStop.resize(size, 0.0);
+  c.pointLabel.resize(size);
+}
+
+bool LSQ_EQ_Plot_Window::LoadEQData(const LSQArray& fits, LSQListWindow& list) {
+  myListWindow = &list;
+  const long long n = std::max(0LL, std::min<long long>(fits.number, fits.Measure.size() - 1));
+  fitPointControls(n);
+  numPoints = n;
+  sizeArrays(n);
+  resetColors();
+  const QColor hilite = QApplication::palette().color(QPalette::Highlight);
+  plot_->Graph_Title = list.title();
+  setTitle(list.title());
+
+  const VellPrefs& prefs = globalPrefs();
+  EQCanvas& c = *plot_;
+  c.drawLabel = prefs.LabelEQScreen;
+  c.labelSize = prefs.LabelEQSizeScreen;
+  c.StandardSymbolSize = LevelPlot::symbolSize(prefs.PointEQScreenSize);
+  numPlanes = 0;
+  for (long long k = 1; k <= n; ++k) {
+    const LSQStep* f = fits.Measure[std::size_t(k)].get();
+    LSQEQPlotPoint* p = pointControls[std::size_t(k)].data();
+    if (!f || !p) continue;
+    c.pt_vis[std::size_t(k)] = f->On;
+    p->SumText = fromBytes(FitPlot::summaryText(*f));
+    c.PlotType[std::size_t(k)] = FitPlot::plotType(f->FitType);
+    if (FitPlot::isPlane(f->FitType)) ++numPlanes;
+    c.pointLabel[std::size_t(k)] = p->SumText;
+    p->setVisible(f->On != 0);
+    p->SelectState = f->On;
+    p->SetColors(hilite, c.ColorLHSelect, c.ColorLHVis);
+  }
+  for (long long k = 1; k <= n && k <= list.numLSQ(); ++k) {
+    const long long symbol = list.LSQmeasure().fit(k).symbol;
+    c.shape[std::size_t(k)] = symbol;
+    if (LSQEQPlotPoint* p = pointControls[std::size_t(k)].data()) p->shape = symbol;
+  }
+
+  plot_->hide();
+  c.Lines = false;
+  {
+    // Every load ends in geographic coordinates, projected here whether or not the pop-up
+    // changes (Qt reports no change when it already shows "Geographic").
+    const QSignalBlocker quiet(frames_);
+    frames_->setCurrentIndex(FitPlot::kGeographic);
+  }
+  loadGeo();
+  c.DataChanged();
+  plot_->show();
+  planes_->setVisible(numPlanes > 0);
+  return true;
+}
+
+void LSQ_EQ_Plot_Window::addRow(const std::shared_ptr<LSQStep>& fit) {
+  if (!fit) return;
+  const QColor hilite = QApplication::palette().color(QPalette::Highlight);
+  plot_->hide();
+  const long long m = numPoints + 1;
+  fitPointControls(m);
+  LSQEQPlotPoint* p = pointControls[std::size_t(m)].data();
+  p->SumText = fromBytes(FitPlot::summaryText(*fit));
+
+  EQCanvas& c = *plot_;
+  const int frame = frames_->currentIndex() == FitPlot::kTiltCorrected ? FitPlot::kTiltCorrected
+                                                                       : FitPlot::kGeographic;
+  numPoints = m;
+  sizeArrays(m);
+  const std::size_t i = std::size_t(m);
+  const LevelPlot::Position at = FitPlot::positionOf(*fit, frame);
+  c.xd_Data[i] = at.x;
+  c.yd_Data[i] = at.y;
+  c.lowerHemData[i] = at.lower;
+  c.pointLabel[i] = p->SumText;
+  c.pt_vis[i] = fit->On;
+  const std::int64_t shape = FitPlot::shapeOnAdd(fit->FitType);
+  p->shape = shape;
+  c.shape[i] = shape;
+  c.PlotType[i] = FitPlot::plotType(fit->FitType);
+  if (FitPlot::isPlane(fit->FitType)) {
+    const FitPlot::ArcLimits limits = FitPlot::arcLimitsOf(*fit, frame);
+    c.ArcStart[i] = limits.start;
+    c.ArcStop[i] = limits.stop;
+    planes_->show();
+  }
+  p->setVisible(fit->On != 0);
+  p->SelectState = fit->On;
+  p->SetColors(hilite, c.ColorLHSelect, c.ColorLHVis);
+  // A fixed 3 pixels before the point: the control keeps its design size until the next
+  // layout of the plot sizes it.
+  const QPoint canvasAt = plot_->pos();
+  p->move(controlPlace(c.XS(c.xd_Data[i]) + canvasAt.x() - 3) - canvasAt.x(),
+          controlPlace(c.YS(c.yd_Data[i]) + canvasAt.y() - 3) - canvasAt.y());
+  p->ColorVisible = at.lower ? c.ColorLHVis : c.ColorUHVis;
+  p->ColorSelected = at.lower ? c.ColorLHSelect : c.ColorUHSelect;
+  plot_->show();
+}
+
+// ---- The coordinate frame ----
+
+void LSQ_EQ_Plot_Window::loadFrame(int frame) {
+  EQCanvas& c = *plot_;
+  const long long last = myListWindow ? std::min(numPoints, myListWindow->numLSQ()) : 0;
+  for (long long k = 1; k <= last && std::size_t(k) < c.xd_Data.size(); ++k) {
+    LSQStep& fit = myListWindow->LSQmeasure().fit(k);
+    const std::size_t i = std::size_t(k);
+    const LevelPlot::Position at = FitPlot::positionOf(fit, frame);
+    c.xd_Data[i] = at.x;
+    c.yd_Data[i] = at.y;
+    c.lowerHemData[i] = at.lower;
+    if (FitPlot::isPlane(fit.FitType)) {
+      const FitPlot::ArcLimits limits = FitPlot::foldArcLimits(fit, frame);
+      c.ArcStart[i] = limits.start;
+      c.ArcStop[i] = limits.stop;
+    }
+  }
+  c.ViewLine = QString::fromStdString(LevelPlot::caption(frame));
+}
+
+void LSQ_EQ_Plot_Window::loadGeo() {
+  loadFrame(FitPlot::kGeographic);
+}
+
+void LSQ_EQ_Plot_Window::loadStrat() {
+  loadFrame(FitPlot::kTiltCorrected);
+}
+
+void LSQ_EQ_Plot_Window::PopupMenu2_Change() {
+  if (frames_->currentIndex() == FitPlot::kGeographic)
+    loadGeo();
+  else
+    loadStrat();
+  plot_->DataChanged();
+}
+
+void LSQ_EQ_Plot_Window::PlanesPopupMenu_Change() {
+  // The second row draws the lower halves (style 2), the third the upper ones (style 1).
+  static constexpr std::int64_t kStyles[] = {0, 2, 1, 3, 4};
+  const int row = planes_->currentIndex();
+  if (row >= 0 && row < int(std::size(kStyles))) plot_->PlotPlanesStyle = kStyles[row];
+  plot_->update();
+}
+
+// ---- Fit states ----
+
+void LSQ_EQ_Plot_Window::changeStepSel(long long fit, long long state) {
+  if (fit < 1 || fit > numPoints) return;
+  const std::size_t i = std::size_t(fit);
+  if (i < plot_->pt_vis.size()) plot_->pt_vis[i] = state;
+  LSQEQPlotPoint* p = i < pointControls.size() ? pointControls[i].data() : nullptr;
+  if (!p) return;
+  if (p->SelectState == 0 && state != 0)
+    p->show();
+  else if (p->SelectState != 0 && state == 0)
+    p->hide();
+  p->SelectState = state;
+  if (state != 0) p->update();
+}
+
+void LSQ_EQ_Plot_Window::finishChangingSelect() {
+  plot_->DataChanged();
+}
+
+// ---- Colours and sizes ----
+
+void LSQ_EQ_Plot_Window::resetColors() {
+  const VellPrefs& prefs = globalPrefs();
+  EQCanvas& c = *plot_;
+  c.ColorUHVis = toQColor(prefs.UHVisColor);
+  c.ColorUHSelect = toQColor(prefs.UHSelColor);
+  c.ColorLHVis = toQColor(prefs.LHVisColor);
+  c.ColorLHSelect = toQColor(prefs.LHSelColor);
+  c.ColorBack = toQColor(prefs.EQBackColor);
+  c.ColorTick = toQColor(prefs.EQTickColor);
+  c.ColorCirc = toQColor(prefs.EQCircColor);
+  c.ColorUHLine = toQColor(prefs.EQUHLineColor);
+  c.ColorLHLine = toQColor(prefs.EQLHLineColor);
+  c.labelSize = prefs.LabelEQSizeScreen;
+  c.drawLabel = prefs.LabelEQScreen;
+  c.StandardSymbolSize = LevelPlot::symbolSize(prefs.PointEQScreenSize);
+  const long long last = myListWindow ? std::min(numPoints, myListWindow->numLSQ()) : 0;
+  for (long long k = 1; k <= last && std::size_t(k) < c.shape.size(); ++k) {
+    const long long symbol = myListWindow->LSQmeasure().fit(k).symbol;
+    c.shape[std::size_t(k)] = symbol;
+    if (LSQEQPlotPoint* p = PlotPointHere(int(k))) p->shape = symbol;
+  }
+  c.PDFuh = toQColor(prefs.PDFuhcolor);
+  c.PDFlh = toQColor(prefs.PDFlhcolor);
+  c.psymbol = prefs.PDFsymbol;
+  c.pTilt = prefs.PDFtilt;
+  update();
+  plot_->update();
+}
+
+// ---- The canvas ----
+
+void LSQ_EQ_Plot_Window::EQareaPlot_Open() {
+  plot_->hScrollBar = hBar_;
+  plot_->vScrollBar = vBar_;
+  plot_->scHeight = plot_->height();
+  plot_->scWidth = plot_->width();
+}
+
+void LSQ_EQ_Plot_Window::EQareaPlot_Resize() {
+  EQCanvas& c = *plot_;
+  const QPoint at = plot_->pos();
+  const std::int64_t s = c.StandardSymbolSize;
+  const std::size_t n = std::min({std::size_t(numPoints) + 1, c.xd_Data.size(), c.yd_Data.size(),
+                                  c.lowerHemData.size(), pointControls.size()});
+  for (std::size_t i = 1; i < n; ++i) {
+    LSQEQPlotPoint* p = pointControls[i].data();
+    if (!p) continue;
+    // An s-by-s square centred on its fit; the controls lie on the canvas.
+    const std::int64_t left = LevelPlot::overlayEdge(c.XS(c.xd_Data[i]), at.x(), s) - at.x();
+    const std::int64_t top = LevelPlot::overlayEdge(c.YS(c.yd_Data[i]), at.y(), s) - at.y();
+    p->setGeometry(controlPlace(left), controlPlace(top), controlSize(s), controlSize(s));
+    p->ColorVisible = c.lowerHemData[i] ? c.ColorLHVis : c.ColorUHVis;
+    p->ColorSelected = c.lowerHemData[i] ? c.ColorLHSelect : c.ColorUHSelect;
+  }
+}
+
+// ---- The point controls ----
+
+void LSQ_EQ_Plot_Window::PlotPointHere_MouseEnter(LSQEQPlotPoint* point) {
+  const int k = point->index();
+  if (!point->visibleFlag()) return;
+  const bool selected = k > 0 && std::size_t(k) < plot_->pt_vis.size() && plot_->pt_vis[k] == 2;
+  setTextColour(idText_, selected ? QColor(255, 0, 0) : QColor(0, 0, 0));
+  idText_->setText(point->SumText);
+}
+
+void LSQ_EQ_Plot_Window::PlotPointHere_MouseExit(LSQEQPlotPoint* point) {
+  (void)point;
+  setTextColour(idText_, QColor(0, 0, 0));
+  idText_->setText("");
+}
+
+bool LSQ_EQ_Plot_Window::PlotPointHere_MouseDown(LSQEQPlotPoint* point, long long x, long long y) {
+  (void)x;
+  (void)y;
+  const int k = point->index();
+  if (k < 1 || std::size_t(k) >= plot_->pt_vis.size()) return false;
+  const std::int64_t state = plot_->pt_vis[std::size_t(k)];
+  long long next = 0;
+  if (state == 2) {
+    next = 1;
+    setTextColour(idText_, QColor(0, 0, 0));
+  } else if (state == 1) {
+    next = 2;
+    setTextColour(idText_, QColor(255, 0, 0));
+  } else {
+    return false;
+  }
+  // The list owns the state: it tells this window back, fit and run.
+  if (myListWindow) myListWindow->changeState(k, next, true);
+  return true;
+}
+
+void LSQ_EQ_Plot_Window::PlotPointHere_MouseUp(LSQEQPlotPoint* point, long long x, long long y) {
+  const long long now = theTickClock().Ticks();
+  // Any two releases on points of this window close enough in time and place: the square of
+  // 5 pixels each way.
+  if (now - lastUpTicks <= DoubleClickTime && std::llabs(x - lastUpX) <= 5 &&
+      std::llabs(y - lastUpY) <= 5) {
+    if (myListWindow) myListWindow->showSourceOfFit(point->index());
+  }
+  lastUpTicks = now;
+  lastUpX = x;
+  lastUpY = y;
+}
+
+void LSQ_EQ_Plot_Window::Timer1_Action() {
+  const Qt::KeyboardModifiers keys = theModifierKeys().now();
+  const QString& zoomKey = plot_->ZoomKey;
+  const bool held =
+      (zoomKey.compare("Shift", Qt::CaseInsensitive) == 0 && (keys & Qt::ShiftModifier)) ||
+      (zoomKey.compare("Option", Qt::CaseInsensitive) == 0 && (keys & Qt::AltModifier)) ||
+      (zoomKey.compare("Command", Qt::CaseInsensitive) == 0 && (keys & Qt::ControlModifier));
+  if (held)
+    plot_->setCursor(AppResources::MagGlasscursor());
+  else
+    plot_->setCursor(Qt::ArrowCursor);
+}
+
+// ---- Menu commands ----
+
+bool LSQ_EQ_Plot_Window::_FileQuit_Action() {
+  if (myListWindow) myListWindow->hide();
+  return false;
+}
+
+bool LSQ_EQ_Plot_Window::_SampleHideUnselected_Action() {
+  if (myListWindow) myListWindow->hideUnselected();
+  return false;
+}
+
+bool LSQ_EQ_Plot_Window::_SampleShowAll_Action() {
+  if (myListWindow) myListWindow->showAll();
+  return false;
+}
+
+bool LSQ_EQ_Plot_Window::_WindowLSQList_Action() {
+  if (myListWindow) {
+    myListWindow->show();
+    myListWindow->raise();
+    myListWindow->activateWindow();
+  }
+  return true;
+}
+
+bool LSQ_EQ_Plot_Window::_WindowList_Action() {
+  _WindowLSQList_Action();
+  return false;
+}
+
+bool LSQ_EQ_Plot_Window::_WindowLSQStrat_Action() {
+  if (myListWindow) myListWindow->openLSQStratWindow();
+  return true;
+}
+
+bool LSQ_EQ_Plot_Window::_WindowLocalityList_Action() {
+  if (VellWindow* site = mySiteWindow()) {
+    site->show();
+    site->raise();
+    site->activateWindow();
+  }
+  return true;
+}
+
+void LSQ_EQ_Plot_Window::Event_EnableMenuItems() {
+  MenuItems::SampleShowAll()->setEnabled(true);
+  MenuItems::SampleHideUnselected()->setEnabled(true);
+  MenuItems::WindowLSQList()->setEnabled(true);
+  MenuItems::WindowList()->setEnabled(true);
+  // The stratigraphic window is offered once fit lists can make one.
+  MenuItems::WindowLSQStrat()->setEnabled(bool(LSQStratHooks::maker()));
+  MenuItems::WindowLocalityList()->setEnabled(true);
+}

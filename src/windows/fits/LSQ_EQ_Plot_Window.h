@@ -1,0 +1,177 @@
+#pragma once
+// The fit equal-area window: every fit of one fit list on an equal-area net, lines as points,
+// planes and great circles as poles or traces, in geographic or tilt-corrected coordinates. A
+// small point control lies over each fit: hovering names the fit, a click selects or deselects
+// it through the list (which owns the states), a double click opens the fit's specimen with
+// the fit's steps selected. A collapsible panel under the top row holds the statistics.
+//
+// The fit list makes it (through the maker installed by install()) and loads it with
+// LoadEQData; from then on the list tells it of every change of its fits and their states.
+// The window holds the list's own fit records and changes no state itself.
+
+#include "app/VellWindow.h"
+#include "core/meanDirection.h"
+#include "windows/fits/LSQEQPlotHooks.h"
+#include "windows/fits/LSQEQPlotPoint.h"
+
+#include <QPoint>
+#include <QPointer>
+
+#include <memory>
+#include <vector>
+
+class CanvasScrollBar;
+class DoubleClickPlacard;
+class EQCanvas;
+class LSQListWindow;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QTimer;
+class QToolButton;
+
+class LSQ_EQ_Plot_Window : public VellWindow, public LSQEQPlotHooks {
+  Q_OBJECT
+
+ public:
+  explicit LSQ_EQ_Plot_Window(QWidget* parent = nullptr);
+  ~LSQ_EQ_Plot_Window() override;
+
+  // Lets fit lists make this window (Window > "Least Squares Equal Area").
+  static void install();
+
+  // The content area as laid out, and where the template point control lies in it.
+  static constexpr int kWidth = 439;
+  static constexpr int kHeight = 379;
+  static constexpr QPoint kPointTemplatePlace{236, 184};
+  // The zoom cursor's polling period.
+  static constexpr int kTimerPeriod = 200;
+
+  // ---- State ----
+
+  // The fits plotted; point control k (from 1) shows fit k of the list.
+  long long numPoints = 0;
+  std::vector<QPointer<LSQEQPlotPoint>> pointControls{nullptr};
+  QPointer<LSQListWindow> myListWindow;
+  // The means shown; each statistic is on while its mean is present.
+  std::shared_ptr<meanDirection> fishMean;
+  std::shared_ptr<meanDirection> bingMean;
+  std::shared_ptr<meanDirection> watMean;
+  long long BinghamLineOrPlane = 0;
+  long long WatsonLineOrPlane = 0;
+  // The last release on any point control (position within that control, ticks of 1/60 s).
+  long long lastUpX = 0;
+  long long lastUpY = 0;
+  long long lastUpTicks = 0;
+  // The system's double-click interval in ticks, read as the window opens.
+  long long DoubleClickTime = 0;
+  // Plane and circle fits of the last load; the planes pop-up shows while there are any.
+  long long numPlanes = 0;
+  bool pdfshown = false;
+  bool warnedUser = false;
+  bool CSDshown = false;
+
+  // ---- What the fit list asks ----
+
+  bool LoadEQData(const LSQArray& fits, LSQListWindow& list) override;
+  void addRow(const std::shared_ptr<LSQStep>& fit) override;
+  void changeStepSel(long long fit, long long state) override;
+  void finishChangingSelect() override;
+  void resetColors() override;
+
+  // Every fit's position, hemisphere and arc limits in one frame (the arc limits folded into
+  // -180 .. 180 in the fits themselves), and the frame's caption. Nothing is redrawn.
+  void loadGeo();
+  void loadStrat();
+
+  // ---- Controls ----
+
+  EQCanvas* EQareaPlot() const { return plot_; }
+  // The point control of fit `index`; the template for 0; nullptr for none.
+  LSQEQPlotPoint* PlotPointHere(int index) const;
+  QFrame* Placard1() const { return placard_; }
+  QLabel* IDtext() const { return idText_; }
+  DoubleClickPlacard* StatTextPlacard() const { return panel_; }
+  QLabel* FishStatText() const { return fishText_; }
+  QLabel* BingStatText() const { return bingText_; }
+  QLabel* WatStatText() const { return watText_; }
+  QComboBox* FisherStatMenu() const { return fishMenu_; }
+  QComboBox* BingStatMenu() const { return bingMenu_; }
+  QComboBox* WatStatMenu() const { return watMenu_; }
+  QComboBox* PopupMenu2() const { return frames_; }
+  QComboBox* PlanesPopupMenu() const { return planes_; }
+  CanvasScrollBar* horScrollBar() const { return hBar_; }
+  CanvasScrollBar* VertScrollBar() const { return vBar_; }
+  QToolButton* StatTriangle() const { return triangle_; }
+  QTimer* Timer1() const { return timer_; }
+
+  // ---- Handlers ----
+
+  void EQareaPlot_Open();
+  void EQareaPlot_Resize();
+  void PopupMenu2_Change();
+  void PlanesPopupMenu_Change();
+  // Shows or hides the statistics panel as the triangle's value asks; the plot makes room.
+  void StatTriangle_Action();
+  void PlotPointHere_MouseEnter(LSQEQPlotPoint* point);
+  void PlotPointHere_MouseExit(LSQEQPlotPoint* point);
+  bool PlotPointHere_MouseDown(LSQEQPlotPoint* point, long long x, long long y);
+  void PlotPointHere_MouseUp(LSQEQPlotPoint* point, long long x, long long y);
+  // The magnifying glass over the plot while the canvas's zoom key is held.
+  void Timer1_Action();
+
+  // ---- Window events and menu commands ----
+
+  void Event_Open();
+  void Event_Resized();
+  bool _FileQuit_Action();
+  bool _SampleHideUnselected_Action();
+  bool _SampleShowAll_Action();
+  bool _WindowLSQList_Action();
+  bool _WindowList_Action();
+  bool _WindowLSQStrat_Action();
+  bool _WindowLocalityList_Action();
+
+  // ---- VellWindow ----
+
+  WindowKind windowKind() const override { return WindowKind::LSQEQPlot; }
+  // The list's site window; none when the list has none or it was closed.
+  VellWindow* mySiteWindow() const override;
+  void Event_EnableMenuItems() override;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void buildControls();
+  // Places the controls locked to the right and bottom edges after a resize.
+  void layoutControls();
+  void loadFrame(int frame);
+  // Point controls 1 to n: the surplus closed, the missing made.
+  void fitPointControls(long long n);
+  // Sizes every canvas array to points 1 to n.
+  void sizeArrays(long long n);
+  // The plot's top and height; the vertical bar follows them.
+  void placePlot(int top, int height);
+
+  QWidget* content_ = nullptr;
+  EQCanvas* plot_ = nullptr;
+  LSQEQPlotPoint* template_ = nullptr;
+  QFrame* placard_ = nullptr;
+  QLabel* idText_ = nullptr;
+  DoubleClickPlacard* panel_ = nullptr;
+  QLabel* fishText_ = nullptr;
+  QLabel* bingText_ = nullptr;
+  QLabel* watText_ = nullptr;
+  QComboBox* fishMenu_ = nullptr;
+  QComboBox* bingMenu_ = nullptr;
+  QComboBox* watMenu_ = nullptr;
+  QComboBox* frames_ = nullptr;
+  QComboBox* planes_ = nullptr;
+  CanvasScrollBar* hBar_ = nullptr;
+  CanvasScrollBar* vBar_ = nullptr;
+  QToolButton* triangle_ = nullptr;
+  QTimer* timer_ = nullptr;
+  bool goneReported_ = false;
+};
