@@ -6,6 +6,7 @@
 #include "core/LSQStep.h"
 #include "formats/CitFile.h"
 #include "windows/fits/FitListModel.h"
+#include "windows/fits/LSQListWindow.h"
 #include "windows/specimen/SampleListTestSupport.h"
 
 #include <QTest>
@@ -263,6 +264,7 @@ TEST_F(DeclinationChange, EverySpecimenFileIsRewrittenKeepingItsOldVersion) {
     std::string error;
     ASSERT_TRUE(
         CitFile::load(original, where / (std::string(name) + "-old"), theIoPorts(), &error));
+    original.fullname = name;
     original.plateStr += 5.0f;
     for (long long n = 1; n < original.numSteps; ++n) {
       original.measure[n]->geoDec += 5.0;
@@ -270,7 +272,6 @@ TEST_F(DeclinationChange, EverySpecimenFileIsRewrittenKeepingItsOldVersion) {
       original.measure[n]->rebuildText();
     }
     // What the CIT writer makes of the specimen turned in memory.
-    std::string made;
     ASSERT_TRUE(CitFile::saveCIT(original, dir / "made", theIoPorts(), error)) << error;
     EXPECT_EQ(testsupport::readFile(where / name), testsupport::readFile(dir / "made")) << name;
     EXPECT_DOUBLE_EQ(turned.measure[1]->geoDec, original.measure[1]->geoDec) << name;
@@ -306,8 +307,8 @@ struct StopCase {
 };
 
 const StopCase kStops[] = {
-    {"create", "", false, false, "S1", false, "a specimen file that cannot be written"},
-    {"create", "", true, false, "S1", false, "an open specimen that cannot be saved"},
+    {"copy", "", false, false, "S1", false, "a specimen file that cannot be written"},
+    {"copy", "", true, false, "S1", false, "an open specimen that cannot be saved"},
     {"rename", "SITE.LSQ-old", false, false, "SITE.LSQ", true, "a fit file that cannot be kept"},
     {"rename", "SITEtmp.LST", false, true, "SITE.LSQ", true, "an open fit list that cannot save"},
     {"rename", "SITE.SAM-old", false, false, "SITE.SAM", true, "the site file itself"},
@@ -325,7 +326,9 @@ TEST_F(DeclinationChange, AFileThatCannotBeWrittenStopsTheChangeWithOneMessage) 
     const std::string fitsBefore = testsupport::readFile(where / "SITE.LSQ");
     SiteWindow* w = open(sam);
     QPointer<SampleListWindow> window = c.withWindow ? openSpecimen(w, "S1") : nullptr;
-    if (c.withList) ASSERT_TRUE(w->OpenLSQWindow()) << c.rule;
+    if (c.withList) {
+      ASSERT_TRUE(w->OpenLSQWindow()) << c.rule;
+    }
     events.messages.clear();
 
     fileOps.failing = {c.failing};
@@ -344,8 +347,9 @@ TEST_F(DeclinationChange, AFileThatCannotBeWrittenStopsTheChangeWithOneMessage) 
     EXPECT_EQ(testsupport::readFile(sam), samBefore) << c.rule;
     // Nothing after the stop runs.
     EXPECT_EQ(testsupport::readFile(where / "S2") != s2, c.specimensTurned) << c.rule;
-    if (std::string(c.stoppedAt) != "SITE.SAM")
+    if (std::string(c.stoppedAt) != "SITE.SAM") {
       EXPECT_EQ(testsupport::readFile(where / "SITE.LSQ"), fitsBefore) << c.rule;
+    }
     EXPECT_TRUE(w->site().isChanged) << c.rule;
     EXPECT_TRUE(w->isModified()) << c.rule;
     // A specimen window whose file could not be written keeps its specimen as it was.
