@@ -292,10 +292,15 @@ bool LSQListWindow::LoadLSQFromFile(const QString& file) {
 
 bool LSQListWindow::SaveFile() {
   std::string error;
-  if (!LsqFile::SaveFile(fits_, myLSQfile, theIoPorts(), error)) {
+  if (!SaveFile(error)) {
     thePrompter().message(error);
     return false;
   }
+  return true;
+}
+
+bool LSQListWindow::SaveFile(std::string& error) {
+  if (!LsqFile::SaveFile(fits_, myLSQfile, theIoPorts(), error)) return false;
   hasChanged = false;
   SetWindowModified(false);
   return true;

@@ -23,6 +23,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <vector>
 
 class FitListModel;
@@ -70,6 +71,9 @@ class LSQListWindow : public VellWindow {
   // Writes the list to its file, the previous version kept as the backup, and clears the
   // changed state. On failure the reason is shown and the list stays marked changed.
   bool SaveFile();
+  // The same, telling nobody: on failure the reason is in error, for a caller that reports
+  // it in its own words.
+  bool SaveFile(std::string& error);
   // Appends a fit and its row (the rows are not sorted again); a plane, circle or "D" fit takes
   // the filled-circle symbol. The open fit plots take it, the list is marked changed, and the
   // new row becomes the only selected row: the new fit ends selected unless hidden, and the

@@ -7,10 +7,12 @@
 #include "app/QtPaths.h"
 #include "app/WindowLookups.h"
 #include "app/WindowRegistry.h"
+#include "core/DeclinationShift.h"
 #include "core/NumberText.h"
 #include "dialogs/DelimitTextWindow.h"
 #include "dialogs/SpecimenDataExport.h"
 #include "formats/AppSite.h"
+#include "formats/CitFile.h"
 #include "formats/FolderItem.h"
 #include "formats/GilSite.h"
 #include "formats/JraSite.h"
@@ -19,6 +21,7 @@
 #include "formats/SamFile.h"
 #include "formats/SiteNames.h"
 #include "formats/SiteSpecimens.h"
+#include "formats/SpecimenShift.h"
 #include "formats/TwoGSite.h"
 #include "windows/fits/LSQListWindow.h"
 #include "windows/site/LevelCellDelegate.h"
@@ -35,6 +38,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -493,12 +497,97 @@ bool SiteWindow::OpenLocalityEQareaWindow() {
 
 bool SiteWindow::WriteSAM() {
   std::string error;
-  if (!SamFile::WriteSAM(site_, theIoPorts(), error)) {
+  if (!writeSAM(error)) {
     thePrompter().message(error);
     return false;
   }
+  return true;
+}
+
+bool SiteWindow::writeSAM(std::string& error) {
+  if (!SamFile::WriteSAM(site_, theIoPorts(), error)) return false;
   SetWindowModified(false);
   return true;
+}
+
+bool SiteWindow::changeMagDec(double newMagDec) {
+  const double oldMagDec = site_.magdec;
+  // The site differs from its .SAM from here until the .SAM is written last.
+  site_.magdec = newMagDec;
+  markChanged();
+  std::string stoppedAt;
+  std::string error;
+  if (shiftSpecimens(oldMagDec, newMagDec, stoppedAt, error) &&
+      shiftFits(newMagDec - oldMagDec, stoppedAt, error)) {
+    stoppedAt = !site_.SAMFile.empty() ? nameForMessage(site_.SAMFile) : site_.LocalityName;
+    if (writeSAM(error)) return true;
+  }
+  // What was rewritten stays rewritten; the user learns where it stopped.
+  const std::string samName =
+      !site_.SAMFile.empty() ? nameForMessage(site_.SAMFile) : site_.LocalityName;
+  if (!error.empty() && error.back() != '.') error += '.';
+  thePrompter().message("The change of declination stopped at " + stoppedAt + ". " + error + " " +
+                        samName + " still holds the old declination.");
+  return false;
+}
+
+bool SiteWindow::shiftSpecimens(double oldMagDec, double newMagDec, std::string& stoppedAt,
+                                std::string& error) {
+  const double difference = newMagDec - oldMagDec;
+  // The rows are copied: reloading a specimen window must not reach into the list.
+  const std::vector<Site::Row> rows = site_.rows;
+  for (const Site::Row& row : rows) {
+    const fs::path file = folderItem(site_.siteFolder, row.name);
+    std::error_code ec;
+    if (file.empty() || !fs::exists(file, ec)) continue;
+    stoppedAt = row.name;
+
+    // The last sample list window of this site showing the specimen; another site's window
+    // of a specimen of the same name is not this one.
+    const QString fileName = toQString(file.filename());
+    QPointer<SampleListWindow> window;
+    for (QWidget* w : WindowRegistry::instance().windows()) {
+      auto* list = qobject_cast<SampleListWindow*>(w);
+      if (list && list->hasSample() && list->mySiteWindow() == this &&
+          list->sampleFileName().compare(fileName, Qt::CaseInsensitive) == 0)
+        window = list;
+    }
+
+    if (!window) {
+      if (SpecimenShift::shiftSpecimenFile(file, oldMagDec, newMagDec, theIoPorts(), error) ==
+          SpecimenShift::Outcome::Failed)
+        return false;
+      continue;
+    }
+    // The window's specimen, unsaved edits and all, is written shifted, then read back. The
+    // shift goes to a copy: a write that fails leaves the window as it was.
+    Sample specimen;
+    specimen.copy(window->thisSample());
+    DeclinationShift::shiftSample(specimen, difference, newMagDec);
+    if (!CitFile::saveCIT(specimen, file, theIoPorts(), error)) return false;
+    window->isChanged = false;
+    window->setModified(false);
+    window->LoadSampleFromFile(toQString(file), this);
+    if (window) window->updateDependentWindows();
+  }
+  return true;
+}
+
+bool SiteWindow::shiftFits(double difference, std::string& stoppedAt, std::string& error) {
+  if (auto* list = qobject_cast<LSQListWindow*>(LSQwindow.data())) {
+    stoppedAt = nameForMessage(list->myLSQfile);
+    FitList& fits = list->LSQmeasure();
+    for (long long k = 1; k <= fits.numLSQ(); ++k)
+      DeclinationShift::shiftFit(fits.fit(k), difference);
+    const bool saved = list->SaveFile(error);
+    // Unsaved, the shifted fits stay in the list, marked, for the user to save.
+    if (!saved) list->markChanged();
+    list->refresh();
+    return saved;
+  }
+  const std::string name = LsqFile::fitFileName(site_.LocalityName);
+  stoppedAt = nameForMessage(fs::path(name));
+  return LsqFile::shiftFitFile(folderItem(site_.siteFolder, name), difference, theIoPorts(), error);
 }
 
 void SiteWindow::setLatLonText() {
@@ -553,10 +642,7 @@ bool SiteWindow::_FileExport_Action() {
 
 bool SiteWindow::_EditSample_Action() {
   if (!isEditing_) {
-    // The declination stays read-only: a new one goes to every file of the site at once.
-    siteInfo_->setReadOnly(false);
-    latitude_->setReadOnly(false);
-    longitude_->setReadOnly(false);
+    for (QLineEdit* f : {siteInfo_, latitude_, longitude_, magdec_}) f->setReadOnly(false);
     model_->setLevelsEditable(true);
     isEditing_ = true;
     setLatLonText();
@@ -759,15 +845,20 @@ bool SiteWindow::SiteMagDec_KeyDown(int key, Qt::KeyboardModifiers modifiers, co
 }
 
 void SiteWindow::SiteMagDec_LostFocus() {
-  if (!changemag_) return;
+  if (!changemag_ || confirmingMagDec_) return;
+  const QScopedValueRollback<bool> confirming(confirmingMagDec_, true);
   if (site_.siteType != Site::kCIT) {
     thePrompter().message("can only change the magnetic declination for CIT files.");
     magdec_->setText(QString::fromStdString(site_.coordinateTexts(false).magdec));
+  } else if (thePrompter().ask("This modification will PERMANENTLY change the declination for "
+                               "all samples and all Least Squares Fits files.  Proceed?",
+                               "Save", "Discard", "") == Prompter::Answer::OK) {
+    // The field keeps the text as typed.
+    changeMagDec(NumberText::val(toBytes(magdec_->text())));
   } else {
-    // The declination changes only together with every file of the site: the typed value
-    // goes, the site's own comes back.
     magdec_->setText(QString::fromStdString(NumberText::str(site_.magdec)));
   }
+  // Restoring the text counted as a change of the field: the flag is cleared after it.
   changemag_ = false;
 }
 

@@ -100,6 +100,17 @@ class SiteWindow : public VellWindow {
   // Writes the site's .SAM (SamFile::WriteSAM); on failure shows the writer's message and
   // leaves the site marked changed.
   bool WriteSAM();
+  // Carries a new magnetic declination (degrees) of a CIT site into every file of the site,
+  // each file in turn: the site takes the new value, then every specimen file of the list
+  // (those of this site's open sample list windows saved from the window and read back into
+  // it, its plots reloading; the others read with the old declination and written back),
+  // then the fits (the open fit list shifted, saved and rebuilt, or else the .LSQ rewritten)
+  // and last the .SAM. Every step and fit declination is shifted by the difference and
+  // brought into 0-360 once, a core-plate strike only shifted. A row naming no file of the
+  // folder, and a specimen file without step lines, are passed over. The first file that
+  // cannot be written stops it with one message (the file, why, and that the .SAM still holds
+  // the old declination); false then.
+  bool changeMagDec(double newMagDec);
   // Shows latitude, longitude and declination: formatted outside the locality editing mode,
   // plain numbers in it.
   void setLatLonText();
@@ -183,11 +194,18 @@ class SiteWindow : public VellWindow {
   void SiteLatitude_TextChange();
   void SiteLongitude_TextChange();
   void SiteMagDec_TextChange();
+  // The steps of changeMagDec; each false, with the file it stopped at and why, on failure.
+  bool shiftSpecimens(double oldMagDec, double newMagDec, std::string& stoppedAt,
+                      std::string& error);
+  bool shiftFits(double difference, std::string& stoppedAt, std::string& error);
+  bool writeSAM(std::string& error);
 
   Site site_;
   VellPrefs sitePrefs_;
   bool isEditing_ = false;
   bool changemag_ = false;
+  // While the declination field's confirmation is up, its own loss of focus asks nothing more.
+  bool confirmingMagDec_ = false;
   int sortColumn_ = -1;
   bool sortDescending_ = false;
 

@@ -109,13 +109,20 @@ TEST_F(LocalityFields, TheDeclinationFieldMovesOnInAndOutOfTheMode) {
 
 TEST_F(LocalityFields, TheDeclinationNeverChangesByTypingAlone) {
   SiteWindow* w = openSite();
-  w->_EditSample_Action();
   EXPECT_TRUE(w->SiteMagDec()->isReadOnly());
+  w->_EditSample_Action();
+  // The mode makes the field writable; what is typed waits for confirmation.
+  EXPECT_FALSE(w->SiteMagDec()->isReadOnly());
   w->SiteMagDec()->setFocus();
   QTest::keyClicks(w->SiteMagDec(), "9");
+  EXPECT_TRUE(w->changemag());
+  EXPECT_EQ(w->site().magdec, 15.5);
+  // Leaving the field asks; the unanswered question discards the typed value.
   w->SiteList()->setFocus();
+  EXPECT_EQ(scripted.questions.size(), 1u);
   EXPECT_FALSE(w->changemag());
   EXPECT_EQ(w->site().magdec, 15.5);
+  EXPECT_EQ(w->SiteMagDec()->text(), "15.5");
   EXPECT_TRUE(scripted.messages.empty());
 }
 

@@ -139,11 +139,12 @@ TEST_F(SiteWindowTest, EditLocalityIsCheckedOnlyInTheMode) {
   app->routeCommand("EditSample");
   EXPECT_TRUE(w->isEditing());
   EXPECT_TRUE(MenuItems::EditSample()->isChecked());
-  // Three fields and the level cells take edits; the declination does not.
+  // The four fields and the level cells take edits (a typed declination waits for its
+  // confirmation).
   EXPECT_FALSE(w->SiteInfo()->isReadOnly());
   EXPECT_FALSE(w->SiteLatitude()->isReadOnly());
   EXPECT_FALSE(w->SiteLongitude()->isReadOnly());
-  EXPECT_TRUE(w->SiteMagDec()->isReadOnly());
+  EXPECT_FALSE(w->SiteMagDec()->isReadOnly());
   QAbstractItemModel* m = w->SiteList()->model();
   for (int row = 0; row < 3; ++row) {
     EXPECT_TRUE(m->flags(m->index(row, 1)) & Qt::ItemIsEditable);
