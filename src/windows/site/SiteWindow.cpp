@@ -231,8 +231,8 @@ QString SiteWindow::localityName() const {
 
 // ---- Site readers ----
 
-bool SiteWindow::LoadSiteFromFile(const QString& file) {
-  site_.siteType = Site::kCIT;
+bool SiteWindow::readSite(long long kind, const QString& file, const SiteReader& reader) {
+  site_.siteType = kind;
   site_.numSamples = 0;
   if (file.isEmpty()) {
     close();
@@ -240,40 +240,30 @@ bool SiteWindow::LoadSiteFromFile(const QString& file) {
   }
   Site read;
   std::string error;
-  if (!SamFile::LoadSiteFromFile(read, toPath(file), theIoPorts(), &error))
-    return readFailed(QFileInfo(file).fileName(), error);
+  if (!reader(read, toPath(file), &error)) return readFailed(QFileInfo(file).fileName(), error);
   bindSite(std::move(read));
   return true;
+}
+
+bool SiteWindow::LoadSiteFromFile(const QString& file) {
+  return readSite(Site::kCIT, file, [](Site& site, const fs::path& path, std::string* error) {
+    return SamFile::LoadSiteFromFile(site, path, theIoPorts(), error);
+  });
 }
 
 bool SiteWindow::LoadAppSiteFromFile(const QString& file) {
-  site_.siteType = Site::kAPP;
-  site_.numSamples = 0;
-  if (file.isEmpty()) {
-    close();
-    return false;
-  }
-  Site read;
-  std::string error;
-  if (!AppSite::LoadAppSiteFromFile(read, toPath(file), theIoPorts(), &error))
-    return readFailed(QFileInfo(file).fileName(), error);
-  bindSite(std::move(read));
-  return true;
+  return readSite(Site::kAPP, file, [](Site& site, const fs::path& path, std::string* error) {
+    return AppSite::LoadAppSiteFromFile(site, path, theIoPorts(), error);
+  });
 }
 
 bool SiteWindow::LoadJRAsiteFromFile(const QString& file) {
-  site_.siteType = Site::kJRA;
-  site_.numSamples = 0;
-  if (file.isEmpty()) {
-    close();
-    return false;
-  }
-  Site read;
-  std::string error;
   bool infoRead = false;
-  if (!JraSite::LoadJRAsiteFromFile(read, toPath(file), theIoPorts(), &error, &infoRead))
-    return readFailed(QFileInfo(file).fileName(), error);
-  bindSite(std::move(read));
+  if (!readSite(Site::kJRA, file,
+                [&infoRead](Site& site, const fs::path& path, std::string* error) {
+                  return JraSite::LoadJRAsiteFromFile(site, path, theIoPorts(), error, &infoRead);
+                }))
+    return false;
   // The file gives no levels: each row's "0" waits for the user's.
   model_->setLevelsEditable(true);
   if (!infoRead) askForLocality();
@@ -281,17 +271,10 @@ bool SiteWindow::LoadJRAsiteFromFile(const QString& file) {
 }
 
 bool SiteWindow::LoadGILsiteFromFile(const QString& file) {
-  site_.siteType = Site::kGIL;
-  site_.numSamples = 0;
-  if (file.isEmpty()) {
-    close();
+  if (!readSite(Site::kGIL, file, [](Site& site, const fs::path& path, std::string* error) {
+        return GilSite::LoadGILsiteFromFile(site, path, theIoPorts(), error);
+      }))
     return false;
-  }
-  Site read;
-  std::string error;
-  if (!GilSite::LoadGILsiteFromFile(read, toPath(file), theIoPorts(), &error))
-    return readFailed(QFileInfo(file).fileName(), error);
-  bindSite(std::move(read));
   model_->setLevelsEditable(true);
   return true;
 }

@@ -18,6 +18,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -177,6 +179,10 @@ class SiteWindow : public VellWindow {
   void bindSite(Site site);
   // Tells the user that the file could not be read, closes the window; false.
   bool readFailed(const QString& fileName, const std::string& error);
+  // The frame of every site reader: the site's kind set first, no file closes the window, a
+  // failed read is reported and closes it, a read site is bound.
+  using SiteReader = std::function<bool(Site&, const std::filesystem::path&, std::string*)>;
+  bool readSite(long long kind, const QString& file, const SiteReader& reader);
 
   bool eventFilter(QObject* watched, QEvent* event) override;
 
