@@ -719,3 +719,11 @@ void LSQ_EQ_Plot_Window::Event_EnableMenuItems() {
   MenuItems::WindowLSQStrat()->setEnabled(bool(LSQStratHooks::maker()));
   MenuItems::WindowLocalityList()->setEnabled(true);
 }
+
+void LSQ_EQ_Plot_Window::addPlottingMeans(PlottingMeansList* list) {
+  MeansWindows.emplace_back(list);
+}
+
+void LSQ_EQ_Plot_Window::removePlottingMeans(PlottingMeansList* list) {
+  std::erase_if(MeansWindows, [list](const QPointer<PlottingMeansList>& p) { return p == list; });
+}

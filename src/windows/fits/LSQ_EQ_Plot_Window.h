@@ -13,6 +13,7 @@
 #include "core/meanDirection.h"
 #include "windows/fits/LSQEQPlotHooks.h"
 #include "windows/fits/LSQEQPlotPoint.h"
+#include "windows/fits/PlottingMeansList.h"
 
 #include <QPoint>
 #include <QPointer>
@@ -70,6 +71,9 @@ class LSQ_EQ_Plot_Window : public VellWindow, public LSQEQPlotHooks {
   bool pdfshown = false;
   bool warnedUser = false;
   bool CSDshown = false;
+  // The means lists attached to this plot, in the order they were attached; the same list
+  // may stand more than once. A list that closed reads as null and draws nothing.
+  std::vector<QPointer<PlottingMeansList>> MeansWindows;
 
   // ---- What the fit list asks ----
 
@@ -83,6 +87,11 @@ class LSQ_EQ_Plot_Window : public VellWindow, public LSQEQPlotHooks {
   // -180 .. 180 in the fits themselves), and the frame's caption. Nothing is redrawn.
   void loadGeo();
   void loadStrat();
+
+  // Attach a means list (appended, even when it stands already) and detach it (every
+  // occurrence; others keep their order). Neither redraws: the caller asks when it needs to.
+  void addPlottingMeans(PlottingMeansList* list);
+  void removePlottingMeans(PlottingMeansList* list);
 
   // ---- Controls ----
 
