@@ -75,13 +75,8 @@ bool LoadAppSiteFromFile(Site& site, const fs::path& file, const IoPorts& ports,
   site = Site{};
   site.siteType = Site::kAPP;
   site.numSamples = 0;
-  if (file.empty()) {
-    if (error) *error = "No APP file to read.";
-    return false;
-  }
-  std::error_code ec;
-  if (fs::is_directory(file, ec)) {
-    if (error) *error = SiteReadProblem::message(kKind, file, "it is a folder");
+  if (std::string refused = SiteReadProblem::refusal(kKind, file); !refused.empty()) {
+    if (error) *error = refused;
     return false;
   }
 

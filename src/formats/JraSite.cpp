@@ -96,13 +96,8 @@ bool LoadJRAsiteFromFile(Site& site, const fs::path& file, const IoPorts& ports,
   site = Site{};
   site.siteType = Site::kJRA;
   site.numSamples = 0;
-  if (file.empty()) {
-    if (error) *error = "No JRA file to read.";
-    return false;
-  }
-  std::error_code ec;
-  if (fs::is_directory(file, ec)) {
-    if (error) *error = SiteReadProblem::message(kKind, file, "it is a folder");
+  if (std::string refused = SiteReadProblem::refusal(kKind, file); !refused.empty()) {
+    if (error) *error = refused;
     return false;
   }
 
