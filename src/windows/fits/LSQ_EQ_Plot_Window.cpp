@@ -238,8 +238,10 @@ void LSQ_EQ_Plot_Window::buildControls() {
   panel_ = new DoubleClickPlacard(content_);
   panel_->setObjectName("StatTextPlacard");
   panel_->setGeometry(0, kPanelTop, 425, 136);
-  bingText_ = statText(panel_, "BingStatText", QRect(4, 89 - kPanelTop, 420, 19));
-  fishText_ = statText(panel_, "FishStatText", QRect(2, 43 - kPanelTop, 420, 20));
+  // The lines lie over the panel as controls of the window, so that the Fisher line, 4 pixels
+  // below its pop-up, is not cut by the panel's edge; they show only while the panel does.
+  bingText_ = statText(content_, "BingStatText", QRect(4, 89, 420, 19));
+  fishText_ = statText(content_, "FishStatText", QRect(2, 43, 420, 20));
   bingMenu_ = popup(panel_, "BingStatMenu",
                     {"Bingham As Lines", "Bingham As Planes", "Bingham Mixed Line+Plane",
                      "Bingham Best Line or Plane"},
@@ -250,7 +252,7 @@ void LSQ_EQ_Plot_Window::buildControls() {
              "Fisher Trad. Lines + Unrestricted Planes", "Fisher Auto-Rev Lines + Unrestr. Planes",
              "Fisher Trad. Lines + Arcs", "Fisher Auto-reverse Lines + Arcs"},
             QRect(4, 26 - kPanelTop, 270, 20));
-  watText_ = statText(panel_, "WatStatText", QRect(3, 136 - kPanelTop, 420, 19));
+  watText_ = statText(content_, "WatStatText", QRect(3, 136, 420, 19));
   // Wide enough for their longest rows in the desktop's font.
   for (QComboBox* menu : {fishMenu_, bingMenu_})
     menu->resize(std::max(menu->width(), menu->sizeHint().width()), menu->height());
@@ -939,7 +941,9 @@ void LSQ_EQ_Plot_Window::StatisticText() {
     offset += kTextRow;
     b.text->setText(
         QString::fromLatin1(StatisticsPanelText::StatisticText(b.statistic, *b.mean, frame)));
-    b.text->show();
+    b.text->setVisible(!panel_->isHidden());
+    // Over the next block's pop-up, whose top edge its lowest pixels may reach.
+    b.text->raise();
   }
   const int h = panel_->height();
   if (triangle_->isChecked() && std::abs(offset - h) > 5) {
