@@ -28,16 +28,16 @@
 #include <vector>
 
 class CanvasScrollBar;
-class QPainter;
 class DoubleClickPlacard;
 class EQCanvas;
 class LSQListWindow;
 class QComboBox;
 class QFrame;
 class QLabel;
+class QPainter;
 class QTimer;
-class SiteWindow;
 class QToolButton;
+class SiteWindow;
 
 class LSQ_EQ_Plot_Window : public VellWindow, public LSQEQPlotHooks {
   Q_OBJECT
