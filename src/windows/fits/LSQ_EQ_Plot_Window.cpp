@@ -5,27 +5,47 @@
 #include "app/AppResources.h"
 #include "app/GlobalPrefs.h"
 #include "app/MenuItems.h"
+#include "app/ModalRun.h"
+#include "app/PrintPort.h"
 #include "app/QtColors.h"
 #include "canvas/CanvasScrollBar.h"
 #include "canvas/DoubleClickPlacard.h"
 #include "canvas/EQCanvas.h"
+#include "canvas/PixelDrawing.h"
+#include "canvas/PlotCanvas.h"
+#include "canvas/PlotSymbols.h"
 #include "canvas/TickClock.h"
+#include "core/FitList.h"
 #include "core/LSQArray.h"
 #include "core/LSQStep.h"
+#include "core/Site.h"
+#include "plot/DipoleMarker.h"
 #include "plot/FitPlot.h"
+#include "plot/FitPlotMeans.h"
+#include "plot/FitPlotPage.h"
 #include "plot/LevelPlot.h"
+#include "stats/MeanDeviationAndPoles.h"
+#include "stats/StatisticsPanelText.h"
 #include "windows/fits/LSQListWindow.h"
 #include "windows/fits/LSQStratHooks.h"
+#include "windows/means/RevTestWindow.h"
+#include "windows/site/SiteWindow.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFrame>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QPainter>
 #include <QPalette>
+#include <QPrinter>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QToolButton>
@@ -107,6 +127,50 @@ const VellPrefs& globalPrefs() {
   return Utilities::globalPrefs ? *Utilities::globalPrefs : defaults;
 }
 
+std::string toBytes(const QString& text) {
+  return text.toLatin1().toStdString();
+}
+
+// Set on a menu item that the front window marks.
+void setMark(QAction* item, bool on) {
+  item->setCheckable(true);
+  item->setChecked(on);
+}
+
+// A mean's direction, confidence angles and deviation in one frame.
+struct InFrame {
+  double dec, inc, a95, a95_2, azimuth, stdev;
+};
+
+InFrame inFrame(const meanDirection& m, CoordinateFrame frame) {
+  if (frame == CoordinateFrame::Geographic)
+    return {m.GeoDeclination, m.GeoInclination,  m.Geo_a95,
+            m.Geo_a95_2,      m.Geo_a95_azimuth, m.geostdev};
+  return {m.StrDeclination, m.StrInclination,  m.Str_a95,
+          m.Str_a95_2,      m.Str_a95_azimuth, m.strstdev};
+}
+
+// The picture formats Save As offers, each with the suffix a name without one takes.
+struct PictureFormat {
+  const char* filter;
+  const char* suffix;
+};
+constexpr PictureFormat kPictureFormats[] = {
+    {"PNG picture (*.png)", "png"},
+    {"SVG drawing (*.svg)", "svg"},
+    {"PDF document (*.pdf)", "pdf"},
+};
+
+// The page setup (the first time in the run) and the print dialog.
+bool readyPrinter(QPrinter& printer) {
+  if (App* app = App::instance()) return app->setUpPrinter(printer, nullptr);
+  return thePrintPort().pageSetup(printer) && thePrintPort().printDialog(printer, nullptr);
+}
+
+// Each block of the panel: a pop-up row of 20 pixels and a text row of 15.
+constexpr int kMenuRow = 20;
+constexpr int kTextRow = 15;
+
 }  // namespace
 
 LSQ_EQ_Plot_Window::LSQ_EQ_Plot_Window(QWidget* parent) : VellWindow(parent) {
@@ -116,13 +180,23 @@ LSQ_EQ_Plot_Window::LSQ_EQ_Plot_Window(QWidget* parent) : VellWindow(parent) {
                  Qt::WindowCloseButtonHint);
   buildControls();
 
+  AddMenuHandler("EditCopy", [this] { return _EditCopy_Action(); });
+  AddMenuHandler("FileSaveAs", [this] { return _FileSaveAs_Action(); });
   AddMenuHandler("FileQuit", [this] { return _FileQuit_Action(); });
+  AddMenuHandler("FilePrint", [this] { return _FilePrint_Action(); });
   AddMenuHandler("SampleHideUnselected", [this] { return _SampleHideUnselected_Action(); });
   AddMenuHandler("SampleShowAll", [this] { return _SampleShowAll_Action(); });
   AddMenuHandler("WindowLSQList", [this] { return _WindowLSQList_Action(); });
   AddMenuHandler("WindowList", [this] { return _WindowList_Action(); });
+  AddMenuHandler("StatisticsFisher", [this] { return _StatisticsFisher_Action(); });
+  AddMenuHandler("StatisticsBingham", [this] { return _StatisticsBingham_Action(); });
+  AddMenuHandler("StatisticsReversalTest", [this] { return _StatisticsReversalTest_Action(); });
   AddMenuHandler("WindowLSQStrat", [this] { return _WindowLSQStrat_Action(); });
   AddMenuHandler("WindowLocalityList", [this] { return _WindowLocalityList_Action(); });
+  AddMenuHandler("PDF", [this] { return _PDF_Action(); });
+  AddMenuHandler("StatisticsplotCSD", [this] { return _StatisticsplotCSD_Action(); });
+  AddMenuHandler("StatisticsWatson", [this] { return _StatisticsWatson_Action(); });
+  AddMenuHandler("SampleLSQFit", [this] { return _SampleLSQFit_Action(); });
 
   content_->installEventFilter(this);
   content_->resize(kWidth, kHeight);
@@ -164,8 +238,10 @@ void LSQ_EQ_Plot_Window::buildControls() {
   panel_ = new DoubleClickPlacard(content_);
   panel_->setObjectName("StatTextPlacard");
   panel_->setGeometry(0, kPanelTop, 425, 136);
-  bingText_ = statText(panel_, "BingStatText", QRect(4, 89 - kPanelTop, 420, 19));
-  fishText_ = statText(panel_, "FishStatText", QRect(2, 43 - kPanelTop, 420, 20));
+  // The lines lie over the panel as controls of the window, so that the Fisher line, 4 pixels
+  // below its pop-up, is not cut by the panel's edge; they show only while the panel does.
+  bingText_ = statText(content_, "BingStatText", QRect(4, 89, 420, 19));
+  fishText_ = statText(content_, "FishStatText", QRect(2, 43, 420, 20));
   bingMenu_ = popup(panel_, "BingStatMenu",
                     {"Bingham As Lines", "Bingham As Planes", "Bingham Mixed Line+Plane",
                      "Bingham Best Line or Plane"},
@@ -176,7 +252,10 @@ void LSQ_EQ_Plot_Window::buildControls() {
              "Fisher Trad. Lines + Unrestricted Planes", "Fisher Auto-Rev Lines + Unrestr. Planes",
              "Fisher Trad. Lines + Arcs", "Fisher Auto-reverse Lines + Arcs"},
             QRect(4, 26 - kPanelTop, 270, 20));
-  watText_ = statText(panel_, "WatStatText", QRect(3, 136 - kPanelTop, 420, 19));
+  watText_ = statText(content_, "WatStatText", QRect(3, 136, 420, 19));
+  // Wide enough for their longest rows in the desktop's font.
+  for (QComboBox* menu : {fishMenu_, bingMenu_})
+    menu->resize(std::max(menu->width(), menu->sizeHint().width()), menu->height());
   bingMenu_->hide();
   fishMenu_->hide();
   panel_->hide();
@@ -203,6 +282,8 @@ void LSQ_EQ_Plot_Window::buildControls() {
   plot_->setGeometry(0, 174, 422, 189);
   plot_->on.Open = [this] { EQareaPlot_Open(); };
   plot_->eqOn.Resize = [this] { EQareaPlot_Resize(); };
+  plot_->on.Paint = [this](QPainter& g) { EQareaPlot_Paint(g); };
+  plot_->eqOn.DrawExtra = [this](QPainter& g) { EQareaPlot_DrawExtra(g); };
 
   template_ = new LSQEQPlotPoint(this, 0);
 
@@ -236,11 +317,15 @@ void LSQ_EQ_Plot_Window::buildControls() {
                    {"Non-Parametric As Lines", "Non-Parametric As Planes",
                     "Non-Para. Mixed Line+Plane", "Non-Para. Best Line or Plane"},
                    QRect(-1, 115, 250, 20));
+  watMenu_->resize(std::max(watMenu_->width(), watMenu_->sizeHint().width()), watMenu_->height());
   watMenu_->hide();
 
   // The handlers come after the initial states, so that building runs none of them.
   connect(frames_, &QComboBox::currentIndexChanged, this, [this] { PopupMenu2_Change(); });
   connect(planes_, &QComboBox::currentIndexChanged, this, [this] { PlanesPopupMenu_Change(); });
+  connect(fishMenu_, &QComboBox::currentIndexChanged, this, [this] { FisherStatMenu_Change(); });
+  connect(bingMenu_, &QComboBox::currentIndexChanged, this, [this] { BingStatMenu_Change(); });
+  connect(watMenu_, &QComboBox::currentIndexChanged, this, [this] { WatStatMenu_Change(); });
   connect(triangle_, &QToolButton::toggled, this, [this](bool open) {
     triangle_->setArrowType(open ? Qt::DownArrow : Qt::RightArrow);
     StatTriangle_Action();
@@ -430,6 +515,8 @@ bool LSQ_EQ_Plot_Window::LoadEQData(const LSQArray& fits, LSQListWindow& list) {
   }
   loadGeo();
   c.DataChanged();
+  // The panel's lines follow the frame; the means themselves wait for the next run of changes.
+  StatisticText();
   plot_->show();
   planes_->setVisible(numPlanes > 0);
   return true;
@@ -514,6 +601,7 @@ void LSQ_EQ_Plot_Window::PopupMenu2_Change() {
   else
     loadStrat();
   plot_->DataChanged();
+  StatisticText();
 }
 
 void LSQ_EQ_Plot_Window::PlanesPopupMenu_Change() {
@@ -542,6 +630,9 @@ void LSQ_EQ_Plot_Window::changeStepSel(long long fit, long long state) {
 
 void LSQ_EQ_Plot_Window::finishChangingSelect() {
   plot_->DataChanged();
+  if (fishMean) updateFisher();
+  if (bingMean) updateBingham();
+  if (watMean) updateWatson();
 }
 
 // ---- Colours and sizes ----
@@ -711,13 +802,32 @@ bool LSQ_EQ_Plot_Window::_WindowLocalityList_Action() {
 }
 
 void LSQ_EQ_Plot_Window::Event_EnableMenuItems() {
-  MenuItems::SampleShowAll()->setEnabled(true);
-  MenuItems::SampleHideUnselected()->setEnabled(true);
-  MenuItems::WindowLSQList()->setEnabled(true);
-  MenuItems::WindowList()->setEnabled(true);
+  for (QAction* item :
+       {MenuItems::EditCopy(), MenuItems::FileSaveAs(), MenuItems::FilePrint(),
+        MenuItems::SampleLSQFit(), MenuItems::SampleShowAll(), MenuItems::SampleHideUnselected(),
+        MenuItems::WindowLSQList(), MenuItems::WindowList(), MenuItems::StatisticsFisher(),
+        MenuItems::StatisticsBingham(), MenuItems::StatisticsWatson()})
+    item->setEnabled(true);
   // The stratigraphic window is offered once fit lists can make one.
   MenuItems::WindowLSQStrat()->setEnabled(bool(LSQStratHooks::maker()));
+  // The detail report comes with the mean dialogs; until then it stays disabled.
+  MenuItems::StatisticsDetailWindow()->setEnabled(false);
+  setMark(MenuItems::StatisticsFisher(), bool(fishMean));
+  setMark(MenuItems::StatisticsBingham(), bool(bingMean));
+  setMark(MenuItems::StatisticsWatson(), bool(watMean));
+  // The deviation is about the Fisher mean; its mark is this window's.
+  MenuItems::StatisticsplotCSD()->setEnabled(bool(fishMean));
+  setMark(MenuItems::StatisticsplotCSD(), CSDshown);
+  MenuItems::StatisticsReversalTest()->setEnabled(true);
   MenuItems::WindowLocalityList()->setEnabled(true);
+  // The dipole needs the site's latitude.
+  const SiteWindow* site = siteWindow();
+  if (!site || site->site().latitude == Site::kMissing) {
+    MenuItems::PDF()->setEnabled(false);
+    return;
+  }
+  MenuItems::PDF()->setText(pdfshown ? "Hide Axial Dipole" : "Show Axial Dipole");
+  MenuItems::PDF()->setEnabled(true);
 }
 
 void LSQ_EQ_Plot_Window::addPlottingMeans(PlottingMeansList* list) {
@@ -726,4 +836,441 @@ void LSQ_EQ_Plot_Window::addPlottingMeans(PlottingMeansList* list) {
 
 void LSQ_EQ_Plot_Window::removePlottingMeans(PlottingMeansList* list) {
   std::erase_if(MeansWindows, [list](const QPointer<PlottingMeansList>& p) { return p == list; });
+}
+
+SiteWindow* LSQ_EQ_Plot_Window::siteWindow() const {
+  return qobject_cast<SiteWindow*>(mySiteWindow());
+}
+
+// ---- Means ----
+
+namespace {
+
+const FitList& fitsOf(const QPointer<LSQListWindow>& list) {
+  static const FitList none;
+  return list ? list->LSQmeasure() : none;
+}
+
+// The site's position as it stands now: the list took it when it was read, and the site may
+// have been edited since.
+void takeSitePosition(meanDirection& mean, const SiteWindow* site) {
+  if (!site) return;
+  mean.latitude = site->site().latitude;
+  mean.longitude = site->site().longitude;
+}
+
+}  // namespace
+
+void LSQ_EQ_Plot_Window::updateFisher() {
+  std::string error;
+  auto mean = std::make_shared<meanDirection>(
+      FitPlotMeans::fisherMean(fitsOf(myListWindow), fishMenu_->currentIndex(), &error));
+  takeSitePosition(*mean, siteWindow());
+  fishMean = std::move(mean);
+  plot_->update();
+  StatisticText();
+  if (!error.empty()) thePrompter().message(error);
+}
+
+void LSQ_EQ_Plot_Window::updateBingham() {
+  std::string error;
+  auto mean = std::make_shared<meanDirection>(
+      FitPlotMeans::binghamMean(fitsOf(myListWindow), BinghamLineOrPlane, &error));
+  takeSitePosition(*mean, siteWindow());
+  bingMean = std::move(mean);
+  plot_->update();
+  StatisticText();
+  if (!error.empty()) thePrompter().message(error);
+}
+
+void LSQ_EQ_Plot_Window::updateWatson() {
+  auto mean = std::make_shared<meanDirection>(
+      FitPlotMeans::nonParametricMean(fitsOf(myListWindow), WatsonLineOrPlane));
+  takeSitePosition(*mean, siteWindow());
+  watMean = std::move(mean);
+  plot_->update();
+  StatisticText();
+}
+
+void LSQ_EQ_Plot_Window::FisherStatMenu_Change() {
+  updateFisher();
+}
+
+void LSQ_EQ_Plot_Window::BingStatMenu_Change() {
+  BinghamLineOrPlane = FitPlotMeans::eigenKind(bingMenu_->currentIndex());
+  updateBingham();
+}
+
+void LSQ_EQ_Plot_Window::WatStatMenu_Change() {
+  WatsonLineOrPlane = FitPlotMeans::eigenKind(watMenu_->currentIndex());
+  updateWatson();
+}
+
+// ---- The statistics panel ----
+
+void LSQ_EQ_Plot_Window::StatisticText() {
+  const CoordinateFrame frame = frames_->currentIndex() == FitPlot::kTiltCorrected
+                                    ? CoordinateFrame::TiltCorrected
+                                    : CoordinateFrame::Geographic;
+  // Tops within the panel; a control of the window lying over the panel is placed as much
+  // below the panel's top.
+  auto placeAt = [this](QWidget* w, int top) {
+    w->move(w->x(), w->parentWidget() == panel_ ? top : panel_->y() + top);
+  };
+  int offset = 0;
+  struct Block {
+    const std::shared_ptr<meanDirection>& mean;
+    StatisticsPanelText::Statistic statistic;
+    QComboBox* menu;
+    QLabel* text;
+    int textGap;  // between the bottom of the pop-up and the line
+  } blocks[] = {
+      {fishMean, StatisticsPanelText::Statistic::Fisher, fishMenu_, fishText_, 4},
+      {bingMean, StatisticsPanelText::Statistic::Bingham, bingMenu_, bingText_, 0},
+      {watMean, StatisticsPanelText::Statistic::NonParametric, watMenu_, watText_, 0},
+  };
+  for (const Block& b : blocks) {
+    if (!b.mean) {
+      b.menu->hide();
+      b.text->hide();
+      continue;
+    }
+    placeAt(b.menu, offset);
+    offset += kMenuRow;
+    placeAt(b.text, offset + b.textGap);
+    offset += kTextRow;
+    b.text->setText(
+        QString::fromLatin1(StatisticsPanelText::StatisticText(b.statistic, *b.mean, frame)));
+    b.text->setVisible(!panel_->isHidden());
+    // Over the next block's pop-up, whose top edge its lowest pixels may reach.
+    b.text->raise();
+  }
+  const int h = panel_->height();
+  if (triangle_->isChecked() && std::abs(offset - h) > 5) {
+    placePlot(plot_->y() - h + offset, plot_->height() + h - offset);
+    Event_Resized();
+  }
+  panel_->resize(panel_->width(), offset);
+}
+
+// ---- Switching the statistics ----
+
+bool LSQ_EQ_Plot_Window::_StatisticsFisher_Action() {
+  if (fishMean) {
+    fishMean.reset();
+    fishText_->setText("");
+    if (!bingMean && !watMean) {
+      triangle_->setChecked(false);
+      triangle_->setEnabled(false);
+    } else {
+      StatisticText();
+    }
+    CSDshown = false;
+    plot_->update();
+    return true;
+  }
+  updateFisher();
+  triangle_->setEnabled(true);
+  if (triangle_->isChecked()) {
+    fishMenu_->show();
+    fishText_->show();
+  } else {
+    triangle_->setChecked(true);
+  }
+  return true;
+}
+
+bool LSQ_EQ_Plot_Window::_StatisticsBingham_Action() {
+  if (bingMean) {
+    bingMean.reset();
+    bingText_->setText("");
+    if (!fishMean && !watMean) {
+      triangle_->setChecked(false);
+      triangle_->setEnabled(false);
+    } else {
+      StatisticText();
+    }
+    plot_->update();
+    return true;
+  }
+  updateBingham();
+  triangle_->setEnabled(true);
+  if (triangle_->isChecked())
+    bingMenu_->show();
+  else
+    triangle_->setChecked(true);
+  return true;
+}
+
+bool LSQ_EQ_Plot_Window::_StatisticsWatson_Action() {
+  if (watMean) {
+    watMean.reset();
+    watText_->setText("");
+    if (!fishMean && !bingMean) {
+      triangle_->setChecked(false);
+      triangle_->setEnabled(false);
+    } else {
+      StatisticText();
+    }
+    plot_->update();
+    return true;
+  }
+  updateWatson();
+  triangle_->setEnabled(true);
+  if (triangle_->isChecked())
+    watMenu_->show();
+  else
+    triangle_->setChecked(true);
+  return true;
+}
+
+bool LSQ_EQ_Plot_Window::_StatisticsplotCSD_Action() {
+  CSDshown = !CSDshown;
+  plot_->update();
+  return true;
+}
+
+bool LSQ_EQ_Plot_Window::_PDF_Action() {
+  pdfshown = !pdfshown;
+  plot_->update();
+  return true;
+}
+
+bool LSQ_EQ_Plot_Window::_SampleLSQFit_Action() {
+  thePrompter().beep();
+  return true;
+}
+
+bool LSQ_EQ_Plot_Window::_StatisticsReversalTest_Action() {
+  const QString listTitle = myListWindow ? myListWindow->title() : title();
+  RevTestWindow::openReversalTest(fitsOf(myListWindow), planes_->currentIndex(), listTitle);
+  return true;
+}
+
+// ---- Drawing the overlays ----
+
+bool LSQ_EQ_Plot_Window::placeListedMean(meanDirection& mean) const {
+  if (QString::fromStdString(mean.type).compare("pole", Qt::CaseInsensitive) != 0) return true;
+  // A pole gives a direction only at a known place.
+  const SiteWindow* site = siteWindow();
+  if (!site) return false;
+  const Site& s = site->site();
+  if (s.latitude == Site::kMissing || s.longitude == Site::kMissing) return false;
+  MeanStats::DirectionFromVGP(mean, s.latitude, s.longitude);
+  return true;
+}
+
+void LSQ_EQ_Plot_Window::drawOverlays(QPainter& g, bool picture) {
+  EQCanvas& c = *plot_;
+  const CoordinateFrame frame = frames_->currentIndex() == FitPlot::kGeographic
+                                    ? CoordinateFrame::Geographic
+                                    : CoordinateFrame::TiltCorrected;
+  if (fishMean) {
+    const InFrame m = inFrame(*fishMean, frame);
+    c.drawEllipse(g, m.dec, m.inc, m.a95, m.a95, 0, c.ColorUHSelect, c.ColorLHSelect);
+    // The points a combined mean took on its planes, as open squares.
+    if (fishMean->type.find("Line+") != std::string::npos) {
+      for (const LSQStep& p : fishMean->fishPlaneFitPoints) {
+        const bool geo = frame == CoordinateFrame::Geographic;
+        c.plotPointDecInc(g, geo ? p.geoDec : p.strDec, geo ? p.geoInc : p.strInc, 0, 2, false);
+      }
+    }
+  }
+  for (const std::shared_ptr<meanDirection>& mean : {bingMean, watMean}) {
+    if (!mean) continue;
+    const InFrame m = inFrame(*mean, frame);
+    c.drawEllipse(g, m.dec, m.inc, m.a95_2, m.a95, m.azimuth, c.ColorUHSelect, c.ColorLHSelect);
+  }
+  if (pdfshown) plotPDF(g);
+  if (CSDshown && fishMean) {
+    if (MeanStats::stdev(*fishMean, fitsOf(myListWindow))) {
+      const InFrame m = inFrame(*fishMean, frame);
+      c.drawEllipse(g, m.dec, m.inc, m.stdev, m.stdev, 0, c.PDFuh, c.PDFlh);
+    }
+  }
+  for (const QPointer<PlottingMeansList>& list : MeansWindows) {
+    if (!list) continue;
+    for (SelectedMean& listed : list->selectedMeans()) {
+      meanDirection& mean = listed.mean;
+      const bool pole = QString::fromStdString(mean.type).compare("pole", Qt::CaseInsensitive) == 0;
+      if (!placeListedMean(mean)) continue;
+      if (pole && picture)
+        thePrompter().message("plotting pole with current site's latitude and longitude");
+      const QColor upper = toQColor(listed.style.upper);
+      const QColor lower = toQColor(listed.style.lower);
+      const InFrame m = inFrame(mean, frame);
+      c.drawEllipse(g, m.dec, m.inc, m.a95_2, m.a95, m.azimuth, upper, lower);
+      c.plotPointDecInc(g, m.dec, m.inc, lower, upper, listed.style.symbol, true);
+    }
+  }
+}
+
+void LSQ_EQ_Plot_Window::EQareaPlot_Paint(QPainter& g) {
+  painting_ = true;
+  drawOverlays(g, false);
+  painting_ = false;
+}
+
+void LSQ_EQ_Plot_Window::EQareaPlot_DrawExtra(QPainter& g) {
+  drawOverlays(g, true);
+}
+
+// ---- The present-day dipole ----
+
+void LSQ_EQ_Plot_Window::plotPDF(QPainter& g) {
+  SiteWindow* window = siteWindow();
+  if (!window) return;
+  const Site& site = window->site();
+  // A latitude of -999 is none: there is no dipole to draw, whatever the menu said.
+  if (site.latitude == Site::kMissing) return;
+  EQCanvas& c = *plot_;
+  const bool tiltView = c.pTilt && frames_->currentIndex() == FitPlot::kTiltCorrected;
+  DipoleMarker::Marker m =
+      DipoleMarker::place({site.latitude, site.MeanStr, site.MeanDip, site.magdec}, tiltView);
+  if (m.kind == DipoleMarker::Kind::NeedsMeanBedding) {
+    if (painting_) {
+      // Forming it reads the specimens, which may ask the user: not inside a paint. The
+      // marker waits for the repaint that follows.
+      if (!beddingQueued_) {
+        beddingQueued_ = true;
+        QMetaObject::invokeMethod(
+            this, [this] { formMeanBedding(); }, Qt::QueuedConnection);
+      }
+      return;
+    }
+    window->meanstrikedip(site.numSamples);
+    m = DipoleMarker::place({site.latitude, site.MeanStr, site.MeanDip, site.magdec}, tiltView);
+  }
+  switch (m.kind) {
+    case DipoleMarker::Kind::Tilted:
+      c.PDFvector = m.direction;
+      [[fallthrough]];
+    case DipoleMarker::Kind::Untilted:
+      c.plotPointDecInc(g, m.declination, m.inclination, c.PDFlh, c.PDFuh, c.psymbol, true);
+      return;
+    case DipoleMarker::Kind::None:
+    case DipoleMarker::Kind::NeedsMeanBedding:
+    case DipoleMarker::Kind::Unusable:
+      return;
+  }
+}
+
+void LSQ_EQ_Plot_Window::formMeanBedding() {
+  beddingQueued_ = false;
+  SiteWindow* window = siteWindow();
+  if (!window || !pdfshown) return;
+  const Site& site = window->site();
+  if (!site.hasMeanBedding()) window->meanstrikedip(site.numSamples);
+  // Without a mean the next paint tries again; a repaint now would only loop.
+  if (site.hasMeanBedding()) plot_->update();
+}
+
+// ---- Copy, save and print ----
+
+void LSQ_EQ_Plot_Window::useSizes(long long labelMode, long long labelSize, double pointSize) {
+  EQCanvas& c = *plot_;
+  c.drawLabel = labelMode;
+  c.labelSize = labelSize;
+  // The canvas derives the symbols' half-size from this at every drawing.
+  c.StandardSymbolSize = LevelPlot::symbolSize(pointSize);
+}
+
+void LSQ_EQ_Plot_Window::useScreenSizes() {
+  const VellPrefs& p = globalPrefs();
+  useSizes(p.LabelEQScreen, p.LabelEQSizeScreen, p.PointEQScreenSize);
+}
+
+bool LSQ_EQ_Plot_Window::_EditCopy_Action() {
+  const VellPrefs& p = globalPrefs();
+  useSizes(p.LabelEQCopy, p.LabelEQSizeCopy, p.PointEQCopySize);
+  auto* mime = new QMimeData;
+  mime->setImageData(plot_->MakePicture());
+  QApplication::clipboard()->setMimeData(mime);
+  // The screen never showed the copy sizes: no repaint.
+  useScreenSizes();
+  return false;
+}
+
+bool LSQ_EQ_Plot_Window::_FileSaveAs_Action() {
+  QFileDialog dialog(this, "Save As");
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  QStringList filters;
+  for (const PictureFormat& f : kPictureFormats) filters << f.filter;
+  dialog.setNameFilters(filters);
+  dialog.setDefaultSuffix(kPictureFormats[0].suffix);
+  // A name typed without a suffix takes that of the format chosen.
+  connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
+    for (const PictureFormat& f : kPictureFormats)
+      if (filter == f.filter) dialog.setDefaultSuffix(f.suffix);
+  });
+  if (Modal::run(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+  const QString path = dialog.selectedFiles().first();
+  QString error;
+  // The plot as the screen shows it, sizes included.
+  if (!plot_->SavePicture(path, error))
+    thePrompter().message("Could not write " + toBytes(QFileInfo(path).fileName()) + ": " +
+                          toBytes(error));
+  return false;
+}
+
+bool LSQ_EQ_Plot_Window::_FilePrint_Action() {
+  QPrinter printer(QPrinter::HighResolution);
+  if (!readyPrinter(printer)) return false;
+  const int resolution = printer.resolution() > 0 ? printer.resolution() : 72;
+  QPainter g;
+  if (!g.begin(&printer)) return false;
+  const bool printed = printPage(g, resolution);
+  g.end();
+  return printed;
+}
+
+bool LSQ_EQ_Plot_Window::printPage(QPainter& g, long long resolution) {
+  const VellPrefs& p = globalPrefs();
+  EQCanvas& c = *plot_;
+  // Each list's selected means once: the page counts them and writes their legend.
+  std::vector<std::vector<SelectedMean>> listed;
+  std::size_t count = 0;
+  for (const QPointer<PlottingMeansList>& list : MeansWindows) {
+    if (!list) continue;
+    listed.push_back(list->selectedMeans());
+    count += listed.back().size();
+  }
+  const std::int64_t lines = FitPlotPage::extraLines(bool(fishMean), bool(bingMean), count);
+  useSizes(p.LabelEQPrint, p.LabelEQSizePrint, p.PointEQPrintSize);
+  const bool printed = c.PrintPicture(g, resolution, lines);
+  useScreenSizes();
+
+  using namespace PixelDrawing;
+  const double A = textAscent(g);
+  const double T = textHeight(g);
+  const double H = double(PlotPaint::deviceHeight(g));
+  std::int64_t b = FitPlotPage::firstBaseline(H, A, T, lines);
+  // The statistics lines keep the colour the canvas left set.
+  if (fishMean) {
+    drawString(g, fishText_->text(), 20, double(b));
+    b = FitPlotPage::nextBaseline(b, T);
+  }
+  if (bingMean) {
+    drawString(g, bingText_->text(), 20, double(b));
+    b = FitPlotPage::nextBaseline(b, T);
+  }
+  const CoordinateFrame frame = frames_->currentIndex() == FitPlot::kGeographic
+                                    ? CoordinateFrame::Geographic
+                                    : CoordinateFrame::TiltCorrected;
+  for (const std::vector<SelectedMean>& means : listed) {
+    for (const SelectedMean& m : means) {
+      const bool lower = FitPlotPage::drawnLower(m.mean, frame);
+      setForeColor(g, toQColor(lower ? m.style.lower : m.style.upper));
+      const FitPlotPage::LegendMarks at =
+          FitPlotPage::legendMarks(p.PointEQScreenSize, resolution, b);
+      Utilities::drawSymbol(g, m.style.symbol, at.halfSize, true, at.symbolX, at.symbolY,
+                            c.ColorTick);
+      setForeColor(g, c.ColorTick);
+      drawString(g, QString::fromLatin1(FitPlotPage::legendText(m.mean)), double(at.textX),
+                 double(b));
+      b = FitPlotPage::nextBaseline(b, T);
+    }
+  }
+  return printed;
 }

@@ -8,6 +8,12 @@
 // The fit list makes it (through the maker installed by install()) and loads it with
 // LoadEQData; from then on the list tells it of every change of its fits and their states.
 // The window holds the list's own fit records and changes no state itself.
+//
+// Over the fits it draws the Fisher, Bingham and non-parametric means that are switched on,
+// the angular standard deviation about the Fisher mean, the present-day axial dipole at the
+// site and the selected means of every means list attached to it, on the screen and in every
+// picture and printed page alike. Each mean is recomputed whenever a run of state changes
+// ends or its pop-up changes, never by a change of frame (it holds both frames).
 
 #include "app/VellWindow.h"
 #include "core/meanDirection.h"
@@ -28,8 +34,10 @@ class LSQListWindow;
 class QComboBox;
 class QFrame;
 class QLabel;
+class QPainter;
 class QTimer;
 class QToolButton;
+class SiteWindow;
 
 class LSQ_EQ_Plot_Window : public VellWindow, public LSQEQPlotHooks {
   Q_OBJECT
@@ -93,6 +101,32 @@ class LSQ_EQ_Plot_Window : public VellWindow, public LSQEQPlotHooks {
   void addPlottingMeans(PlottingMeansList* list);
   void removePlottingMeans(PlottingMeansList* list);
 
+  // ---- Means and the statistics panel ----
+
+  // Each computes a new mean of its statistic from the list's fits in their current states
+  // (the Fisher variant of its pop-up, the kind of BinghamLineOrPlane or WatsonLineOrPlane),
+  // stores it, repaints the plot and rewrites the panel. A mean of no fit has N 0 and is shown
+  // as "No points for ..." all the same.
+  void updateFisher();
+  void updateBingham();
+  void updateWatson();
+  // Writes the line of every shown mean in the frame of the coordinate pop-up, stacks the
+  // blocks Fisher, Bingham, non-parametric (35 pixels each) and sizes the panel to them; with
+  // the panel open the plot follows its new height.
+  void StatisticText();
+  // Draws the present-day axial dipole at the site of the list's site window; nothing without
+  // a site window or without a latitude. In the tilt-corrected view with the preference set,
+  // the direction is corrected with the site's mean bedding, formed first when the site has
+  // none; nothing when it cannot be formed.
+  void plotPDF(QPainter& g);
+  // The overlays on the screen and, with the pole message, on a picture or printed page.
+  void EQareaPlot_Paint(QPainter& g);
+  void EQareaPlot_DrawExtra(QPainter& g);
+  // The printed page below the plot drawn onto g at the resolution: the plot in the print
+  // sizes with room for the Fisher and Bingham lines and one legend line per listed mean,
+  // then those lines. What PrintPicture answers.
+  bool printPage(QPainter& g, long long resolution);
+
   // ---- Controls ----
 
   EQCanvas* EQareaPlot() const { return plot_; }
@@ -120,6 +154,9 @@ class LSQ_EQ_Plot_Window : public VellWindow, public LSQEQPlotHooks {
   void EQareaPlot_Resize();
   void PopupMenu2_Change();
   void PlanesPopupMenu_Change();
+  void FisherStatMenu_Change();
+  void BingStatMenu_Change();
+  void WatStatMenu_Change();
   // Shows or hides the statistics panel as the triangle's value asks; the plot makes room.
   void StatTriangle_Action();
   void PlotPointHere_MouseEnter(LSQEQPlotPoint* point);
@@ -133,7 +170,20 @@ class LSQ_EQ_Plot_Window : public VellWindow, public LSQEQPlotHooks {
 
   void Event_Open();
   void Event_Resized();
+  bool _EditCopy_Action();
+  bool _FileSaveAs_Action();
+  // True when the page was printed; false when a dialog was cancelled.
+  bool _FilePrint_Action();
   bool _FileQuit_Action();
+  // Switch their statistic on (computed, the panel opened) or off.
+  bool _StatisticsFisher_Action();
+  bool _StatisticsBingham_Action();
+  bool _StatisticsWatson_Action();
+  bool _StatisticsplotCSD_Action();
+  bool _StatisticsReversalTest_Action();
+  bool _PDF_Action();
+  // "Least Squares Fit..." has nothing to fit here: a beep.
+  bool _SampleLSQFit_Action();
   bool _SampleHideUnselected_Action();
   bool _SampleShowAll_Action();
   bool _WindowLSQList_Action();
@@ -163,6 +213,19 @@ class LSQ_EQ_Plot_Window : public VellWindow, public LSQEQPlotHooks {
   void sizeArrays(long long n);
   // The plot's top and height; the vertical bar follows them.
   void placePlot(int top, int height);
+  // The overlays of the means, the dipole and the attached lists; a picture tells of each
+  // pole record it converts.
+  void drawOverlays(QPainter& g, bool picture);
+  // A listed mean ready to draw: a pole record turned into its direction at the site; none
+  // when the site's position is unknown.
+  bool placeListedMean(meanDirection& mean) const;
+  // The site window of the list, when the list has one.
+  SiteWindow* siteWindow() const;
+  // Forms the site's mean bedding outside a paint, then repaints when it has one.
+  void formMeanBedding();
+  // The label mode, label size and point size of the canvas.
+  void useSizes(long long labelMode, long long labelSize, double pointSize);
+  void useScreenSizes();
 
   QWidget* content_ = nullptr;
   EQCanvas* plot_ = nullptr;
@@ -183,4 +246,6 @@ class LSQ_EQ_Plot_Window : public VellWindow, public LSQEQPlotHooks {
   QToolButton* triangle_ = nullptr;
   QTimer* timer_ = nullptr;
   bool goneReported_ = false;
+  bool painting_ = false;
+  bool beddingQueued_ = false;
 };
