@@ -19,8 +19,9 @@ Check heightCheck(std::string_view dpiText, std::string_view unitsText, std::str
   const double T = totalSection;
   const double pixels = std::trunc(T / U * dpi / 2.54);
   Check check;
-  // Not finite (no units, or a field reading as infinity) counts as too small.
-  if (!std::isfinite(pixels) || pixels < 20) {
+  // Not finite (no units, or a field reading as infinity) counts as too small, and so does a
+  // scale or resolution that is not positive, also where two negatives would make a height.
+  if (!std::isfinite(pixels) || pixels < 20 || !(U > 0) || !(dpi > 0)) {
     check.HeightText =
         "Resulting image of " + NumberText::str(T) + " units of strat is really tiny";
     return check;
@@ -30,6 +31,10 @@ Check heightCheck(std::string_view dpiText, std::string_view unitsText, std::str
   check.HeightText = "Resulting image of " + NumberText::str(T) + " units stratigraphy" + kEol +
                      "will be " + NumberText::str(T / U) + " cm high";
   return check;
+}
+
+double levelExtent(double y_Min, double y_Max) {
+  return y_Max >= y_Min ? y_Max - y_Min : 0.0;
 }
 
 std::string proposedUnits(double totalSection, double frameHeightPixels) {
@@ -60,8 +65,12 @@ std::string pictureRefusal(const Picture& picture) {
   const double W = picture.width;
   const double H = picture.height;
   if (std::isfinite(W) && std::isfinite(H) && W >= 1 && H >= 1 && W * H <= kMaxPixels) return {};
-  return "Cannot make a picture of " + NumberText::str(W) + " \xd7 " + NumberText::str(H) +
-         " pixels";
+  return cannotMakeText(picture);
+}
+
+std::string cannotMakeText(const Picture& picture) {
+  return "Cannot make a picture of " + NumberText::str(picture.width) + " \xd7 " +
+         NumberText::str(picture.height) + " pixels";
 }
 
 }  // namespace StratCopySpecial

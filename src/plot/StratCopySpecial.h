@@ -17,10 +17,15 @@ struct Check {
 
 // The level axis of totalSection units at U units per centimetre and the DPI typed (a real,
 // not truncated) comes out at least 20 pixels tall, or the text says it is really tiny and OK
-// stays disabled; otherwise OK needs a positive, finite width. A field reading as infinity
+// stays disabled (so also for a scale or resolution that is not positive); otherwise OK needs
+// a positive, finite width. A field reading as infinity
 // counts as out of range. The height text's two lines are joined by a carriage return.
 Check heightCheck(std::string_view dpiText, std::string_view unitsText, std::string_view widthText,
                   double totalSection);
+
+// The extent of a pane's level axis, y_Max - y_Min; 0 for a pane that shows no fit, whose
+// range is left empty (minimum above maximum).
+double levelExtent(double y_Min, double y_Max);
 
 // The scale that makes a picture at 72 dots per inch as tall as the pane on screen:
 // totalSection * 72 / (frame height in pixels * 2.54), as default number text.
@@ -55,5 +60,8 @@ inline constexpr double kMaxPixels = 1e8;
 // ("Cannot make a picture of " W " x " H " pixels", the sign of multiplication in Latin-1);
 // empty when the picture can be made.
 std::string pictureRefusal(const Picture& picture);
+// That message for the picture's size, also for a picture that could not be made for want of
+// memory.
+std::string cannotMakeText(const Picture& picture);
 
 }  // namespace StratCopySpecial

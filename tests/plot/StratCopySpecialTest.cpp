@@ -38,6 +38,13 @@ TEST(StratCopySpecialCheck, NoUsableScaleIsAlwaysTooSmall) {
     EXPECT_FALSE(c.okEnabled) << dpi;
     EXPECT_EQ(c.HeightText, kTiny1) << dpi;
   }
+  // A negative scale at a negative resolution is no scale either, though the two make a
+  // positive height between them.
+  for (const char* dpi : {"-72", "-3000"}) {
+    auto c = StratCopySpecial::heightCheck(dpi, "-0.5", "15", 1);
+    EXPECT_FALSE(c.okEnabled) << dpi;
+    EXPECT_EQ(c.HeightText, kTiny1) << dpi;
+  }
   // A pane showing one level has no extent: nothing but Cancel.
   EXPECT_FALSE(StratCopySpecial::heightCheck("3000", "0.001", "15", 0).okEnabled);
 }
@@ -58,6 +65,14 @@ TEST(StratCopySpecialCheck, TheCheckTakesTheTypedDpiTheCopyItsWholePart) {
   EXPECT_TRUE(StratCopySpecial::heightCheck("72.9", "1", "5", 0.7).okEnabled);
   EXPECT_EQ(StratCopySpecial::copyDpi("72.9"), 72);
   EXPECT_EQ(StratCopySpecial::copyDpi("0.5"), 0);
+}
+
+TEST(StratCopySpecialPicture, TheExtentIsThatOfTheLevelsShown) {
+  EXPECT_EQ(StratCopySpecial::levelExtent(-20, 80), 100);
+  EXPECT_EQ(StratCopySpecial::levelExtent(7, 7), 0) << "one level: no extent";
+  // A pane showing no fit leaves its range empty, the minimum above the maximum: no extent,
+  // not a huge negative one.
+  EXPECT_EQ(StratCopySpecial::levelExtent(9.9e99, -9.9e99), 0);
 }
 
 TEST(StratCopySpecialPicture, SizesFollowResolutionScaleAndWidth) {
@@ -109,6 +124,9 @@ TEST(StratCopySpecialPicture, PicturesWithoutWidthOrTooLargeAreRefused) {
   EXPECT_EQ(StratCopySpecial::pictureRefusal({72, 0, 10000, 10000}), "");
   EXPECT_NE(StratCopySpecial::pictureRefusal({72, 0, 10000, 10001}), "");
   EXPECT_NE(StratCopySpecial::pictureRefusal({72, 0, 425, 0}), "");
+  // A picture within the limit that still cannot be made (no memory for it) is named alike.
+  EXPECT_EQ(StratCopySpecial::cannotMakeText({72, 0, 425, 600}),
+            "Cannot make a picture of 425 \xd7 600 pixels");
 }
 
 }  // namespace

@@ -1,17 +1,34 @@
 #include "windows/fits/LSQStratWindow.h"
 
+#include "app/App.h"
 #include "app/AppPorts.h"
 #include "app/MenuItems.h"
+#include "app/ModalRun.h"
+#include "app/PrintPort.h"
 #include "canvas/CanvasScrollBar.h"
+#include "canvas/EditNumberField.h"
+#include "canvas/PictureFiles.h"
+#include "canvas/PixelDrawing.h"
 #include "canvas/StratCanvas.h"
+#include "core/StepClipboard.h"
+#include "plot/StratCopySpecial.h"
+#include "plot/StratTable.h"
 #include "windows/fits/LSQListWindow.h"
+#include "windows/fits/StratCopySpecialWindow.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImage>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QPainter>
 #include <QPalette>
+#include <QPrinter>
 
 namespace {
 
@@ -27,9 +44,11 @@ constexpr int kHBarBottomGap = 31;  // the horizontal bars' tops
 const char* const kViews[] = {"Declination",   "Inclination",     "MAD",         "VGP Latitude",
                               "VGP Longitude", "Angle from Mean", "Angle as Bar"};
 
+// The controls are pixel-exact, drawn for a screen where a point is a pixel: the pop-ups'
+// text keeps that size in pixels, so that their captions fit the boxes they were drawn in.
 QFont systemFont12() {
   QFont font = QApplication::font();
-  font.setPointSize(12);
+  font.setPixelSize(12);
   return font;
 }
 
@@ -42,6 +61,34 @@ QComboBox* popup(QWidget* parent, const QString& name, const QStringList& rows, 
   p->setCurrentIndex(current);
   p->setGeometry(place);
   return p;
+}
+
+std::string bytes(const QString& text) {
+  return text.toLatin1().toStdString();
+}
+
+QString latin1(const std::string& text) {
+  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The picture formats Save As offers, each with the suffix a name without one takes.
+struct PictureFormat {
+  const char* filter;
+  const char* suffix;
+};
+constexpr PictureFormat kPictureFormats[] = {
+    {"PNG picture (*.png)", "png"},
+    {"SVG drawing (*.svg)", "svg"},
+    {"PDF document (*.pdf)", "pdf"},
+};
+
+// A picture and the table as one clipboard entry; the clipboard's text ends its lines with
+// line feeds.
+void putOnClipboard(const QImage& picture, const std::string& table) {
+  auto* mime = new QMimeData;
+  mime->setImageData(picture);
+  mime->setText(latin1(StepClipboard::toClipboard(table)));
+  QApplication::clipboard()->setMimeData(mime);
 }
 
 CanvasScrollBar* bar(QWidget* parent, Qt::Orientation orientation, const QString& name, bool live) {
@@ -70,6 +117,10 @@ LSQStratWindow::LSQStratWindow(QWidget* parent) : VellWindow(parent) {
 
   AddMenuHandler("WindowLSQList", [this] { return _WindowLSQList_Action(); });
   AddMenuHandler("WindowLSQEQarea", [this] { return _WindowLSQEQarea_Action(); });
+  AddMenuHandler("FilePrint", [this] { return _FilePrint_Action(); });
+  AddMenuHandler("EditCopy", [this] { return _EditCopy_Action(); });
+  AddMenuHandler("FileSaveAs", [this] { return _FileSaveAs_Action(); });
+  AddMenuHandler("EditCopySpecial", [this] { return _EditCopySpecial_Action(); });
 
   content_->installEventFilter(this);
   content_->resize(kWidth, kHeight);
@@ -129,6 +180,12 @@ void LSQStratWindow::buildControls() {
   }
   poles_ = popup(content_, "PolesPopupMenu", {"Plot planes poles", "Plot Best Points on Arc"}, 0,
                  QRect(164, 6, 149, 20));
+  // The two pop-ups above the panes are wide enough for their longest rows in the desktop's
+  // font, the second kept clear of the first.
+  coordinates_->resize(std::max(coordinates_->width(), coordinates_->sizeHint().width()),
+                       coordinates_->height());
+  poles_->setGeometry(std::max(poles_->x(), coordinates_->geometry().right() + 1 + 8), poles_->y(),
+                      std::max(poles_->width(), poles_->sizeHint().width()), poles_->height());
 
   for (int i = 0; i < kNumPanes; ++i)
     connect(views_[std::size_t(i)], &QComboBox::currentIndexChanged, this,
@@ -310,6 +367,157 @@ void LSQStratWindow::PolesPopupMenu_Change() {
   for (int k = 0; k < numPanes; ++k) loadPaneData(k);
 }
 
+// ---- Table, pictures, print and save ----
+
+std::string LSQStratWindow::makeDataTable() const {
+  std::vector<StratPanes::PaneData> data;
+  for (int i = 0; i < numPanes; ++i) {
+    const StratCanvas* pane = panes_[std::size_t(i)];
+    StratPanes::PaneData d;
+    d.view = static_cast<StratPanes::View>(views_[std::size_t(i)]->currentIndex());
+    d.xd_Data = pane->xd_Data;
+    d.yd_Data = pane->yd_Data;
+    d.pt_vis = pane->pt_vis;
+    data.push_back(std::move(d));
+  }
+  const auto coordinates = coordinates_->currentIndex() == 1
+                               ? StratPanes::Coordinates::TiltCorrected
+                               : StratPanes::Coordinates::Geographic;
+  return StratTable::makeDataTable(data, coordinates, myMean);
+}
+
+std::vector<int> LSQStratWindow::paneWidths() const {
+  std::vector<int> widths;
+  for (int i = 0; i < numPanes; ++i) widths.push_back(panes_[std::size_t(i)]->width());
+  return widths;
+}
+
+int LSQStratWindow::windowWidth() const {
+  return content_->width();
+}
+
+bool LSQStratWindow::drawBands(QPainter& g, double surfaceWidth, std::int64_t dpi, bool wholeEdge) {
+  const std::vector<StratTable::Band> bands =
+      StratTable::paneBands(surfaceWidth, paneWidths(), windowWidth(),
+                            wholeEdge ? StratTable::Edge::Whole : StratTable::Edge::Real);
+  for (std::size_t i = 0; i < bands.size(); ++i)
+    if (!panes_[i]->PrintPicture(g, bands[i].left, bands[i].right, dpi)) return false;
+  return true;
+}
+
+bool LSQStratWindow::MakePicture(QPainter* g, std::int64_t dpi) {
+  if (!g) return true;
+  return drawBands(*g, double(PlotPaint::deviceWidth(*g)), dpi, false);
+}
+
+bool LSQStratWindow::_EditCopy_Action() {
+  // The area no pane covers stays white.
+  QImage picture(content_->size(), QImage::Format_ARGB32);
+  picture.fill(Qt::white);
+  {
+    QPainter g(&picture);
+    if (!drawBands(g, double(picture.width()), 72, true)) return false;
+  }
+  putOnClipboard(picture, makeDataTable());
+  return true;
+}
+
+bool LSQStratWindow::_FilePrint_Action() {
+  QPrinter printer(QPrinter::HighResolution);
+  // The page setup is asked once in the application's run and then kept for every window.
+  App* app = App::instance();
+  const bool ready =
+      app ? app->setUpPrinter(printer, nullptr)
+          : thePrintPort().pageSetup(printer) && thePrintPort().printDialog(printer, nullptr);
+  if (!ready) return false;
+  const int resolution = printer.resolution() > 0 ? printer.resolution() : 72;
+  QPainter g;
+  if (!g.begin(&printer)) return false;
+  const bool printed = drawBands(g, double(PlotPaint::deviceWidth(g)), resolution, false);
+  g.end();
+  return printed;
+}
+
+bool LSQStratWindow::_FileSaveAs_Action() {
+  const QSize size = content_->size();
+  {
+    // The panes must draw before the user is asked where to put them.
+    QImage picture(size, QImage::Format_ARGB32);
+    picture.fill(Qt::white);
+    QPainter g(&picture);
+    if (!MakePicture(&g, 72)) return false;
+  }
+  QFileDialog dialog(this, "Save As");
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  QStringList filters;
+  for (const PictureFormat& f : kPictureFormats) filters << f.filter;
+  dialog.setNameFilters(filters);
+  dialog.setDefaultSuffix(kPictureFormats[0].suffix);
+  // A name typed without a suffix takes that of the format chosen.
+  connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
+    for (const PictureFormat& f : kPictureFormats)
+      if (filter == f.filter) dialog.setDefaultSuffix(f.suffix);
+  });
+  if (Modal::run(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+  const QString path = dialog.selectedFiles().first();
+  QString error;
+  bool drawn = true;
+  const bool saved = PictureFiles::savePicture(
+      path, size, [this, &drawn](QPainter& g) { drawn = MakePicture(&g, 72); }, error);
+  if (!saved) {
+    thePrompter().message("Could not write " + bytes(QFileInfo(path).fileName()) + ": " +
+                          bytes(error));
+    return false;
+  }
+  return drawn;
+}
+
+bool LSQStratWindow::_EditCopySpecial_Action() {
+  StratCopySpecialWindow dialog(this);
+  const StratCanvas* first = panes_[0];
+  dialog.totalSection = StratCopySpecial::levelExtent(first->y_Min, first->y_Max);
+  dialog.DPIEditField()->setText("72");
+  // The scale at which the picture's frame at 72 dots per inch is as tall as pane 0's on screen.
+  dialog.MPCMEditField()->setText(latin1(StratCopySpecial::proposedUnits(
+      dialog.totalSection, double(first->y_bottom - first->y_top))));
+  Modal::run(dialog);
+  if (!dialog.ok) return true;
+
+  const std::string dpiText = bytes(dialog.DPIEditField()->text());
+  const double dpi = StratCopySpecial::copyDpi(dpiText);
+  double ascent = 0;
+  {
+    // The label font's ascent at the resolution, measured as the panes will measure it.
+    QImage scratch(content_->size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32);
+    QPainter g(&scratch);
+    PixelDrawing::setTextFont(g, "Monaco");
+    PixelDrawing::setTextSize(g, double(StratCopySpecial::fontSize(dpi)));
+    ascent = PixelDrawing::textAscent(g);
+  }
+  const StratCopySpecial::Picture size = StratCopySpecial::pictureSize(
+      dpiText, bytes(dialog.MPCMEditField()->text()), bytes(dialog.WidthEditField()->text()),
+      dialog.totalSection, ascent);
+  std::string refusal = StratCopySpecial::pictureRefusal(size);
+  QImage picture;
+  if (refusal.empty()) {
+    picture = QImage(int(size.width), int(size.height), QImage::Format_ARGB32);
+    // Memory may still run out for a picture within the limit.
+    if (picture.isNull()) refusal = StratCopySpecial::cannotMakeText(size);
+  }
+  if (!refusal.empty()) {
+    thePrompter().message(refusal);
+    return true;
+  }
+  picture.fill(Qt::white);
+  {
+    QPainter g(&picture);
+    if (!drawBands(g, double(picture.width()), std::int64_t(size.dpi), true)) return false;
+  }
+  putOnClipboard(picture, makeDataTable());
+  return true;
+}
+
 // ---- Menus and closing ----
 
 void LSQStratWindow::Event_EnableMenuItems() {
@@ -318,7 +526,12 @@ void LSQStratWindow::Event_EnableMenuItems() {
     MenuItems::WindowLSQEQarea()->setEnabled(true);
     MenuItems::WindowLSQList()->setEnabled(true);
   }
+  MenuItems::FilePrint()->setEnabled(true);
   MenuItems::FilePageSetup()->setEnabled(true);
+  MenuItems::EditCopy()->setEnabled(true);
+  MenuItems::EditCopySpecial()->setEnabled(true);
+  MenuItems::FileSaveAs()->setText("Save As...");
+  MenuItems::FileSaveAs()->setEnabled(true);
 }
 
 bool LSQStratWindow::_WindowLSQList_Action() {

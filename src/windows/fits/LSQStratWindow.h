@@ -19,10 +19,14 @@
 #include <QSize>
 
 #include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 class CanvasScrollBar;
 class LSQListWindow;
 class QComboBox;
+class QPainter;
 class ScrollableCanvas;
 class StratCanvas;
 
@@ -63,6 +67,13 @@ class LSQStratWindow : public VellWindow, public LSQStratHooks {
   // A single state change: the whole window reloads.
   void changeStepSel(long long fit, long long state);
 
+  // The tab-separated table of what the panes plot, lines ended by "\r": "Level" and each
+  // pane's heading, then one line per fit in list order (empty where pane 0 hides it).
+  std::string makeDataTable() const;
+  // Draws the panes side by side into g for a device of dpi dots per inch, each in its share
+  // of g's width; false when a pane could not draw. Nothing is drawn without g.
+  bool MakePicture(QPainter* g, std::int64_t dpi);
+
   // ---- Controls ----
 
   StratCanvas* StratCanvas1(int index) const { return panes_[std::size_t(index)]; }
@@ -85,6 +96,15 @@ class LSQStratWindow : public VellWindow, public LSQStratHooks {
   void Event_Resized();
   bool _WindowLSQList_Action();
   bool _WindowLSQEQarea_Action();
+  // Edit > Copy: the panes at the window's size and the table, as one clipboard entry.
+  bool _EditCopy_Action();
+  // File > Print: the panes on one page, the page set up once for the whole run.
+  bool _FilePrint_Action();
+  // File > Save As: the panes at the window's size as a PNG, SVG or PDF file.
+  bool _FileSaveAs_Action();
+  // Edit > Copy Special: the panes at a chosen resolution, vertical scale and width, with the
+  // table; a picture without pixels or too large to make is refused with a message.
+  bool _EditCopySpecial_Action();
 
   // ---- VellWindow ----
 
@@ -105,6 +125,12 @@ class LSQStratWindow : public VellWindow, public LSQStratHooks {
   std::vector<StratLayout::PaneBox> presentBoxes() const;
   // The list is there and open: its fits can be read.
   bool hasList() const;
+  // Each pane's width on screen, and the width they are shares of.
+  std::vector<int> paneWidths() const;
+  int windowWidth() const;
+  // Draws pane after pane into its band of g, the running edge kept as the copy or the
+  // picture keeps it; stops at a pane that fails.
+  bool drawBands(QPainter& g, double surfaceWidth, std::int64_t dpi, bool wholeEdge);
 
   QWidget* content_ = nullptr;
   std::array<StratCanvas*, kNumPanes> panes_{};

@@ -4,11 +4,26 @@
 
 #include "FitListTestSupport.h"
 
+#include "app/ModalRun.h"
+#include "app/PdfPrintPort.h"
+#include "app/PrintPort.h"
 #include "app/WindowRegistry.h"
 #include "canvas/CanvasPorts.h"
 #include "canvas/CanvasScrollBar.h"
+#include "canvas/EditNumberField.h"
 #include "canvas/StratCanvas.h"
 #include "windows/fits/LSQStratWindow.h"
+#include "windows/fits/StratCopySpecialWindow.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QFileDialog>
+#include <QImage>
+#include <QLabel>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTest>
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -16,7 +31,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace fittest {
 namespace {
@@ -140,15 +160,15 @@ TEST_F(LSQStratWindowTest, TheTitleNamesTheFitFileAndItsFolder) {
 TEST_F(LSQStratWindowTest, ItsMenuItemsFollowItsList) {
   LSQListWindow* list = listOf(1);
   LSQStratWindow* w = openStrat(list);
-  // With no fit left the window still offers Page Setup and its list's windows.
+  // With no fit left the window still offers its seven commands: its list's windows, Page
+  // Setup and its output, Save under the caption of a picture's Save As.
   list->LSQmeasure().clear();
   list->refresh();
-  EXPECT_TRUE(enabledWithStratInFront(w, MenuItems::FilePageSetup()));
-  EXPECT_TRUE(enabledWithStratInFront(w, MenuItems::WindowLSQList()));
-  EXPECT_TRUE(enabledWithStratInFront(w, MenuItems::WindowLSQEQarea()));
-  // The output commands wait for the window's output side.
-  EXPECT_FALSE(enabledWithStratInFront(w, MenuItems::FilePrint()));
-  EXPECT_FALSE(enabledWithStratInFront(w, MenuItems::EditCopy()));
+  for (QAction* item : {MenuItems::WindowLSQEQarea(), MenuItems::WindowLSQList(),
+                        MenuItems::FilePrint(), MenuItems::FilePageSetup(), MenuItems::EditCopy(),
+                        MenuItems::EditCopySpecial(), MenuItems::FileSaveAs()})
+    EXPECT_TRUE(enabledWithStratInFront(w, item)) << item->text().toStdString();
+  EXPECT_EQ(MenuItems::FileSaveAs()->text(), "Save As...");
 
   // Window > Least Squares List shows a hidden list again.
   list->hide();
@@ -166,6 +186,7 @@ TEST_F(LSQStratWindowTest, UnderAClosedListItKeepsItsPanesAndReloadsNothing) {
   EXPECT_FALSE(enabledWithStratInFront(w, MenuItems::WindowLSQList()));
   EXPECT_FALSE(enabledWithStratInFront(w, MenuItems::WindowLSQEQarea()));
   EXPECT_TRUE(enabledWithStratInFront(w, MenuItems::FilePageSetup()));
+  EXPECT_TRUE(enabledWithStratInFront(w, MenuItems::EditCopy())) << "what is shown can be copied";
   // The pop-up takes the choice; the pane keeps what it showed.
   w->PaneViewPopup(0)->setCurrentIndex(1);
   EXPECT_EQ(w->PaneViewPopup(0)->currentText(), "Inclination");
@@ -247,6 +268,8 @@ TEST_F(LSQStratWindowTest, PanesShareTheWidthAtOpeningAndAtEveryResize) {
 TEST_F(LSQStratWindowTest, TallerStretchesPanesStripAndBarAndKeepsTheBottomBarsAtTheEdge) {
   LSQStratWindow* w = openStrat(listOf(3));
   const int h = w->centralWidget()->height();
+  const QRect coordinates = w->CoordinatePopup()->geometry();
+  const QRect poles = w->PolesPopupMenu()->geometry();
   resizeContent(w, 413, h + 100);
   EXPECT_EQ(w->StratCanvas1(0)->geometry(), QRect(2, 62, 157, 539));
   EXPECT_EQ(w->StratCanvas1(1)->geometry().bottom(), w->StratCanvas1(0)->geometry().bottom());
@@ -255,8 +278,30 @@ TEST_F(LSQStratWindowTest, TallerStretchesPanesStripAndBarAndKeepsTheBottomBarsA
   EXPECT_EQ(w->VertScrollBar()->height(), 557);
   EXPECT_EQ(w->HorzScrollBar(1)->y(), h + 100 - 31);
   EXPECT_EQ(w->PaneViewPopup(1)->y(), 38);
-  EXPECT_EQ(w->CoordinatePopup()->geometry(), QRect(8, 6, 133, 20));
-  EXPECT_EQ(w->PolesPopupMenu()->geometry(), QRect(164, 6, 149, 20));
+  EXPECT_EQ(w->CoordinatePopup()->geometry(), coordinates);
+  EXPECT_EQ(w->PolesPopupMenu()->geometry(), poles);
+  EXPECT_EQ(coordinates.topLeft(), QPoint(8, 6));
+  EXPECT_EQ(poles.top(), 6);
+}
+
+// Every row of the pop-ups shows whole at the opening layout: the pane pop-ups their opening
+// rows, the two pop-ups above the panes each of their rows; and none overlaps another.
+TEST_F(LSQStratWindowTest, ThePopupsShowTheirCaptionsWhole) {
+  LSQStratWindow* w = openStrat(listOf(3));
+  auto fits = [](QComboBox* popup, int row) {
+    // What the desktop's style says a pop-up holding that row alone needs.
+    QComboBox alone;
+    alone.setFont(popup->font());
+    alone.addItem(popup->itemText(row));
+    return alone.sizeHint().width() <= popup->width();
+  };
+  for (int i = 0; i < 3; ++i)
+    EXPECT_TRUE(fits(w->PaneViewPopup(i), i)) << w->PaneViewPopup(i)->itemText(i).toStdString();
+  for (QComboBox* popup : {w->CoordinatePopup(), w->PolesPopupMenu()})
+    for (int row = 0; row < popup->count(); ++row)
+      EXPECT_TRUE(fits(popup, row)) << popup->itemText(row).toStdString();
+  EXPECT_LT(w->CoordinatePopup()->geometry().right(), w->PolesPopupMenu()->x());
+  EXPECT_LE(w->PolesPopupMenu()->geometry().right(), w->VertScrollBar()->geometry().right());
 }
 
 TEST_F(LSQStratWindowTest, APanesViewReloadsItAloneAndTheOtherPopupsReloadAll) {
@@ -420,6 +465,351 @@ TEST_F(LSQStratWindowTest, PlacingPlanesOnTheirArcsLeavesTheListsFitsAlone) {
   EXPECT_EQ(after.geoInc, before.geoInc);
   EXPECT_EQ(after.strDec, before.strDec);
   EXPECT_EQ(after.strInc, before.strInc);
+}
+
+// ---- Table, picture, print and save ----
+
+// Any colour but the white of a new picture.
+bool ink(QRgb p) {
+  return qRed(p) != 255 || qGreen(p) != 255 || qBlue(p) != 255;
+}
+
+// The longest unbroken run of ink down column x.
+int longestRunDown(const QImage& im, int x) {
+  int best = 0, run = 0;
+  for (int y = 0; y < im.height(); ++y) {
+    run = ink(im.pixel(x, y)) ? run + 1 : 0;
+    best = std::max(best, run);
+  }
+  return best;
+}
+
+std::string clipboardText() {
+  return QApplication::clipboard()->text().toStdString();
+}
+
+// Each pane's frame stands 15 pixels inside the edges of the band it is drawn in: an unbroken
+// line of ink down more than half the picture at the frame's last column (right - 16) and, for
+// panes without the level labels, at its first (left + 15); nothing as long is drawn between
+// the frame and the band's right edge, nor right of the last band (the titles may run on).
+void expectBands(const QImage& picture, const std::vector<std::pair<int, int>>& bands) {
+  const int half = picture.height() / 2;
+  auto longest = [&](int from, int to) {
+    int best = 0;
+    for (int x = from; x < std::min(to, picture.width()); ++x)
+      best = std::max(best, longestRunDown(picture, x));
+    return best;
+  };
+  for (std::size_t i = 0; i < bands.size(); ++i) {
+    const auto [left, right] = bands[i];
+    EXPECT_GT(longestRunDown(picture, right - 16), half) << left << "-" << right;
+    EXPECT_LT(longest(right - 15, right), half) << left << "-" << right;
+    if (i > 0) {
+      EXPECT_GT(longestRunDown(picture, left + 15), half) << left << "-" << right;
+    }
+  }
+  EXPECT_LT(longest(bands.back().second, picture.width()), half)
+      << "the share of the window the panes do not cover stays empty";
+}
+
+class LSQStratOutputTest : public LSQStratWindowTest {
+ protected:
+  void TearDown() override {
+    Modal::setRunner({});
+    setPrintPort(nullptr);
+    LSQStratWindowTest::TearDown();
+  }
+
+  // Levels 30, 10, 20 in list order; fit 2 hidden; fits 1 and 3 at 10/20 MAD 1.5 and
+  // 280/-45 MAD 2, none selected.
+  LSQListWindow* threeFits() {
+    LSQListWindow* list = listOf(3);
+    const struct {
+      double level, dec, inc, mad;
+      long long On;
+    } rows[] = {{30, 10, 20, 1.5, 1}, {10, 50, 60, 9, 0}, {20, 280, -45, 2, 1}};
+    for (int i = 1; i <= 3; ++i) {
+      LSQStep& f = list->LSQmeasure().fit(i);
+      f.stratLevel = rows[i - 1].level;
+      f.geoDec = rows[i - 1].dec;
+      f.geoInc = rows[i - 1].inc;
+      f.MAD = rows[i - 1].mad;
+      f.On = rows[i - 1].On;
+    }
+    return list;
+  }
+
+  // Two fits at levels 0 and the extent given: pane 0's level axis spans the extent.
+  LSQStratWindow* spanning(double extent) {
+    LSQListWindow* list = listOf(2);
+    list->LSQmeasure().fit(1).stratLevel = 0;
+    list->LSQmeasure().fit(2).stratLevel = extent;
+    return openStrat(list);
+  }
+
+  // Runs Copy Special with the sheet answered by `answer`, which returns the button to press.
+  bool copySpecial(LSQStratWindow* w,
+                   const std::function<QPushButton*(StratCopySpecialWindow&)>& answer) {
+    Modal::setRunner([&answer](QDialog& d) {
+      auto* sheet = qobject_cast<StratCopySpecialWindow*>(&d);
+      if (!sheet) {
+        ADD_FAILURE() << "not the copy special sheet";
+        return int(QDialog::Rejected);
+      }
+      answer(*sheet)->click();
+      return d.result();
+    });
+    const bool handled = w->_EditCopySpecial_Action();
+    Modal::setRunner({});
+    return handled;
+  }
+};
+
+const char* const kHeadings = "Level\tGeo. Declination\tGeo. Inclination\tGeo. MAD";
+
+TEST_F(LSQStratOutputTest, TheTableListsTheFitsInListOrderAndCopiesWithThePicture) {
+  LSQStratWindow* w = openStrat(threeFits());
+  // Rows in list order (not by level), a hidden fit an empty line, every line ended by "\r".
+  const std::string table = std::string(kHeadings) + "\r\r30\t10\t20\t1.5\r\r20\t-80\t-45\t2\r";
+  EXPECT_EQ(w->makeDataTable(), table);
+
+  QApplication::clipboard()->setText("kept");
+  EXPECT_TRUE(w->_EditCopy_Action());
+  const QMimeData* entry = QApplication::clipboard()->mimeData();
+  ASSERT_NE(entry, nullptr);
+  EXPECT_TRUE(entry->hasImage()) << "the picture and the table are one clipboard entry";
+  std::string lineFeeds = table;
+  std::replace(lineFeeds.begin(), lineFeeds.end(), '\r', '\n');
+  EXPECT_EQ(entry->text().toStdString(), lineFeeds) << "the clipboard's lines end in line feeds";
+
+  // The heading of each view; the angles, with no fit selected, all 0 from a mean of 0, 0.
+  struct Case {
+    const char* rule;
+    int view;
+    const char* heading;
+    const char* firstFit;
+  };
+  const Case cases[] = {
+      {"the angle names the mean it is measured from", 5, "Geo. Angle from dec 0, inc 0",
+       "30\t10\t20\t0"},
+      {"the bar view is headed by what it shows, not by its item", 6,
+       "Geo. Angle from Mean Direction", "30\t10\t20\t0"},
+      {"a pole's latitude", 3, "Geo. VGP Latitude", nullptr},
+  };
+  for (const Case& c : cases) {
+    w->PaneViewPopup(2)->setCurrentIndex(c.view);
+    const std::string t = w->makeDataTable();
+    EXPECT_EQ(t.substr(0, t.find('\r')),
+              std::string("Level\tGeo. Declination\tGeo. Inclination\t") + c.heading)
+        << c.rule;
+    if (c.firstFit) {
+      EXPECT_NE(t.find(std::string("\r\r") + c.firstFit + "\r"), std::string::npos) << c.rule;
+    }
+  }
+  w->CoordinatePopup()->setCurrentIndex(1);
+  const std::string tilted = w->makeDataTable();
+  EXPECT_EQ(tilted.rfind("Level\tStrat. Declination\tStrat. Inclination\tStrat. VGP Latitude\r", 0),
+            0u)
+      << "tilt-corrected coordinates change every prefix";
+}
+
+TEST_F(LSQStratOutputTest, CopyDrawsEachPaneInItsShareOfTheWindow) {
+  LSQStratWindow* w = openStrat(threeFits());
+  ASSERT_EQ(paneWidths(w), (V{157, 117, 117}));
+  ASSERT_TRUE(w->_EditCopy_Action());
+  const QImage picture = QApplication::clipboard()->image();
+  EXPECT_EQ(picture.size(), QSize(413, 533)) << "the window's size";
+  expectBands(picture, {{0, 157}, {157, 274}, {274, 391}});
+  // The screen is left as it was.
+  EXPECT_EQ(w->StratCanvas1(1)->dpi, 72);
+}
+
+TEST_F(LSQStratOutputTest, PrintSetsUpThePageOnceAndRestoresThePanes) {
+  LSQStratWindow* w = openStrat(threeFits());
+  const PlotFrame::PixelFrame screen = w->StratCanvas1(0)->frame();
+  app->PageSettings = QPageLayout();
+
+  PdfPrintPort refused(toQString(dir / "refused.pdf"));
+  refused.setConfirm(false);
+  setPrintPort(&refused);
+  EXPECT_FALSE(w->_FilePrint_Action()) << "a cancelled page setup prints nothing";
+  EXPECT_EQ(refused.printDialogs, 0);
+  EXPECT_FALSE(app->PageSettings.isValid());
+
+  PdfPrintPort port(toQString(dir / "page.pdf"));
+  setPrintPort(&port);
+  EXPECT_TRUE(w->_FilePrint_Action());
+  EXPECT_TRUE(w->_FilePrint_Action());
+  EXPECT_EQ(port.pageSetups, 1) << "the page setup is asked once and kept for the run";
+  EXPECT_EQ(port.printDialogs, 2);
+  EXPECT_GT(QFile(toQString(dir / "page.pdf")).size(), 0);
+  // Each pane drew at the printer's resolution and came back to the screen's.
+  EXPECT_EQ(w->StratCanvas1(0)->dpi, 72);
+  const PlotFrame::PixelFrame after = w->StratCanvas1(0)->frame();
+  EXPECT_EQ(after.x_bottom, screen.x_bottom);
+  EXPECT_EQ(after.y_bottom, screen.y_bottom);
+  EXPECT_EQ(after.x_top, screen.x_top);
+  EXPECT_EQ(after.y_top, screen.y_top);
+}
+
+// Save As writes the window's picture in the format of the name chosen; a cancelled dialog
+// writes nothing.
+TEST_F(LSQStratOutputTest, SaveAsWritesTheWindowSizedPicture) {
+  LSQStratWindow* w = openStrat(threeFits());
+  struct Case {
+    const char* name;
+    const char* startsWith;  // the file's first bytes, where not a PNG read back
+  };
+  const Case cases[] = {{"strat.png", nullptr}, {"strat.svg", "<?xml"}, {"strat.pdf", "%PDF"}};
+  for (const Case& c : cases) {
+    const fs::path file = dir / c.name;
+    Modal::setRunner([file](QDialog& d) {
+      auto* f = qobject_cast<QFileDialog*>(&d);
+      if (!f) return int(QDialog::Rejected);
+      f->selectFile(toQString(file));
+      return int(QDialog::Accepted);
+    });
+    EXPECT_TRUE(w->_FileSaveAs_Action()) << c.name;
+    if (!c.startsWith) {
+      const QImage saved(toQString(file));
+      EXPECT_EQ(saved.size(), QSize(413, 533)) << c.name;
+      expectBands(saved, {{0, 157}, {157, 274}, {274, 391}});
+    } else {
+      QFile f(toQString(file));
+      ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << c.name;
+      EXPECT_TRUE(f.read(5).startsWith(c.startsWith)) << c.name;
+    }
+  }
+  Modal::setRunner([](QDialog&) { return int(QDialog::Rejected); });
+  EXPECT_FALSE(w->_FileSaveAs_Action());
+  EXPECT_FALSE(fs::exists(dir / "strat.PNG"));
+}
+
+TEST_F(LSQStratOutputTest, CopySpecialOpensOnTheScreensScaleAndCancelKeepsTheClipboard) {
+  LSQStratWindow* w = spanning(100);
+  const StratCanvas* pane = w->StratCanvas1(0);
+  const double screenFrame = double(pane->y_bottom - pane->y_top);
+  ASSERT_GT(screenFrame, 20);
+  QApplication::clipboard()->setText("kept");
+  std::string dpi, units, width, height;
+  bool okEnabled = true;
+  EXPECT_TRUE(copySpecial(w, [&](StratCopySpecialWindow& d) {
+    dpi = d.DPIEditField()->text().toStdString();
+    units = d.MPCMEditField()->text().toStdString();
+    width = d.WidthEditField()->text().toStdString();
+    okEnabled = d.OKButton()->isEnabled();
+    height = d.HeightText()->text().toStdString();
+    EXPECT_DOUBLE_EQ(d.totalSection, 100) << "the extent of pane 0's levels";
+    return d.CancelButton();
+  }));
+  EXPECT_EQ(dpi, "72");
+  EXPECT_EQ(width, "");
+  EXPECT_FALSE(okEnabled) << "no width yet";
+  // The proposed scale draws the frame at 72 dots per inch as tall as on screen.
+  EXPECT_NEAR(100 / std::stod(units) * 72 / 2.54, screenFrame, 1.0) << units;
+  EXPECT_EQ(height.substr(0, height.find('\n')), "Resulting image of 100 units stratigraphy");
+  EXPECT_EQ(clipboardText(), "kept") << "Cancel copies nothing";
+}
+
+// Every change of a field, typed or set, reruns the check of the height and the width.
+TEST_F(LSQStratOutputTest, TheSheetChecksEveryChangeOfItsFields) {
+  LSQStratWindow* w = spanning(1);
+  const std::string tiny = "Resulting image of 1 units of strat is really tiny";
+  struct Case {
+    const char* rule;
+    const char* dpi;
+    const char* units;
+    const char* width;
+    bool okEnabled;
+    std::string height;
+  };
+  const std::vector<Case> cases = {
+      {"1 unit at 1 unit per cm and 50 dpi is 19.69 pixels: too small", "50", "1", "10", false,
+       tiny},
+      {"at 51 dpi 20.08 pixels pass", "51", "1", "10", true,
+       "Resulting image of 1 units stratigraphy\nwill be 1 cm high"},
+      {"no width, no OK; the height still shows", "51", "1", "", false,
+       "Resulting image of 1 units stratigraphy\nwill be 1 cm high"},
+      {"no scale is always too small", "72", "", "10", false, tiny},
+  };
+  for (const Case& c : cases) {
+    copySpecial(w, [&](StratCopySpecialWindow& d) {
+      d.DPIEditField()->setText(c.dpi);
+      d.MPCMEditField()->setText(c.units);
+      d.WidthEditField()->setText(c.width);
+      EXPECT_EQ(d.OKButton()->isEnabled(), c.okEnabled) << c.rule;
+      EXPECT_EQ(d.HeightText()->text().toStdString(), c.height) << c.rule;
+      return d.CancelButton();
+    });
+  }
+  // Typing reaches the check as setting does; letters are refused as they are typed.
+  copySpecial(w, [&](StratCopySpecialWindow& d) {
+    d.DPIEditField()->setText("51");
+    d.MPCMEditField()->setText("1");
+    QTest::keyClicks(d.WidthEditField(), "1x5");
+    EXPECT_EQ(d.WidthEditField()->text(), "15");
+    EXPECT_TRUE(d.OKButton()->isEnabled());
+    d.WidthEditField()->clear();
+    EXPECT_FALSE(d.OKButton()->isEnabled());
+    return d.CancelButton();
+  });
+}
+
+TEST_F(LSQStratOutputTest, CopySpecialDrawsAtTheChosenScaleAndWidth) {
+  LSQStratWindow* w = spanning(100);
+  // A window 600 wide with panes of 150: each takes a quarter of the picture.
+  resizeContent(w, 600, w->centralWidget()->height());
+  for (int i = 0; i < 3; ++i) w->StratCanvas1(i)->resize(150, w->StratCanvas1(i)->height());
+  std::string height;
+  EXPECT_TRUE(copySpecial(w, [&](StratCopySpecialWindow& d) {
+    d.MPCMEditField()->setText("5");
+    d.WidthEditField()->setText("15");
+    height = d.HeightText()->text().toStdString();
+    return d.OKButton();
+  }));
+  EXPECT_EQ(height.substr(height.find('\n') + 1), "will be 20 cm high");
+  const QImage picture = QApplication::clipboard()->image();
+  EXPECT_EQ(picture.width(), 425) << "15 cm at 72 dots per inch";
+  expectBands(picture, {{0, 106}, {106, 212}, {212, 318}});
+  // 100 units at 5 per cm and 72 dots per inch: a frame of 566.93 pixels, truncated, give or
+  // take the truncation of its edges.
+  EXPECT_NEAR(longestRunDown(picture, 106 + 15), 566, 1);
+  std::string table = w->makeDataTable();
+  std::replace(table.begin(), table.end(), '\r', '\n');
+  EXPECT_EQ(clipboardText(), table) << "the table beside the picture";
+}
+
+// A picture without a pixel of width, or one too large to make, is refused with a message and
+// the clipboard keeps what it held.
+TEST_F(LSQStratOutputTest, CopySpecialRefusesPicturesItCannotMake) {
+  LSQStratWindow* w = spanning(1000);
+  struct Case {
+    const char* rule;
+    const char* dpi;
+    const char* message;  // its beginning
+  };
+  const Case cases[] = {
+      {"half a dot per inch passes the check but copies at 0", "0.5",
+       "Cannot make a picture of 0 \xd7 "},
+      {"10 cm at 3000 dpi over 1000 cm is far beyond the limit", "3000",
+       "Cannot make a picture of 11811 \xd7 "},
+  };
+  for (const Case& c : cases) {
+    QApplication::clipboard()->setText("kept");
+    scripted.messages.clear();
+    EXPECT_TRUE(copySpecial(w, [&](StratCopySpecialWindow& d) {
+      d.DPIEditField()->setText(c.dpi);
+      d.MPCMEditField()->setText("1");
+      d.WidthEditField()->setText("10");
+      EXPECT_TRUE(d.OKButton()->isEnabled()) << c.rule;
+      return d.OKButton();
+    })) << c.rule;
+    ASSERT_EQ(scripted.messages.size(), 1u) << c.rule;
+    EXPECT_EQ(scripted.messages[0].rfind(c.message, 0), 0u)
+        << c.rule << ": " << scripted.messages[0];
+    EXPECT_EQ(scripted.messages[0].substr(scripted.messages[0].size() - 7), " pixels") << c.rule;
+    EXPECT_EQ(clipboardText(), "kept") << c.rule;
+  }
 }
 
 }  // namespace
