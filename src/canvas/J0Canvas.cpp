@@ -1,5 +1,6 @@
 #include "canvas/J0Canvas.h"
 
+#include "canvas/PictureFiles.h"
 #include "canvas/PixelDrawing.h"
 #include "canvas/TextMetrics.h"
 #include "core/Globals.h"
@@ -263,26 +264,58 @@ double J0Canvas::segmentLabelsBottom() const {
   return double(y_bottom) + 30 + descent;
 }
 
-QImage J0Canvas::MakePicture() {
+namespace {
+
+// Where the three lines under the plot of a picture go; the picture grows by what they
+// moved down.
+struct PictureLines {
+  double titleRow = 0, viewRow = 0, j0Row = 0, shift = 0;
+};
+
+PictureLines pictureLines(const J0Canvas& c, double asc, const QString& j0) {
+  LinesUnder lines(c.segmentLabelsBottom());
+  PictureLines out;
+  out.titleRow = lines.place(double(c.y_bottom) + asc + 13, !c.Graph_Title.isEmpty());
+  out.viewRow = lines.place(double(c.y_bottom) + 2 * asc + 16, !c.ViewLine.isEmpty());
+  out.j0Row = lines.place(double(c.y_bottom) + 3 * asc + 19, !j0.isEmpty());
+  out.shift = lines.shift();
+  return out;
+}
+
+}  // namespace
+
+QSize J0Canvas::pictureSize() const {
   const double asc = GraphicsTextAscent;
   const QString j0 = PlotPaint::fromBytes(J0Series::j0Caption(*this, pt_vis));
-  LinesUnder lines(segmentLabelsBottom());
-  const double titleRow = lines.place(double(y_bottom) + asc + 13, !Graph_Title.isEmpty());
-  const double viewRow = lines.place(double(y_bottom) + 2 * asc + 16, !ViewLine.isEmpty());
-  const double j0Row = lines.place(double(y_bottom) + 3 * asc + 19, !j0.isEmpty());
-  // The picture grows by what the lines moved down.
-  QImage picture = newPicture(3 * asc + std::ceil(lines.shift()));
-  QPainter g(&picture);
+  return newPictureSize(3 * asc + std::ceil(pictureLines(*this, asc, j0).shift));
+}
+
+void J0Canvas::paintPicture(QPainter& g) {
+  const double asc = GraphicsTextAscent;
+  const QString j0 = PlotPaint::fromBytes(J0Series::j0Caption(*this, pt_vis));
+  const PictureLines rows = pictureLines(*this, asc, j0);
   DrawPlot(g);
   // DrawPlot leaves "Geneva", 12 and ColorTicks.
   const double mid = double(x_bottom + x_top);
   double w = std::trunc(textWidth(g, Graph_Title));
-  drawString(g, Graph_Title, (mid - w) / 2, titleRow, w + 5);
+  drawString(g, Graph_Title, (mid - w) / 2, rows.titleRow, w + 5);
   w = std::trunc(textWidth(g, ViewLine));
-  drawString(g, ViewLine, (mid - w) / 2, viewRow, w + 5);
+  drawString(g, ViewLine, (mid - w) / 2, rows.viewRow, w + 5);
   w = std::trunc(textWidth(g, j0));
-  drawString(g, j0, 5, j0Row, w + 5);
+  drawString(g, j0, 5, rows.j0Row, w + 5);
+}
+
+QImage J0Canvas::MakePicture() {
+  QImage picture(pictureSize(), QImage::Format_ARGB32);
+  picture.fill(Qt::white);
+  QPainter g(&picture);
+  paintPicture(g);
   return picture;
+}
+
+bool J0Canvas::SavePicture(const QString& path, QString& error) {
+  return PictureFiles::savePicture(
+      path, pictureSize(), [this](QPainter& g) { paintPicture(g); }, error);
 }
 
 bool J0Canvas::PrintPicture(QPainter& g, std::int64_t top, std::int64_t bottom) {

@@ -64,6 +64,13 @@ class J0Canvas : public PlotCanvas, public J0Series::Steps, public J0Series::Ser
   void DrawPlot(QPainter& g) override;
   void Plot_Data(QPainter& g);
   QImage MakePicture() override;
+  // What MakePicture draws, on any painter, and the size it needs: the pane's size and room
+  // for the title, the view line and the J0 line under the plot.
+  QSize pictureSize() const;
+  void paintPicture(QPainter& g);
+  // The picture as a PNG, SVG or PDF file by the path's suffix; false and the reason when the
+  // file cannot be written.
+  bool SavePicture(const QString& path, QString& error);
   // The plot in the band of rows top..bottom across the whole width of g; the screen frame and
   // scales are put back. Always true.
   bool PrintPicture(QPainter& g, std::int64_t top, std::int64_t bottom);

@@ -7,6 +7,7 @@
 #include "canvas/PlotPoint.h"
 
 #include <cstdint>
+#include <functional>
 
 class JJ0StepOverlay : public PlotPoint {
   Q_OBJECT
@@ -18,6 +19,16 @@ class JJ0StepOverlay : public PlotPoint {
   int pane() const { return pane_; }
 
   static constexpr int kSize = 7;
+
+  // The window's handler of a press at (x, y) of the overlay; true claims the press, false
+  // leaves it to the pane below.
+  std::function<bool(JJ0StepOverlay& overlay, std::int64_t x, std::int64_t y)> MouseDown;
+
+  // A press as the desktop delivers it; tests call it directly.
+  bool Event_MouseDown(std::int64_t x, std::int64_t y);
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
 
  private:
   std::int64_t index_;

@@ -19,6 +19,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -94,6 +95,14 @@ JJ0Window::JJ0Window(QWidget* parent) : SampleDependentWindow(SampleDependantKin
   content_->setMinimumSize(64, 80);
   content_->setMaximumSize(32000, 32000);
   buildControls();
+  // The zoom-cursor poll runs for the window's whole life.
+  timer_ = new QTimer(this);
+  timer_->setObjectName("Timer1");
+  timer_->setInterval(50);
+  connect(timer_, &QTimer::timeout, this, [this] { Timer1_Action(); });
+  timer_->start();
+  AddMenuHandlers();
+  bindPanePointer();
   laidOut_ = content_->size();
   content_->installEventFilter(this);
   // Every pane opens with the window, the hidden ones included, binding its bars.
@@ -468,6 +477,7 @@ bool JJ0Window::LoadData(Sample& sample, SampleListWindow& listWindow) {
       o->setObjectName(pane == 0 ? "PlotPointHere" : pane == 1 ? "Panel1Point" : "Panel2Point");
       o->hide();
       o->Event_Open();
+      bindOverlay(*o);
       overlaysOf(pane)[std::size_t(j)] = o;
       paneOf(pane)->Mag_data[std::size_t(j)] = myVector();
     }

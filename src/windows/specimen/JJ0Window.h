@@ -26,12 +26,15 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 class CanvasScrollBar;
 class J0Canvas;
 class QLabel;
+class QPainter;
 class QPushButton;
+class QTimer;
 class SplitterBar;
 class VellPrefs;
 
@@ -108,6 +111,62 @@ class JJ0Window : public SampleDependentWindow {
   void JJ0Panel1_Resize();
   void JJ0Panel2_Resize();
 
+  // ---- Pointer over panes and steps (JJ0WindowPointer.cpp) ----
+  // Entering a pane reads out that pane's J0 (kept when it shows no step); leaving it leaves
+  // one blank. The text colour stays.
+  void JJ0Plot_MouseEnter();
+  void JJ0Panel1_MouseEnter();
+  void JJ0Panel2_MouseEnter();
+  void JJ0Plot_MouseExit();
+  void JJ0Panel1_MouseExit();
+  void JJ0Panel2_MouseExit();
+  // A visible step overlay entered: the step's text, red when selected, and its overlays on
+  // the other panes highlighted.
+  void PlotPointHere_MouseEnter(JJ0StepOverlay& overlay);
+  void Panel1Point_MouseEnter(JJ0StepOverlay& overlay);
+  void Panel2Point_MouseEnter(JJ0StepOverlay& overlay);
+  // Left: the other panes' highlights removed, the overlay's pane's J0 in black.
+  void PlotPointHere_MouseExit(JJ0StepOverlay& overlay);
+  void Panel1Point_MouseExit(JJ0StepOverlay& overlay);
+  void Panel2Point_MouseExit(JJ0StepOverlay& overlay);
+  // A press asks the list window to toggle the step between shown and selected; true when it
+  // asked, false for a hidden step.
+  bool PlotPointHere_MouseDown(JJ0StepOverlay& overlay, std::int64_t x, std::int64_t y);
+  bool Panel1Point_MouseDown(JJ0StepOverlay& overlay, std::int64_t x, std::int64_t y);
+  bool Panel2Point_MouseDown(JJ0StepOverlay& overlay, std::int64_t x, std::int64_t y);
+
+  // ---- Menus and the zoom cursor (JJ0WindowMenus.cpp) ----
+  // The magnifying glass over the main pane while its zoom key is held, the arrow otherwise;
+  // set on every tick of Timer1.
+  void Timer1_Action();
+  bool _FileQuit_Action();
+  bool _SampleNextSample_Action();
+  bool _SamplePreviousSample_Action();
+  bool _WindowEQarea_Action();
+  bool _WindowOrtho_Action();
+  bool _WindowList_Action();
+  bool _WindowLSQList_Action();
+  bool _SampleHideUnselected_Action();
+  bool _SampleShowAll_Action();
+  bool _FileClose_Action();
+  bool _WindowLocalityEqualArea_Action();
+  bool _WindowLocalityList_Action();
+  void Event_EnableMenuItems() override;
+
+  // ---- Print, copy and save (JJ0WindowPictures.cpp) ----
+  // The panes in use, each in its band of the page; false when a dialog was cancelled.
+  bool _FilePrint_Action();
+  // A picture of the window's size with the panes in their bands, and the J/J0 table, on the
+  // clipboard together.
+  bool _EditCopy_Action();
+  // The main pane's picture as a PNG, SVG or PDF file; false when cancelled or not written.
+  bool _FileSaveAs_Action();
+  // The J/J0 table of the panes in use, tab-separated, every line ended by a carriage return.
+  std::string makeDataTable() const;
+  // Draws the panes in use into their bands of a target height H across g's width; the result
+  // of the last pane drawn.
+  bool drawPanesInBands(QPainter& g, double H);
+
   // ---- Controls ----
   QWidget* content() const { return content_; }
   J0Canvas* JJ0Plot() const { return plot_; }
@@ -121,6 +180,7 @@ class JJ0Window : public SampleDependentWindow {
   SplitterBar* Separator2() const { return separator2_; }
   QLabel* IDtext() const { return idText_; }
   QPushButton* ComponentsButtone() const { return componentsButton_; }
+  QTimer* Timer1() const { return timer_; }
   // The overlay of a step on each pane; nullptr outside 1 .. numPoints.
   JJ0StepOverlay* PlotPointHere(std::int64_t index) const;
   JJ0StepOverlay* Panel1Point(std::int64_t index) const;
@@ -149,6 +209,18 @@ class JJ0Window : public SampleDependentWindow {
   const VellPrefs& prefs() const;
   int windowHeight() const;
 
+  // Pointer and command wiring, made once by the constructor.
+  void AddMenuHandlers();
+  void bindPanePointer();
+  void bindOverlay(JJ0StepOverlay& overlay);
+  void paneEntered(int pane);
+  void overlayEntered(JJ0StepOverlay& overlay);
+  void overlayLeft(JJ0StepOverlay& overlay);
+  bool overlayPressed(JJ0StepOverlay& overlay);
+  // The readout "J0 is ..." of a pane; false (text kept) when the pane shows no step.
+  bool showJ0Of(int pane);
+  void setReadoutColor(bool red);
+
   QWidget* content_ = nullptr;
   SplitterBar* separator1_ = nullptr;
   CanvasScrollBar* horBar_ = nullptr;
@@ -161,6 +233,7 @@ class JJ0Window : public SampleDependentWindow {
   CanvasScrollBar* vert1Bar_ = nullptr;
   J0Canvas* panel2_ = nullptr;
   CanvasScrollBar* vert2Bar_ = nullptr;
+  QTimer* timer_ = nullptr;
   std::vector<Lock> locks_;
   // Each pane's size when its frame was last computed for it (main, pane 1, pane 2).
   QSize framedSize_[3];
