@@ -173,7 +173,9 @@ TEST_F(JJ0ComponentsButtonTest, OneComponentAndItsNormalPlane) {
     const char* azimuth;
     const char* plunge;
     const char* label;
-  } cases[] = {{"-30", "20", "330. 20. Geo"}, {"-30", "-100", "150. -80. Geo"}};
+  } cases[] = {{"-30", "20", "330. 20. Geo"},
+               {"-30", "-100", "150. -80. Geo"},
+               {"12abc", "5", "12. 5. Geo"}};  // a text is read as the number it begins with
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     define(j, 1, {{c.azimuth, c.plunge}});
