@@ -84,8 +84,9 @@ class JJ0Window : public SampleDependentWindow {
   // Top and height of panes, splitters and bars from the shares; shows, hides and redraws
   // nothing.
   void RescalePanes();
-  // The component panes' components derived again for the specimen; nothing without
-  // components.
+  // The components derived again for the specimen shown (tilt-corrected ones through its
+  // bedding), the matrix rebuilt and handed to the panes with their labels; a count the matrix
+  // cannot keep is laid out as the lower count. Nothing without components.
   void rebuildComps();
 
   // ---- Events ----
