@@ -1,14 +1,17 @@
 #include "windows/specimen/JJ0Window.h"
 
+#include "app/AppPorts.h"
 #include "app/AppResources.h"
 #include "app/GlobalPrefs.h"
 #include "app/QtColors.h"
 #include "canvas/CanvasScrollBar.h"
 #include "canvas/J0Canvas.h"
+#include "core/NumberText.h"
 #include "core/Sample.h"
 #include "core/VellPrefs.h"
 #include "core/demagStep.h"
 #include "plot/J0Series.h"
+#include "windows/specimen/JJ0CompWindow.h"
 #include "windows/specimen/JJ0StepOverlay.h"
 #include "windows/specimen/SampleListWindow.h"
 #include "windows/specimen/SplitterBar.h"
@@ -16,8 +19,10 @@
 #include <QEvent>
 #include <QFontDatabase>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QResizeEvent>
 #include <QTimer>
 
@@ -147,8 +152,7 @@ void JJ0Window::buildControls() {
   componentsButton_->setFont(systemFont12());
   componentsButton_->setAutoDefault(false);
   componentsButton_->setDefault(false);
-  // The components come with their own dialog; until then the button does nothing.
-  componentsButton_->setEnabled(false);
+  connect(componentsButton_, &QPushButton::clicked, this, &JJ0Window::ComponentsButtone_Action);
 
   separator2_ = new SplitterBar(c);
   separator2_->setObjectName("Separator2");
@@ -276,8 +280,10 @@ void JJ0Window::recompute(J0Canvas* pane) {
   // A pane whose virtual area is still the whole pane as last framed is not zoomed, though a
   // neighbour on the shared bar may have passed its width on (which marks it zoomed): its
   // virtual area follows the pane, as an unzoomed canvas's does when it paints.
+  // A neighbour that is whole itself passes on its own width, which is this pane's width.
   const bool wholePane = pane->scLeft == 0 && pane->scTop == 0 &&
-                         QSize(int(pane->scWidth), int(pane->scHeight)) == framed;
+                         pane->scHeight == framed.height() &&
+                         (pane->scWidth == framed.width() || pane->scWidth == pane->width());
   if (pane->unzoomed || wholePane) {
     pane->unzoomed = true;
     pane->scWidth = pane->width();
@@ -582,9 +588,198 @@ bool JJ0Window::UpdateData(Sample& sample, SampleListWindow& listWindow) {
 }
 
 void JJ0Window::rebuildComps() {
-  // The components are defined through the Components button; without them the panes show
-  // the whole vector and there is nothing to derive.
   if (numComponents == 0) return;
+  // Tilt-corrected entries depend on the bedding of the specimen now shown.
+  JJ0Components state = componentState();
+  const std::int64_t before = numComponents;
+  const JJ0Components::Build build = state.rebuildComps(toGeographic());
+  takeComponentState(state);
+  if (!settleBuild(build, before)) {
+    thePrompter().message(JJ0Components::kBuildErrorMessage);
+    return;
+  }
+  applyComponentRoles();
+  applyComponentResults();
+}
+
+// ---- Components ----
+
+void JJ0Window::ComponentsButtone_Action() {
+  JJ0CompWindow* dialog = JJ0CompWindow::shared();
+  if (!dialog->ask()) return;
+  const std::int64_t old = numComponents;
+  const int count = dialog->chosenCount();
+  std::array<JJ0Components::Entry, 3> entries;
+  for (int row = 1; row <= count; ++row)
+    entries[std::size_t(row - 1)] = {NumberText::val(dialog->Azimuth(row)->text().toStdString()),
+                                     NumberText::val(dialog->Plunge(row)->text().toStdString()),
+                                     dialog->GeoButton(row)->isChecked()};
+  JJ0Components state = componentState();
+  state.define(count, entries, toGeographic());
+  takeComponentState(state);
+  applyComponentCount(old, count);
+  applyComponentRoles();
+  if (!buildComponentMatrix()) {
+    thePrompter().message(JJ0Components::kBuildErrorMessage);
+    return;
+  }
+  applyComponentResults();
+  redrawComponentPanes();
+}
+
+bool JJ0Window::buildComponentMatrix() {
+  JJ0Components state = componentState();
+  const std::int64_t before = numComponents;
+  const JJ0Components::Build build = state.buildComponentMatrix();
+  takeComponentState(state);
+  return settleBuild(build, before);
+}
+
+bool JJ0Window::settleBuild(const JJ0Components::Build& build, std::int64_t before) {
+  if (!build.built) return false;
+  if (!build.message.empty()) thePrompter().message(build.message);
+  // A lowered count is laid out as if the user had chosen it: no pane goes on showing a
+  // component that is gone.
+  if (numComponents != before) {
+    applyComponentCount(before, numComponents);
+    applyComponentRoles();
+  }
+  return true;
+}
+
+JJ0Components JJ0Window::componentState() const {
+  JJ0Components c;
+  c.numComponents = numComponents;
+  c.comp1 = comp1;
+  c.comp2 = comp2;
+  c.comp3 = comp3;
+  c.comp1source = comp1source;
+  c.comp2source = comp2source;
+  c.comp3source = comp3source;
+  c.comp1Geo = comp1Geo;
+  c.comp2Geo = comp2Geo;
+  c.comp3Geo = comp3Geo;
+  c.JJ0CompMat = JJ0CompMat;
+  return c;
+}
+
+void JJ0Window::takeComponentState(const JJ0Components& c) {
+  numComponents = c.numComponents;
+  comp1 = c.comp1;
+  comp2 = c.comp2;
+  comp3 = c.comp3;
+  comp1source = c.comp1source;
+  comp2source = c.comp2source;
+  comp3source = c.comp3source;
+  comp1Geo = c.comp1Geo;
+  comp2Geo = c.comp2Geo;
+  comp3Geo = c.comp3Geo;
+  JJ0CompMat = c.JJ0CompMat;
+}
+
+JJ0Components::ToGeographic JJ0Window::toGeographic() const {
+  QPointer<SampleListWindow> list = listWindow();
+  return [list](double declination, double inclination) {
+    if (list) return list->geo2tilt(false, declination, inclination);
+    // No specimen, no bedding to undo.
+    myVector v;
+    v.load(declination, inclination);
+    return v;
+  };
+}
+
+void JJ0Window::applyComponentCount(std::int64_t from, std::int64_t to) {
+  const bool one = to >= 1;
+  const bool two = to >= 2;
+  separator1_->setVisible(one);
+  separator2_->setVisible(two);
+  Separator1Percent = to <= 0 ? 0.0 : to == 1 ? 0.5 : 2.0 / 3.0;
+  Separator2Percent = two ? 1.0 / 3.0 : 0.0;
+  panel1_->setVisible(one);
+  vert1Bar_->setVisible(one);
+  vert1Bar_->setEnabled(one);
+  panel2_->setVisible(two);
+  vert2Bar_->setVisible(two);
+  vert2Bar_->setEnabled(two);
+
+  // The horizontal bar drives pane 1 from one component on and pane 2 from two on: a pane is
+  // linked or unlinked only as the count crosses its threshold.
+  auto showShownSteps = [this](std::vector<QPointer<JJ0StepOverlay>>& overlays) {
+    for (std::int64_t i = 1; i <= numPoints; ++i) {
+      const auto k = std::size_t(i);
+      if (k < pointControls.size() && k < overlays.size() && pointControls[k] && overlays[k] &&
+          pointControls[k]->visibleFlag())
+        overlays[k]->show();
+    }
+  };
+  if (from < 1 && one) {
+    horBar_->LinkTo(false, panel1_);
+    showShownSteps(pointPanel1);
+  } else if (from >= 1 && !one) {
+    horBar_->Unlink(panel1_);
+  }
+  if (from < 2 && two) {
+    horBar_->LinkTo(false, panel2_);
+    showShownSteps(pointPanel2);
+  } else if (from >= 2 && !two) {
+    horBar_->Unlink(panel2_);
+  }
+
+  numComponents = to;
+  RescalePanes();
+  plot_->scHeight = plot_->height();
+  if (to == 1) panel1_->scHeight = panel1_->height();
+  // A pane coming into use shows its whole series over its present size, whatever size it had
+  // when it was last framed.
+  if (from < 1 && one) frameWhole(panel1_);
+  if (from < 2 && two) frameWhole(panel2_);
+}
+
+void JJ0Window::frameWhole(J0Canvas* pane) {
+  pane->unzoomed = true;
+  pane->scLeft = 0;
+  pane->scTop = 0;
+  pane->scWidth = pane->width();
+  pane->scHeight = pane->height();
+  framedSize_[pane == plot_ ? 0 : pane == panel1_ ? 1 : 2] = pane->size();
+}
+
+void JJ0Window::applyComponentRoles() {
+  const JJ0Components::Panes p = componentState().panes();
+  plot_->componentNumber = p.main.componentNumber;
+  // With no component the main pane shows the whole vector and keeps its direction.
+  if (numComponents <= 0) return;
+  plot_->component = p.main.component;
+  panel1_->componentNumber = p.panel1.componentNumber;
+  panel1_->component = p.panel1.component;
+  if (!p.panel2.inUse) return;
+  panel2_->componentNumber = p.panel2.componentNumber;
+  panel2_->component = p.panel2.component;
+}
+
+void JJ0Window::applyComponentResults() {
+  const JJ0Components::Panes p = componentState().panes();
+  plot_->compLabel = QString::fromStdString(p.main.compLabel);
+  if (numComponents <= 0) return;
+  plot_->compMat = JJ0CompMat;
+  panel1_->compMat = JJ0CompMat;
+  panel1_->compLabel = QString::fromStdString(p.panel1.compLabel);
+  if (!p.panel2.inUse) return;
+  panel2_->compMat = JJ0CompMat;
+  panel2_->compLabel = QString::fromStdString(p.panel2.compLabel);
+}
+
+void JJ0Window::redrawComponentPanes() {
+  plot_->DataChanged();
+  recompute(plot_);
+  if (numComponents > 0) {
+    panel1_->DataChanged();
+    recompute(panel1_);
+  }
+  if (numComponents > 1) {
+    panel2_->DataChanged();
+    recompute(panel2_);
+  }
 }
 
 void JJ0Window::changeStepSel(long long step, long long state) {

@@ -18,6 +18,7 @@
 #include "core/EigenResult.h"
 #include "core/myVector.h"
 #include "plot/JJ0PaneLayout.h"
+#include "stats/JJ0Components.h"
 #include "windows/specimen/JJ0StepOverlay.h"
 #include "windows/specimen/SampleDependentWindow.h"
 
@@ -86,8 +87,9 @@ class JJ0Window : public SampleDependentWindow {
   // Top and height of panes, splitters and bars from the shares; shows, hides and redraws
   // nothing.
   void RescalePanes();
-  // The component panes' components derived again for the specimen; nothing without
-  // components.
+  // The components derived again for the specimen shown (tilt-corrected ones through its
+  // bedding), the matrix rebuilt and handed to the panes with their labels; a count the matrix
+  // cannot keep is laid out as the lower count. Nothing without components.
   void rebuildComps();
 
   // ---- Events ----
@@ -167,6 +169,17 @@ class JJ0Window : public SampleDependentWindow {
   // of the last pane drawn.
   bool drawPanesInBands(QPainter& g, double H);
 
+  // ---- Components ----
+  // The Components button: shows the shared component dialog and, after OK, takes its count
+  // and directions (tilt-corrected ones through the specimen's bedding), lays the panes out
+  // for them, builds the matrix, labels the panes and redraws those in use. Cancel changes
+  // nothing.
+  void ComponentsButtone_Action();
+  // The inverse of the matrix of comp1 .. comp3 into JJ0CompMat. The count may drop (parallel
+  // components, with their message; a singular set, silently); the panes then take the lower
+  // count's layout and roles. False only when no matrix could be built.
+  bool buildComponentMatrix();
+
   // ---- Controls ----
   QWidget* content() const { return content_; }
   J0Canvas* JJ0Plot() const { return plot_; }
@@ -194,6 +207,25 @@ class JJ0Window : public SampleDependentWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // ---- Components ----
+  // The window's component fields as the component arithmetic holds them, and back.
+  JJ0Components componentState() const;
+  void takeComponentState(const JJ0Components& state);
+  // A tilt-corrected direction taken to geographic with the bedding of the specimen shown.
+  JJ0Components::ToGeographic toGeographic() const;
+  // From `from` components to `to`: splitters and their shares, the panes and bars in use, the
+  // horizontal bar's links and the overlays of a pane coming into use; then the layout.
+  void applyComponentCount(std::int64_t from, std::int64_t to);
+  // The pane's virtual area is the pane itself, unzoomed.
+  void frameWhole(J0Canvas* pane);
+  // Each pane in use takes its role and component direction.
+  void applyComponentRoles();
+  // Each pane in use takes the inverse and its label.
+  void applyComponentResults();
+  // A build's message and, when it lowered the count from `before`, the lower count's layout.
+  bool settleBuild(const JJ0Components::Build& build, std::int64_t before);
+  void redrawComponentPanes();
+
   struct Lock {
     QWidget* widget;
     bool left, top, right, bottom;

@@ -4,6 +4,8 @@
 
 #include "windows/specimen/SampleListTestSupport.h"
 
+#include "support/VectorHelpers.h"
+
 #include "app/MenuItems.h"
 #include "canvas/CanvasScrollBar.h"
 #include "canvas/CanvasTestSupport.h"
@@ -24,6 +26,7 @@ namespace specimentest {
 namespace {
 
 using canvastest::countColour;
+using testsupport::vec;
 
 struct Geometry {
   int top, height;
@@ -86,10 +89,18 @@ class JJ0WindowTest : public SampleListTest {
     j->resize(j->width(), j->height() - j->content()->height() + h);
     ASSERT_EQ(j->content()->height(), h);
   }
+  // A count of components along the geographic axes, which every reload keeps.
+  static void giveComponents(JJ0Window* j, int count) {
+    j->numComponents = count;
+    j->comp1 = j->comp1source = vec(1, 0, 0);
+    j->comp2 = j->comp2source = vec(0, 1, 0);
+    j->comp3 = j->comp3source = vec(0, 0, 1);
+    j->comp1Geo = j->comp2Geo = j->comp3Geo = true;
+  }
   // Shows the panes and splitters of a count of components with the component flow's shares
   // and lays them out, as the Components button will.
   static void useComponents(JJ0Window* j, int count) {
-    j->numComponents = count;
+    giveComponents(j, count);
     j->Separator1Percent = count == 0 ? 0 : count == 1 ? 0.5 : 2.0 / 3;
     j->Separator2Percent = count >= 2 ? 1.0 / 3 : 0;
     j->Separator1()->setVisible(count >= 1);
@@ -700,7 +711,7 @@ TEST_F(JJ0WindowTest, AReloadShowsThePanesInUse) {
   ASSERT_TRUE(j);
   for (int count : {2, 1, 0, 3}) {
     SCOPED_TRACE(count);
-    j->numComponents = count;
+    giveComponents(j, count);
     j->JJ0Panel1()->show();
     j->JJ0Panel2()->hide();
     j->UpdateData(list->thisSample(), *list);
