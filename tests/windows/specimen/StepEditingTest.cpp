@@ -241,10 +241,9 @@ TEST_F(StepEditingTest, TheItemsFollowTheWindow) {
   EXPECT_FALSE(MenuItems::FileSaveAs()->isEnabled());
   EXPECT_EQ(MenuItems::EditSample()->text(), "Edit Sample...");
   EXPECT_TRUE(MenuItems::EditSample()->isEnabled());
-  for (QAction* item :
-       {MenuItems::SampleNextSample(), MenuItems::SamplePreviousSample(), MenuItems::FileClose(),
-        MenuItems::WindowLSQList(), MenuItems::FileExport(), MenuItems::WindowLocalityEqualArea(),
-        MenuItems::SampleLSQFit()})
+  for (QAction* item : {MenuItems::SampleNextSample(), MenuItems::SamplePreviousSample(),
+                        MenuItems::FileClose(), MenuItems::WindowLSQList(), MenuItems::FileExport(),
+                        MenuItems::WindowLocalityEqualArea(), MenuItems::SampleLSQFit()})
     EXPECT_TRUE(item->isEnabled()) << item->text().toStdString();
   EXPECT_FALSE(MenuItems::EditCut()->isEnabled());
   EXPECT_FALSE(MenuItems::EditCopy()->isEnabled());
