@@ -7,6 +7,7 @@
 #include "dialogs/BeddingWindow.h"
 #include "dialogs/PrefsWindow.h"
 #include "windows/DocumentOpener.h"
+#include "windows/fits/CurrentFitWindow.h"
 #include "windows/fits/LSQStratWindow.h"
 #include "windows/fits/LSQ_EQ_Plot_Window.h"
 #include "windows/specimen/JJ0Window.h"
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
   // Edit > Preferences: a new dialog over the window the user last worked in.
   app.setPreferencesDialogFactory([] { return new PrefsWindow; });
   JJ0Window::registerFactory();
+  CurrentFitWindow::registerWindow();
 
   // Files named on the command line are the desktop's open-document requests.
   const QStringList files = QApplication::arguments().mid(1);

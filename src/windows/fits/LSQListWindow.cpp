@@ -10,6 +10,7 @@
 #include "app/WindowRegistry.h"
 #include "core/FitMatch.h"
 #include "core/FitSymbols.h"
+#include "core/FitText.h"
 #include "core/Globals.h"
 #include "core/LSQArray.h"
 #include "core/NumberText.h"
@@ -23,10 +24,14 @@
 #include "formats/SiteNames.h"
 #include "formats/SiteType.h"
 #include "formats/TwoGSite.h"
+#include "stats/LSQFit.h"
+#include "windows/fits/CurrentFitWindow.h"
 #include "windows/fits/FitListModel.h"
 #include "windows/fits/FitRowDelegate.h"
 #include "windows/fits/LSQEQPlotHooks.h"
 #include "windows/fits/LSQStratHooks.h"
+#include "windows/fits/LSQapproveWindow.h"
+#include "windows/fits/LSQtype.h"
 #include "windows/site/SiteWindow.h"
 #include "windows/specimen/SampleListWindow.h"
 
@@ -34,6 +39,7 @@
 #include <QFontDatabase>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QProgressBar>
@@ -184,6 +190,8 @@ LSQListWindow::LSQListWindow(QWidget* parent) : VellWindow(parent) {
   list_->viewport()->installEventFilter(this);
   connect(list_, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& position) { showContextualMenu(position); });
+  connect(list_, &QAbstractItemView::doubleClicked, this,
+          [this](const QModelIndex& index) { LSQlist_DoubleClick(index.row()); });
   connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
     if (!programSelecting_) LSQlist_Change();
   });
@@ -341,6 +349,50 @@ bool LSQListWindow::addRowCheck(const LSQStep& fit) {
       break;
   }
   return false;
+}
+
+std::optional<LSQStep> LSQListWindow::makeLSQfit(Sample& specimen) {
+  const long long count = static_cast<long long>(specimen.selectedSteps().size());
+  const auto origin = static_cast<std::size_t>(specimen.numSteps);
+  const bool originSelected = specimen.numSteps >= 1 && origin < specimen.measure.size() &&
+                              specimen.measure[origin] && specimen.measure[origin]->On == 2;
+  std::optional<LSQStep> fit;
+  {
+    LSQtype type(this);
+    type.setLimits(count, fromBytes(specimen.fullname), originSelected);
+    Modal::run(type);
+    if (!type.doLSQ) return std::nullopt;
+    // The Weighted box is not read: the list's fits are unweighted.
+    fit = Utilities::calculateLSQfit(specimen, toBytes(type.typeChosen()), type.inclOriginChosen(),
+                                     type.fixOriginChosen());
+  }
+  if (!fit) {
+    thePrompter().message("Insufficient Points Selected");
+    return std::nullopt;
+  }
+  // The specimen's earlier fits, as the fit file names them too.
+  std::vector<const LSQStep*> earlier;
+  for (long long n : FitMatch::fitsOfSpecimen(fits_, fit->sample)) earlier.push_back(&fits_.fit(n));
+  LSQapproveWindow approve(this);
+  approve.load(*fit, earlier);
+  for (;;) {
+    Modal::run(approve);
+    if (!approve.Accept) return std::nullopt;
+    // The fit as the dialog showed it, inverted there or not.
+    if (!Utilities::sameText(fit->FitType, "L") && !fit->philimits(specimen))
+      thePrompter().message("***WARNING***" + Utilities::eof_all + "Arc not recovered for " +
+                            fit->text.str());
+    else
+      markChanged();
+    fit->FitID = FitText::fitID(toBytes(approve.LSQIDField()->text()));
+    if (Utilities::sameText(fit->FitType, "P") || Utilities::sameText(fit->FitType, "C"))
+      fit->symbol = 1;
+    else if (Utilities::sameText(fit->FitType, "L"))
+      fit->symbol = 0;
+    fit->rebuildText();
+    fit->stratLevel = specimen.stratLevel;
+    if (addRowCheck(*fit)) return fit;
+  }
 }
 
 void LSQListWindow::replaceRow(const LSQStep& fit, long long n) {
@@ -589,6 +641,12 @@ void LSQListWindow::showSourceOfFit(long long n) {
                           "Steps incompletely recovered from LSQ fit");
   window->changeState();
   window->bringSampleToFront();
+  if (auto* current = qobject_cast<CurrentFitWindow*>(window->myFitWindow()))
+    current->showFitType(fit.FitType);
+}
+
+void LSQListWindow::LSQlist_DoubleClick(int row) {
+  showSourceOfFit(model_->fitNumberAt(row));
 }
 
 LSQEQPlotHooks* LSQListWindow::eqPlot() const {

@@ -23,6 +23,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,7 @@ class LSQStratHooks;
 class QMenu;
 class QPoint;
 class QTreeView;
+class Sample;
 class SiteWindow;
 class Site;
 
@@ -83,6 +85,12 @@ class LSQListWindow : public VellWindow {
   // asks whether to replace the last of them or to append it. False when the user cancels,
   // the list unchanged.
   bool addRowCheck(const LSQStep& fit);
+  // A new fit of the specimen's selected steps: the user chooses its type (LSQtype), the fit is
+  // computed unweighted, then approved, named and perhaps inverted (LSQapproveWindow) and
+  // offered to addRowCheck; when the user declines both replacing and appending, the approval
+  // comes back. The fit the list took, or none after a Cancel or for too few points
+  // ("Insufficient Points Selected").
+  std::optional<LSQStep> makeLSQfit(Sample& specimen);
   // Fit n takes every field of the given fit (which may be fit n itself) and its row shows it
   // in its place, styled by the state it took; the open fit plots reload and the list is
   // marked changed. A number outside the list changes nothing.
@@ -116,8 +124,11 @@ class LSQListWindow : public VellWindow {
   bool openLSQStratWindow();
   // Opens fit n's specimen (or brings its open window forward) with the fit's steps selected
   // and the steps it passes over shown; the fit's own state is left alone. Says so when the
-  // site or the specimen cannot be had, or when the steps are only partly recovered.
+  // site or the specimen cannot be had, or when the steps are only partly recovered. An open
+  // current-fit window of the specimen then shows a fit of the fit's type.
   void showSourceOfFit(long long n);
+  // A double click on a row: the source of its fit.
+  void LSQlist_DoubleClick(int row);
 
   // ---- Fit states ----
 

@@ -465,6 +465,18 @@ bool SiteWindow::OpenLSQWindow() {
   return true;
 }
 
+std::optional<LSQStep> SiteWindow::MakeNewFit(Sample& specimen) {
+  // An open list is used where it stands, not brought forward.
+  if (!LSQwindow && !OpenLSQWindow()) return std::nullopt;
+  auto* list = qobject_cast<LSQListWindow*>(LSQwindow.data());
+  return list ? list->makeLSQfit(specimen) : std::nullopt;
+}
+
+void SiteWindow::addLSQfit(const LSQStep& fit) {
+  if (!LSQwindow && !OpenLSQWindow()) return;
+  if (auto* list = qobject_cast<LSQListWindow*>(LSQwindow.data())) list->addRowCheck(fit);
+}
+
 bool SiteWindow::OpenLocalityEQareaWindow() {
   if (myLocalityEQWindow) {
     myLocalityEQWindow->show();

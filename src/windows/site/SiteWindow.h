@@ -12,6 +12,7 @@
 // of one of its specimens is open (unless the application is quitting).
 
 #include "app/VellWindow.h"
+#include "core/LSQStep.h"
 #include "core/Site.h"
 #include "core/VellPrefs.h"
 
@@ -21,6 +22,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,7 @@ class QLineEdit;
 class SiteListModel;
 class SiteListView;
 class QTreeView;
+class Sample;
 
 class SiteWindow : public VellWindow {
   Q_OBJECT
@@ -96,6 +99,12 @@ class SiteWindow : public VellWindow {
   // The site's fit list, brought forward or opened on the site's .LSQ file, which is made
   // empty when the site has none yet. True when the list is open at the end.
   bool OpenLSQWindow();
+  // A new fit of the specimen's selected steps, made by the site's fit list (opened first when
+  // the site has none open): the fit the list took, or none.
+  std::optional<LSQStep> MakeNewFit(Sample& specimen);
+  // Hands a finished fit to the site's fit list (opened first when the site has none open),
+  // which adds it or asks whether it replaces a like fit.
+  void addLSQfit(const LSQStep& fit);
   // The site's locality equal-area window brought forward (true), or a new one that reads
   // the site's specimens afresh: what its LoadSite answers.
   bool OpenLocalityEQareaWindow();

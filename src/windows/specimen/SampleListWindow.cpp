@@ -196,6 +196,7 @@ void SampleListWindow::AddMenuHandlers() {
   });
   AddMenuHandler("WindowEQarea", [this] { return OpenEQareaWindow(); });
   AddMenuHandler("WindowCurrentFit", [this] { return OpenCurrentFitWindow(); });
+  AddMenuHandler("SampleLSQFit", [this] { return _SampleLSQFit_Action(); });
   AddMenuHandler("WindowJJ0", [this] { return OpenJJ0Window(); });
   AddMenuHandler("FileQuit", [this] {
     // Out of sight first; the application's own Quit runs next and closes the windows.
@@ -550,6 +551,13 @@ bool SampleListWindow::OpenJJ0Window() {
   return openDependant(SampleDependantKind::JJ0);
 }
 
+bool SampleListWindow::_SampleLSQFit_Action() {
+  if (!hasSample_ || !mySiteWindow_) return false;
+  // The site's fit list takes the fit; nothing more is done with it here.
+  mySiteWindow_->MakeNewFit(thisSample_);
+  return true;
+}
+
 bool SampleListWindow::OpenCurrentFitWindow() {
   return openDependant(SampleDependantKind::CurrentFit);
 }
@@ -750,7 +758,7 @@ void SampleListWindow::Event_EnableMenuItems() {
   MenuItems::FileExport()->setEnabled(hasSample_);
   MenuItems::WindowLSQList()->setEnabled(mySiteWindow_ != nullptr);
   MenuItems::WindowLocalityEqualArea()->setEnabled(mySiteWindow_ != nullptr);
-  // Least Squares Fit... waits for the new-fit dialogs.
+  MenuItems::SampleLSQFit()->setEnabled(hasSample_ && mySiteWindow_ != nullptr);
   MenuItems::WindowOrtho()->setEnabled(
       SampleDependentWindow::hasFactory(SampleDependantKind::Ortho));
   MenuItems::WindowEQarea()->setEnabled(

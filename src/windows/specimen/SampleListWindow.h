@@ -201,6 +201,9 @@ class SampleListWindow : public VellWindow, public OrientationEditorHost {
   // File > Export...: the specimen as delimited text.
   bool _FileExport_Action();
   bool _windowLocalityList_Action();
+  // Sample > "Least Squares Fit...": a new fit of the selected steps through the site, whose
+  // fit list opens first when it is not open.
+  bool _SampleLSQFit_Action();
   // File > Save (the item FileSaveAs).
   bool _FileSaveAs_Action();
 

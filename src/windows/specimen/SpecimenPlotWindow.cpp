@@ -373,8 +373,8 @@ bool SpecimenPlotWindow::_SampleShowAll_Action() {
 }
 
 bool SpecimenPlotWindow::_SampleLSQFit_Action() {
-  // Fits are made by the site's fit list, which offers no new fit yet: the item stays disabled.
-  return false;
+  SampleListWindow* list = myListWindow();
+  return list && list->_SampleLSQFit_Action();
 }
 
 bool SpecimenPlotWindow::_WindowLSQList_Action() {
@@ -448,8 +448,7 @@ void SpecimenPlotWindow::Event_EnableMenuItems() {
   MenuItems::SampleNextSample()->setEnabled(moves);
   MenuItems::SamplePreviousSample()->setEnabled(moves);
   MenuItems::WindowLocalityList()->setEnabled(mySiteWindow() != nullptr);
-  // New fits, the fit list and the locality window are not reached from here yet.
-  MenuItems::SampleLSQFit()->setEnabled(false);
+  MenuItems::SampleLSQFit()->setEnabled(list && list->hasSample() && mySiteWindow() != nullptr);
   MenuItems::WindowLSQList()->setEnabled(mySiteWindow() != nullptr);
   MenuItems::WindowLocalityEqualArea()->setEnabled(mySiteWindow() != nullptr);
   enableOwnItems();

@@ -86,7 +86,7 @@ TEST_F(PlotWindowMenusTest, EachWindowAnswersItsItems) {
 
 // In front, each window enables what it answers: the other plot's Window item, never its own;
 // the dipole only in the equal-area window and only where the site has a latitude, its caption
-// telling what a choice will do. Items whose targets are not reached from here stay disabled.
+// telling what a choice will do; a new fit of the specimen through its site.
 TEST_F(PlotWindowMenusTest, EnablingAndTheDipoleCaption) {
   enableWith(z);
   EXPECT_FALSE(MenuItems::PDF()->isEnabled());
@@ -98,7 +98,7 @@ TEST_F(PlotWindowMenusTest, EnablingAndTheDipoleCaption) {
         MenuItems::WindowList(), MenuItems::WindowLocalityList(), MenuItems::FileQuit(),
         MenuItems::WindowLSQList(), MenuItems::WindowLocalityEqualArea()})
     EXPECT_TRUE(item->isEnabled()) << item->text().toStdString();
-  EXPECT_FALSE(MenuItems::SampleLSQFit()->isEnabled()) << "new fits are not offered yet";
+  EXPECT_TRUE(MenuItems::SampleLSQFit()->isEnabled()) << "a new fit of the site's specimen";
 
   enableWith(e);
   EXPECT_TRUE(MenuItems::WindowOrtho()->isEnabled());

@@ -233,7 +233,7 @@ TEST_F(StepEditingTest, CuttingSelectedSteps) {
 
 // The items of the list window: Save only while there is something to save, Cut and Copy
 // while a row is selected (not a step's state), Edit Sample..., Next and Previous and Close,
-// Export... and the site's fit list and locality window; new fits are not offered yet.
+// Export... and the site's fit list and locality window, and a new fit through the site.
 TEST_F(StepEditingTest, TheItemsFollowTheWindow) {
   toFront(w);
   app->EnableMenuItems();
@@ -241,11 +241,10 @@ TEST_F(StepEditingTest, TheItemsFollowTheWindow) {
   EXPECT_FALSE(MenuItems::FileSaveAs()->isEnabled());
   EXPECT_EQ(MenuItems::EditSample()->text(), "Edit Sample...");
   EXPECT_TRUE(MenuItems::EditSample()->isEnabled());
-  for (QAction* item :
-       {MenuItems::SampleNextSample(), MenuItems::SamplePreviousSample(), MenuItems::FileClose(),
-        MenuItems::WindowLSQList(), MenuItems::FileExport(), MenuItems::WindowLocalityEqualArea()})
+  for (QAction* item : {MenuItems::SampleNextSample(), MenuItems::SamplePreviousSample(),
+                        MenuItems::FileClose(), MenuItems::WindowLSQList(), MenuItems::FileExport(),
+                        MenuItems::WindowLocalityEqualArea(), MenuItems::SampleLSQFit()})
     EXPECT_TRUE(item->isEnabled()) << item->text().toStdString();
-  EXPECT_FALSE(MenuItems::SampleLSQFit()->isEnabled());
   EXPECT_FALSE(MenuItems::EditCut()->isEnabled());
   EXPECT_FALSE(MenuItems::EditCopy()->isEnabled());
 
