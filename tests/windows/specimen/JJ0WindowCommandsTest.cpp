@@ -16,6 +16,7 @@
 #include "canvas/J0Canvas.h"
 #include "core/NumberText.h"
 #include "support/ModifierKeysFake.h"
+#include "support/VectorHelpers.h"
 #include "windows/specimen/JJ0StepOverlay.h"
 #include "windows/specimen/JJ0Window.h"
 #include "windows/specimen/SplitterBar.h"
@@ -76,8 +77,13 @@ class JJ0CommandsTest : public SampleListTest {
   }
   // The panes and splitters of a count of components with the component flow's shares, each
   // component pane labelled, and the specimen loaded again into the panes in use.
+  // The directions lie along the geographic axes, so that a reload keeps the count.
   void useComponents(JJ0Window* j, int count) {
     j->numComponents = count;
+    j->comp1 = j->comp1source = testsupport::vec(1, 0, 0);
+    j->comp2 = j->comp2source = testsupport::vec(0, 1, 0);
+    j->comp3 = j->comp3source = testsupport::vec(0, 0, 1);
+    j->comp1Geo = j->comp2Geo = j->comp3Geo = true;
     j->Separator1Percent = count == 0 ? 0 : count == 1 ? 0.5 : 2.0 / 3;
     j->Separator2Percent = count >= 2 ? 1.0 / 3 : 0;
     j->Separator1()->setVisible(count >= 1);
