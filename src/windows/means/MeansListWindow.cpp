@@ -28,6 +28,7 @@
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -135,7 +136,6 @@ LSQ_EQ_Plot_Window* MeansListWindow::attachedLSQEQPlot() const {
 void MeansListWindow::buildControls() {
   content_ = new QWidget(this);
   setCentralWidget(content_);
-  content_->installEventFilter(this);
 
   panel_ = new QFrame(content_);
   panel_->setObjectName("Rectangle1");
@@ -168,7 +168,16 @@ void MeansListWindow::buildControls() {
   area_->setWidget(canvas_);
   area_->viewport()->setAutoFillBackground(true);
   area_->viewport()->setPalette(white);
-  area_->raise();
+  area_->viewport()->installEventFilter(this);
+  panel_->setFixedHeight(kPanelHeight - kBarThickness);
+  panel_->installEventFilter(this);
+
+  // The list above, the panel at the foot; the canvas's horizontal bar lies just above it.
+  auto* layout = new QVBoxLayout(content_);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(area_, 1);
+  layout->addWidget(panel_);
 
   headings_ = label(canvas_, kHeadings, systemFont12());
   headings_->setObjectName("StaticText4");
@@ -184,22 +193,21 @@ void MeansListWindow::buildControls() {
 }
 
 void MeansListWindow::layoutControls() {
-  const int w = content_->width();
-  const int h = content_->height();
-  panel_->setGeometry(0, h - kPanelHeight, w, kPanelHeight);
-  // The canvas's horizontal bar lies on the top of the panel.
-  area_->setGeometry(0, 0, w, h - kPanelHeight + kBarThickness);
+  const int h = panel_->height();
   const int labelHeight = std::max(20, panelLabel_->sizeHint().height());
-  panelLabel_->setGeometry(13, kPanelHeight - 5 - labelHeight,
-                           std::max(126, panelLabel_->sizeHint().width()), labelHeight);
+  panelLabel_->setGeometry(13, h - 5 - labelHeight, std::max(126, panelLabel_->sizeHint().width()),
+                           labelHeight);
   const int popupHeight = std::max(19, plots_->sizeHint().height());
   const int popupLeft = std::max(154, panelLabel_->geometry().right() + 12);
-  plots_->setGeometry(popupLeft, kPanelHeight - 4 - popupHeight, 218, popupHeight);
-  syncRows();
+  plots_->setGeometry(popupLeft, h - 4 - popupHeight, 218, popupHeight);
 }
 
 bool MeansListWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == content_ && event->type() == QEvent::Resize) layoutControls();
+  if (event->type() == QEvent::Resize) {
+    if (watched == panel_) layoutControls();
+    // Rows as wide as the list's visible part, at least as wide as laid out.
+    if (area_ && watched == area_->viewport()) syncRows();
+  }
   return PlottingMeansList::eventFilter(watched, event);
 }
 
@@ -304,7 +312,8 @@ void MeansListWindow::syncRows() {
     }
     row.lower->setGeometry(kLowerLeft + shift, kSwatchTop, 28, 21);
     row.upper->setGeometry(kUpperLeft + shift, kSwatchTop, 26, 21);
-    row.symbol->setGeometry(kSymbolLeft + shift, kSymbolTop, 118,
+    row.symbol->setGeometry(kSymbolLeft + shift, kSymbolTop,
+                            std::max(118, row.symbol->sizeHint().width()),
                             std::max(20, row.symbol->sizeHint().height()));
     row.lower->myColor = toQColor(style.lower);
     row.upper->myColor = toQColor(style.upper);
@@ -313,8 +322,10 @@ void MeansListWindow::syncRows() {
     row.symbol->setCurrentIndex(style.symbol);
   }
   headings_->setGeometry(0, 5, std::max(356, headings_->sizeHint().width()), 20);
-  down_->setGeometry(kLowerLeft - 6 + shift, 0, std::max(34, down_->sizeHint().width()), 20);
-  up_->setGeometry(kUpperLeft + 7 + shift, 0, std::max(19, up_->sizeHint().width()), 20);
+  // Each heading over its swatches: "Down" ending with the lower one, "Up" from the upper one.
+  const int downWidth = std::max(34, down_->sizeHint().width());
+  down_->setGeometry(kLowerLeft + 28 + shift - downWidth, 0, downWidth, 20);
+  up_->setGeometry(kUpperLeft + shift, 0, std::max(19, up_->sizeHint().width()), 20);
   // The canvas holds every row, so that the last one scrolls into view.
   canvas_->resize(width, std::max(area_->viewport()->height(), bottom + 1));
   syncing_ = false;

@@ -182,6 +182,11 @@ TEST_F(MeansListWindowTest, FileNewMeansOpensAnEmptyListWithItsPlaceholder) {
   ASSERT_EQ(w->rowCount(), 1);
   EXPECT_EQ(w->MeansText(0)->text(), "No Means Yet");
   EXPECT_EQ(w->symbolPopup(0)->currentText(), "Filled square");
+  // Whole texts on this desktop's fonts: the longest symbol fits its pop-up, and the two
+  // headings stand apart over their swatches.
+  EXPECT_GE(w->symbolPopup(0)->width(), w->symbolPopup(0)->sizeHint().width());
+  EXPECT_LE(w->StaticText2()->geometry().right(), w->LHColorButton(0)->geometry().right());
+  EXPECT_LT(w->StaticText2()->geometry().right(), w->StaticText3()->geometry().left());
   EXPECT_EQ(w->StaticText1()->text(), "Add Means to plot:");
   EXPECT_EQ(w->PopupMenu1()->currentText(), "No LSQ Equal area plot open");
   EXPECT_FALSE(w->PopupMenu1()->isEnabled());
