@@ -25,6 +25,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include <algorithm>
@@ -262,6 +264,29 @@ TEST_F(MeansListWindowTest, ReadRowsAreTallerAndContinueTheCounting) {
   w->UserAddNewMean(&m);
   EXPECT_EQ(w->symbolPopup(5)->currentText(), "Up triangle");
   EXPECT_EQ(w->HiliteRect(5)->y(), w->HiliteRect(4)->y() + w->MeansText(4)->height() + 1);
+}
+
+TEST_F(MeansListWindowTest, RowsFollowTheWindowsWidthAndScrollWhenItIsNarrow) {
+  MeansListWindow* w = listWith(2);
+  auto rightGap = [w](QWidget* control) {
+    return w->HiliteRect(1)->width() - control->geometry().left();
+  };
+  const int lowerGap = rightGap(w->LHColorButton(1));
+  const int symbolGap = rightGap(w->symbolPopup(1));
+  const int rowWidth = w->HiliteRect(1)->width();
+  // Wider: the rows widen, and the swatches and the pop-up keep to the right edge.
+  w->resize(w->width() + 200, w->height());
+  EXPECT_EQ(w->HiliteRect(1)->width(), rowWidth + 200);
+  EXPECT_EQ(rightGap(w->LHColorButton(1)), lowerGap);
+  EXPECT_EQ(rightGap(w->symbolPopup(1)), symbolGap);
+  // Narrower than laid out: the rows keep their width and the list scrolls sideways to them.
+  w->resize(400, w->height());
+  const int visible = w->MeansCanvas()->viewport()->width();
+  EXPECT_GT(w->HiliteRect(1)->width(), visible);
+  EXPECT_LE(w->symbolPopup(1)->geometry().right(), w->HiliteRect(1)->width());
+  EXPECT_EQ(w->MeansCanvas()->horizontalScrollBar()->maximum(),
+            w->canvasContent()->width() - visible);
+  EXPECT_TRUE(w->Rectangle1()->geometry().bottom() <= w->centralWidget()->height());
 }
 
 // ---------------------------------------------------------------- the save item and the mark
