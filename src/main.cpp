@@ -10,6 +10,7 @@
 #include "windows/fits/CurrentFitWindow.h"
 #include "windows/fits/LSQStratWindow.h"
 #include "windows/fits/LSQ_EQ_Plot_Window.h"
+#include "windows/means/MeansListWindow.h"
 #include "windows/specimen/JJ0Window.h"
 
 #include <QApplication>
@@ -38,6 +39,8 @@ int main(int argc, char** argv) {
   DocumentOpener::install(app);
   LSQStratWindow::install();
   LSQ_EQ_Plot_Window::install();
+  // File > New Means and the means files of File > Open.
+  MeansListWindow::install(app);
   // Edit > Preferences: a new dialog over the window the user last worked in.
   app.setPreferencesDialogFactory([] { return new PrefsWindow; });
   JJ0Window::registerFactory();
