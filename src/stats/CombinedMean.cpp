@@ -105,7 +105,7 @@ double combinedKappa(double n, double R) {
 
 // The lists a combined mean works on. They stay with the thread from one call to the next:
 // a mean taken again as the selection changes refills them rather than asking the system for
-// fresh memory each time, which for a large list costs as much as a pass over it.
+// fresh memory each time, which for a large list costs nearly as much as the mean itself.
 struct Workspace {
   // Line vectors per frame from element 1 (element 0 is the placeholder autoReverse skips);
   // only the hemisphere forms go over them again, the others need their sum alone.
