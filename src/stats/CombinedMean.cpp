@@ -103,32 +103,40 @@ double combinedKappa(double n, double R) {
   return (n - 1) / (n - R);
 }
 
+// The lists a combined mean works on. They stay with the thread from one call to the next:
+// a mean taken again as the selection changes refills them rather than asking the system for
+// fresh memory each time, which for a large list costs nearly as much as the mean itself.
+struct Workspace {
+  // Line vectors per frame from element 1 (element 0 is the placeholder autoReverse skips);
+  // only the hemisphere forms go over them again, the others need their sum alone.
+  PerFrame<std::vector<myVector>> lines;
+  // Each frame's planes on their own, as the passes go over one frame at a time.
+  PerFrame<std::vector<PlaneFrame>> planes;
+  // The fit of each plane, in list order.
+  std::vector<const LSQStep*> planeFits;
+};
+
+Workspace& workspace() {
+  thread_local Workspace work;
+  return work;
+}
+
 }  // namespace
 
 bool fishLinePl(meanDirection& mean, const FitList& fits, bool hemisphere, bool arcs,
                 std::string* error) {
-  // How many lines and planes take part: every list below is filled once to its size.
+  // One walk over the list gathers what the passes go over into compact lists: the passes,
+  // and the plane records at the end, touch no fit record again but those of the planes.
+  Workspace& work = workspace();
+  PerFrame<std::vector<myVector>>& lines = work.lines;
+  PerFrame<std::vector<PlaneFrame>>& planes = work.planes;
   std::size_t numLines = 0;
-  std::size_t numPlanes = 0;
-  for (long long i = 1; i <= fits.numLSQ(); ++i) {
-    const LSQStep& fit = fits.fit(i);
-    if (fit.On != 2) continue;
-    if (isLine(fit.FitType))
-      ++numLines;
-    else if (isPlane(fit.FitType))
-      ++numPlanes;
-  }
-
-  // Line vectors per frame, from element 1 (element 0 is the placeholder autoReverse skips);
-  // only the hemisphere forms go over them again, the others need their sum alone.
-  PerFrame<std::vector<myVector>> lines{std::vector<myVector>(1), std::vector<myVector>(1)};
-  if (hemisphere)
-    for (CoordinateFrame f : kBothFrames) lines[f].reserve(numLines + 1);
   PerFrame<myVector> lineSum;
-  // Each frame's planes on their own, as the passes go over one frame at a time.
-  PerFrame<std::vector<PlaneFrame>> planes;
-  for (CoordinateFrame f : kBothFrames) planes[f].reserve(numPlanes);
-
+  for (CoordinateFrame f : kBothFrames) {
+    lines[f].assign(1, myVector());
+    planes[f].clear();
+  }
+  work.planeFits.clear();
   for (long long i = 1; i <= fits.numLSQ(); ++i) {
     const LSQStep& fit = fits.fit(i);
     if (fit.On != 2) continue;
@@ -141,6 +149,7 @@ bool fishLinePl(meanDirection& mean, const FitList& fits, bool hemisphere, bool 
       }
       lineSum[kGeo] = lineSum[kGeo] + g;
       lineSum[kStr] = lineSum[kStr] + s;
+      ++numLines;
     } else if (isPlane(fit.FitType)) {
       planes[kGeo].push_back({directionVector(fit.geoDec, fit.geoInc), fit.geoPhiStart,
                               fit.geoPhiEnd,
@@ -148,8 +157,10 @@ bool fishLinePl(meanDirection& mean, const FitList& fits, bool hemisphere, bool 
       planes[kStr].push_back({directionVector(fit.strDec, fit.strInc), fit.strPhiStart,
                               fit.strPhiEnd,
                               Utilities::polarityOfPhis(fit.strPhiStart, fit.strPhiEnd)});
+      work.planeFits.push_back(&fit);
     }
   }
+  const std::size_t numPlanes = work.planeFits.size();
   const bool foldsLines = hemisphere && numLines > 0;
 
   // Start directions.
@@ -239,15 +250,13 @@ bool fishLinePl(meanDirection& mean, const FitList& fits, bool hemisphere, bool 
   mean.type =
       std::string(hemisphere ? "Fisher Hemisp. Line+" : "Fisher Line+") + (arcs ? "Arc" : "Plane");
 
-  // Each plane fit's record: a direction on its circle at its final point.
+  // Each plane fit's record: a direction on its circle at its final point. The records of the
+  // mean's last computation are written over rather than freed and made anew.
   std::vector<LSQStep>& points = mean.fishPlaneFitPoints;
-  points.clear();
-  points.reserve(numPlanes);
-  std::size_t j = 0;
-  for (long long i = 1; i <= fits.numLSQ(); ++i) {
-    const LSQStep& fit = fits.fit(i);
-    if (fit.On != 2 || !isPlane(fit.FitType)) continue;
-    LSQStep& record = points.emplace_back(fit);
+  points.resize(numPlanes);
+  for (std::size_t j = 0; j < numPlanes; ++j) {
+    LSQStep& record = points[j];
+    record = *work.planeFits[j];
     record.FitType.assign(1, 'D');
     for (CoordinateFrame f : kBothFrames) {
       declinationOf(record, f) = planes[f][j].pointDec;
@@ -279,7 +288,6 @@ bool fishLinePl(meanDirection& mean, const FitList& fits, bool hemisphere, bool 
     record.geoPhiStart = record.geoPhiEnd = geoPhi;
     record.strPhiStart = record.strPhiEnd = strPhi;
     record.rebuildText();
-    ++j;
   }
 
   mean.Geo_a95_azimuth = 0;

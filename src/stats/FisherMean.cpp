@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 using Utilities::kDegToRad;
 
@@ -148,10 +149,29 @@ bool fisher(meanDirection& mean, const FitList& list) {
 }
 
 bool fisherHemi(meanDirection& mean, const FitList& list) {
-  const Resultants sums = selectedResultants(list);
-  const double n = static_cast<double>(sums.count);
+  // The unit vectors of the selected fits in both frames, worked out once and folded again in
+  // every pass. The buffer stays with the thread from one call to the next: a mean taken again
+  // as the selection changes refills it rather than asking the system for fresh memory, which
+  // for a large list costs more than the folding itself.
+  struct Directions {
+    myVector geo;
+    myVector str;
+  };
+  thread_local std::vector<Directions> selected;
+  selected.clear();
+  myVector geoSum;
+  myVector strSum;
+  for (long long k = 1; k <= list.numLSQ(); ++k) {
+    const LSQStep& f = list.fit(k);
+    if (f.On != 2) continue;
+    const Directions& d = selected.emplace_back(directionVector(f.geoDec, f.geoInc),
+                                                directionVector(f.strDec, f.strInc));
+    geoSum = geoSum + d.geo;
+    strSum = strSum + d.str;
+  }
+  const double n = static_cast<double>(selected.size());
   mean.nUsed = n;
-  if (sums.count == 0) {
+  if (selected.empty()) {
     setEmpty(mean);
     return false;
   }
@@ -164,28 +184,20 @@ bool fisherHemi(meanDirection& mean, const FitList& list) {
     double R = 0.0;
     double z = 0.0;  // down component of the unit mean
   };
-  // The first selected fit's direction in both frames.
-  auto firstSelected = [&list]() {
-    for (long long k = 1;; ++k) {
-      const LSQStep& f = list.fit(k);
-      if (f.On == 2)
-        return std::pair{directionVector(f.geoDec, f.geoInc), directionVector(f.strDec, f.strInc)};
-    }
-  };
-  auto start = [](const myVector& s, auto first) {
+  auto start = [](const myVector& s, const myVector& first) {
     Frame f;
     f.R = s.length();
     f.D = Utilities::atanl2(s.x, s.y);
     f.z = unitDown(s, f.R);
     f.I = inclinationAngle(f.z);
     // Fits that cancel exactly give no plain mean to fold toward: fold toward the first.
-    f.reference = f.R > 0.0 ? (1.0 / f.R) * s : first();
+    f.reference = f.R > 0.0 ? (1.0 / f.R) * s : first;
     return f;
   };
-  Frame geo = start(sums.geo, [&] { return firstSelected().first; });
-  Frame str = start(sums.str, [&] { return firstSelected().second; });
+  Frame geo = start(geoSum, selected.front().geo);
+  Frame str = start(strSum, selected.front().str);
 
-  if (sums.count == 1) {
+  if (selected.size() == 1) {
     mean.geoKappaMin = mean.geoKappaMax = 0.0;
     mean.strKappaMin = mean.strKappaMax = 0.0;
     mean.Geo_a95 = mean.Geo_a95_2 = 90.0;
@@ -213,22 +225,17 @@ bool fisherHemi(meanDirection& mean, const FitList& list) {
     return settled;
   };
 
-  // Each folding pass goes over the list once for both frames, each folded on its own: every
-  // selected fit that points away from the frame's reference counts as its antipode. The
-  // directions are worked out again in each pass rather than held for the whole list.
+  // Each folding pass goes over the directions once for both frames, each folded on its own:
+  // every selected fit that points away from the frame's reference counts as its antipode.
   for (int passes = 1;; ++passes) {
-    myVector geoSum;
-    myVector strSum;
-    for (long long k = 1; k <= list.numLSQ(); ++k) {
-      const LSQStep& f = list.fit(k);
-      if (f.On != 2) continue;
-      const myVector g = directionVector(f.geoDec, f.geoInc);
-      const myVector t = directionVector(f.strDec, f.strInc);
-      geoSum = geoSum + (g.dot(geo.reference) > 0.0 ? 1.0 : -1.0) * g;
-      strSum = strSum + (t.dot(str.reference) > 0.0 ? 1.0 : -1.0) * t;
+    myVector geoPass;
+    myVector strPass;
+    for (const Directions& d : selected) {
+      geoPass = geoPass + (d.geo.dot(geo.reference) > 0.0 ? 1.0 : -1.0) * d.geo;
+      strPass = strPass + (d.str.dot(str.reference) > 0.0 ? 1.0 : -1.0) * d.str;
     }
-    const bool geoSettled = settle(geo, geoSum);
-    const bool strSettled = settle(str, strSum);
+    const bool geoSettled = settle(geo, geoPass);
+    const bool strSettled = settle(str, strPass);
     mean.geo_R = geo.R;
     mean.str_R = str.R;
     if ((geoSettled && strSettled) || passes > 5) break;

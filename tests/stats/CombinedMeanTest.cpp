@@ -442,4 +442,78 @@ TEST(CombinedMeanTest, FitsStayAsTheyAreAndAnotherRunGivesTheSame) {
   EXPECT_EQ(m.fishPlaneFitPoints[1].text, first.fishPlaneFitPoints[1].text);
 }
 
+// Every field of a plane point record, compared to the last bit.
+void expectSameRecord(const LSQStep& a, const LSQStep& b) {
+  EXPECT_EQ(a.sample, b.sample);
+  EXPECT_EQ(a.FitType, b.FitType);
+  EXPECT_EQ(a.FitID, b.FitID);
+  EXPECT_EQ(a.text.str(), b.text.str());
+  EXPECT_EQ(a.Steps.str(), b.Steps.str());
+  EXPECT_EQ(a.On, b.On);
+  EXPECT_EQ(a.numSteps, b.numSteps);
+  EXPECT_EQ(a.symbol, b.symbol);
+  for (auto field : {&LSQStep::geoDec, &LSQStep::geoInc, &LSQStep::strDec, &LSQStep::strInc,
+                     &LSQStep::errs, &LSQStep::MAD, &LSQStep::geoPhiStart, &LSQStep::geoPhiEnd,
+                     &LSQStep::strPhiStart, &LSQStep::strPhiEnd, &LSQStep::stratLevel})
+    EXPECT_EQ(a.*field, b.*field);
+}
+
+// Every field the combined mean writes, compared to the last bit.
+void expectSameMean(const meanDirection& a, const meanDirection& b) {
+  EXPECT_EQ(a.type, b.type);
+  for (auto field :
+       {&meanDirection::nUsed, &meanDirection::GeoDeclination, &meanDirection::GeoInclination,
+        &meanDirection::StrDeclination, &meanDirection::StrInclination, &meanDirection::geo_R,
+        &meanDirection::str_R, &meanDirection::geoKappaMin, &meanDirection::geoKappaMax,
+        &meanDirection::strKappaMin, &meanDirection::strKappaMax, &meanDirection::Geo_a95,
+        &meanDirection::Geo_a95_2, &meanDirection::Str_a95, &meanDirection::Str_a95_2,
+        &meanDirection::Geo_a95_azimuth, &meanDirection::Str_a95_azimuth})
+    EXPECT_EQ(a.*field, b.*field);
+  ASSERT_EQ(a.fishPlaneFitPoints.size(), b.fishPlaneFitPoints.size());
+  for (std::size_t j = 0; j < a.fishPlaneFitPoints.size(); ++j) {
+    SCOPED_TRACE("point " + std::to_string(j));
+    expectSameRecord(a.fishPlaneFitPoints[j], b.fishPlaneFitPoints[j]);
+  }
+}
+
+// Lines only: a mean without any plane record.
+FitList linesOnlySet() {
+  return testsupport::makeList({{10, 40, 12, 35}, {200, -50, 204, -44}, {30, 45, 33, 41}});
+}
+
+TEST(CombinedMeanTest, AMeanDependsOnItsOwnListAlone) {
+  // A window takes the mean of one list after another in the same record, and the working
+  // lists stay with the thread between calls: nothing of the earlier list (its number of
+  // planes, their records, their reversal marks, its lines) may reach the later mean, which
+  // must equal to the last bit the mean of the later list taken first in a fresh record.
+  const struct {
+    const char* name;
+    FitList (*earlier)();
+    FitList (*later)();
+  } orders[] = {
+      {"fewer planes after more, with reversal marks", arcEndsSet, combinedSet},
+      {"more planes after fewer", combinedSet, arcEndsSet},
+      {"planes alone after lines with planes", arcEndsSet, planesOnlySet},
+      {"lines with planes after planes alone", planesOnlySet, combinedSet},
+      {"lines alone after planes", arcEndsSet, linesOnlySet},
+      {"planes after lines alone", linesOnlySet, combinedSet},
+  };
+  for (const auto& order : orders) {
+    for (int variant = 0; variant < 4; ++variant) {
+      const bool hemisphere = variant & 1;
+      const bool arcs = variant & 2;
+      SCOPED_TRACE(std::string(order.name) + (hemisphere ? ", hemisphere" : "") +
+                   (arcs ? ", arcs" : ""));
+      const FitList earlier = order.earlier();
+      const FitList later = order.later();
+      meanDirection fresh;
+      const bool freshSettled = MeanStats::fishLinePl(fresh, later, hemisphere, arcs);
+      meanDirection reused;
+      MeanStats::fishLinePl(reused, earlier, hemisphere, arcs);
+      EXPECT_EQ(MeanStats::fishLinePl(reused, later, hemisphere, arcs), freshSettled);
+      expectSameMean(reused, fresh);
+    }
+  }
+}
+
 }  // namespace

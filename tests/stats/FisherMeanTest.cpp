@@ -294,6 +294,50 @@ TEST(FisherHemisphereMean, TwoOppositeFitsStayFinite) {
   EXPECT_EQ(m.Geo_a95, 90);
 }
 
+TEST(FisherHemisphereMean, AMeanDependsOnItsOwnListAlone) {
+  // The directions of a mean's fits are held between its passes in a buffer that stays with the
+  // thread from one call to the next: nothing of an earlier list (more fits, other directions,
+  // another first fit) may reach a later mean. Two records that hold the earlier mean take the
+  // later one, the first straight after the earlier list, the second straight after the later
+  // list itself: they must agree to the last bit (a record keeps the fields a mean of one fit
+  // or of none leaves alone, so both start from the same record).
+  const FitList many = makeList({{10, 40, 100, -20},
+                                 {190, -40, 280, 20},
+                                 {20, 50, 110, -30},
+                                 {200, -45, 290, 25},
+                                 {30, 45, 95, -25},
+                                 {5, 35, 90, -15, 1},
+                                 {15, 55, 105, -35},
+                                 {195, -50, 285, 30},
+                                 {25, 42, 98, -22}});
+  const struct {
+    const char* name;
+    FitList earlier, later;
+  } orders[] = {
+      {"a few fits after many", many, sameInBothFrames({{300, 20}, {120, -25}, {310, 30}})},
+      {"many fits after a few", sameInBothFrames({{300, 20}, {120, -25}, {310, 30}}), many},
+      {"one fit after many", many, sameInBothFrames({{250, -60}})},
+      {"two opposite fits after many", many, sameInBothFrames({{10, 40}, {190, -40}})},
+      {"no selected fit after many", many, makeList({{10, 40, 10, 40, 1}})},
+  };
+  for (const auto& order : orders) {
+    SCOPED_TRACE(order.name);
+    meanDirection afterEarlier;
+    fisherHemi(afterEarlier, order.earlier);
+    meanDirection afterItself = afterEarlier;
+    const bool formed = fisherHemi(afterEarlier, order.later);
+    EXPECT_EQ(fisherHemi(afterItself, order.later), formed);
+    EXPECT_EQ(afterEarlier.type, afterItself.type);
+    for (auto field :
+         {&meanDirection::nUsed, &meanDirection::GeoDeclination, &meanDirection::GeoInclination,
+          &meanDirection::StrDeclination, &meanDirection::StrInclination, &meanDirection::geo_R,
+          &meanDirection::str_R, &meanDirection::geoKappaMin, &meanDirection::geoKappaMax,
+          &meanDirection::strKappaMin, &meanDirection::strKappaMax, &meanDirection::Geo_a95,
+          &meanDirection::Geo_a95_2, &meanDirection::Str_a95, &meanDirection::Str_a95_2})
+      EXPECT_EQ(afterEarlier.*field, afterItself.*field);
+  }
+}
+
 // ---- folding a list of vectors ----
 
 TEST(AutoReverse, NoVectorGivesZero) {
