@@ -74,10 +74,11 @@ QFont systemFont12() {
   return font;
 }
 
-// "Monaco" of the statistics texts: the system's fixed font.
+// "Monaco" 9 of the statistics texts: the system's fixed font, sized in pixels as on the
+// screen the panel was laid out for, where the longest line fills its 420 pixels.
 QFont statFont() {
   QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-  font.setPointSize(9);
+  font.setPixelSize(9);
   return font;
 }
 
@@ -95,7 +96,7 @@ QLabel* statText(QWidget* parent, const char* name, const QRect& place) {
   auto* l = new QLabel(parent);
   l->setObjectName(name);
   l->setFont(statFont());
-  l->setWordWrap(true);
+  l->setWordWrap(false);
   l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   l->setTextInteractionFlags(Qt::NoTextInteraction);
   l->setGeometry(place);

@@ -296,6 +296,34 @@ TEST_F(LSQEQPlotMeansTest, TheLinesShowTheFrameOfThePopUpWithoutRecomputing) {
   plot->close();
 }
 
+// The longest lines a panel shows (three-figure declinations, negative inclinations, wide
+// regions, a large N) stand whole on one line of their label at the window's width.
+TEST_F(LSQEQPlotMeansTest, TheLongestLinesStandWholeOnOneLine) {
+  QPointer<LSQ_EQ_Plot_Window> plot = new LSQ_EQ_Plot_Window;
+  plot->_StatisticsFisher_Action();
+  plot->_StatisticsBingham_Action();
+  plot->_StatisticsWatson_Action();
+  auto wide = std::make_shared<meanDirection>();
+  wide->GeoDeclination = 359.9;
+  wide->GeoInclination = -89.9;
+  wide->Geo_a95 = 179.9;
+  wide->Geo_a95_2 = 179.9;
+  wide->nUsed = 1234.5;
+  plot->fishMean = wide;
+  plot->bingMean = wide;
+  plot->watMean = wide;
+  plot->StatisticText();
+  for (QLabel* line : {plot->FishStatText(), plot->BingStatText(), plot->WatStatText()}) {
+    SCOPED_TRACE(line->objectName().toStdString());
+    ASSERT_FALSE(line->text().isEmpty());
+    const QFontMetrics metrics(line->font());
+    EXPECT_LE(metrics.horizontalAdvance(line->text()), line->width()) << line->text().toStdString();
+    EXPECT_LE(metrics.height(), line->height());
+    EXPECT_FALSE(line->wordWrap());
+  }
+  plot->close();
+}
+
 TEST_F(LSQEQPlotMeansTest, TheFisherRowChoosesTheVariantAndEveryMeanTakesTheListsOrigin) {
   QPointer<LSQ_EQ_Plot_Window> plot = selectedPlot("Site12.LSQ");
   ASSERT_TRUE(plot);
