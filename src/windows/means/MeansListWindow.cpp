@@ -89,9 +89,11 @@ MeansListWindow::MeansListWindow(QWidget* parent) : PlottingMeansList(parent) {
                  Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
                  Qt::WindowCloseButtonHint);
 
-  // The line height is known before the first row is sized.
+  // The line height is known before the first row is sized. A line's height counts the gap
+  // between lines, which the row size trims from its three lines; a font that sets its lines
+  // without a gap gets two pixels, so that a row's third line still shows.
   const QFontMetrics metrics(rowFont());
-  CanvasTextHeight = metrics.height();
+  CanvasTextHeight = metrics.height() + std::max(metrics.leading(), 2);
   extraWidth_ = std::max(0, metrics.horizontalAdvance(QString(kLineChars, '0')) + 4 - kTextWidth);
 
   buildControls();

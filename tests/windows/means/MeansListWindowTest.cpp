@@ -235,6 +235,9 @@ TEST_F(MeansListWindowTest, AddedRowsCycleSymbolsAndTakeTheirHues) {
   EXPECT_EQ(w->MeansText(1)->text(), rowText(second));
   const int h = int(std::floor(3 * w->CanvasTextHeight - 4));
   EXPECT_GT(w->CanvasTextHeight, 0);
+  // The third line's figures and capitals stand inside the row; only descenders may be cut.
+  const QFontMetrics rowMetrics(w->MeansText(0)->font());
+  EXPECT_GE(h, 2 * rowMetrics.lineSpacing() + rowMetrics.ascent());
   EXPECT_EQ(w->HiliteRect(0)->geometry().top(), MeansListWindow::kFirstRowTop);
   for (int i = 0; i < 8; ++i) {
     EXPECT_EQ(w->MeansText(i)->height(), h);
