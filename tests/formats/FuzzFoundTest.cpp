@@ -33,13 +33,10 @@ int replayFolders(const fs::path& root) {
   return replayed;
 }
 
-TEST(FuzzFoundTest, EveryFoundInputRunsThroughItsReaderWithoutFault) {
-  const int replayed = replayFolders(VELLACOR_FUZZ_FOUND_DIR);
-  RecordProperty("replayed", replayed);
-}
-
-TEST(FuzzFoundTest, EverySeedRunsThroughItsReaderWithoutFault) {
-  // The seeds are the well-formed inputs the runs start from: each target has some.
+TEST(FuzzFoundTest, EveryFoundInputAndSeedRunsThroughItsReaderWithoutFault) {
+  // The inputs that once broke a reader, and the well-formed inputs the runs start from (each
+  // target has some).
+  replayFolders(VELLACOR_FUZZ_FOUND_DIR);
   EXPECT_GT(replayFolders(fs::path(VELLACOR_FUZZ_DIR) / "seeds"), 0);
 }
 
