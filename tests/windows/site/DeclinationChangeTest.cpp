@@ -299,6 +299,7 @@ TEST_F(DeclinationChange, ARowNamingNoFileOfTheFolderIsPassedOver) {
 struct StopCase {
   const char* failing;    // the FileOpsFake operation that fails
   const char* renameTo;   // a failing rename only to this name
+  const char* copyTo;     // a failing copy only to this name
   bool withWindow;        // S1 open in a sample list window
   bool withList;          // the fit list open
   const char* stoppedAt;  // the file named in the message
@@ -307,11 +308,15 @@ struct StopCase {
 };
 
 const StopCase kStops[] = {
-    {"copy", "", false, false, "S1", false, "a specimen file that cannot be written"},
-    {"copy", "", true, false, "S1", false, "an open specimen that cannot be saved"},
-    {"rename", "SITE.LSQ-old", false, false, "SITE.LSQ", true, "a fit file that cannot be kept"},
-    {"rename", "SITEtmp.LST", false, true, "SITE.LSQ", true, "an open fit list that cannot save"},
-    {"rename", "SITE.SAM-old", false, false, "SITE.SAM", true, "the site file itself"},
+    {"copy", "", "", false, false, "S1", false, "a specimen file that cannot be written"},
+    {"copy", "", "", true, false, "S1", false, "an open specimen that cannot be saved"},
+    {"copy", "", "S2copy", false, false, "S2", false,
+     "the second specimen file, the first staying turned"},
+    {"rename", "SITE.LSQ-old", "", false, false, "SITE.LSQ", true,
+     "a fit file that cannot be kept"},
+    {"rename", "SITEtmp.LST", "", false, true, "SITE.LSQ", true,
+     "an open fit list that cannot save"},
+    {"rename", "SITE.SAM-old", "", false, false, "SITE.SAM", true, "the site file itself"},
 };
 
 TEST_F(DeclinationChange, AFileThatCannotBeWrittenStopsTheChangeWithOneMessage) {
@@ -333,9 +338,11 @@ TEST_F(DeclinationChange, AFileThatCannotBeWrittenStopsTheChangeWithOneMessage) 
 
     fileOps.failing = {c.failing};
     fileOps.failRenameTo = c.renameTo;
+    fileOps.failCopyTo = c.copyTo;
     EXPECT_FALSE(w->changeMagDec(10.0)) << c.rule;
     fileOps.failing.clear();
     fileOps.failRenameTo.clear();
+    fileOps.failCopyTo.clear();
 
     ASSERT_EQ(events.messages.size(), 1u) << c.rule;
     const std::string& message = events.messages[0];
@@ -345,8 +352,11 @@ TEST_F(DeclinationChange, AFileThatCannotBeWrittenStopsTheChangeWithOneMessage) 
         << c.rule << ": " << message;
     // The site file is written last: it still holds the old declination.
     EXPECT_EQ(testsupport::readFile(sam), samBefore) << c.rule;
-    // Nothing after the stop runs.
+    // Nothing after the stop runs; what was done before it stays done.
     EXPECT_EQ(testsupport::readFile(where / "S2") != s2, c.specimensTurned) << c.rule;
+    if (std::string(c.stoppedAt) == "S2") {
+      EXPECT_NE(testsupport::readFile(where / "S1"), s1) << c.rule;
+    }
     if (std::string(c.stoppedAt) != "SITE.SAM") {
       EXPECT_EQ(testsupport::readFile(where / "SITE.LSQ"), fitsBefore) << c.rule;
     }
