@@ -21,9 +21,11 @@ namespace {
 constexpr const char* kLocality = "vell";  // the locality of a mean entered by hand
 constexpr const char* kEnteredByHand = "N";
 
+// The system font at the 12 of the layout's own units: the places and sizes of the controls are
+// in pixels, and text sized in points outgrows them on screens of more than 72 dots per inch.
 QFont systemFont() {
   QFont font = QApplication::font();
-  font.setPointSize(12);
+  font.setPixelSize(12);
   return font;
 }
 

@@ -36,8 +36,9 @@ StatisticsTextWindow::StatisticsTextWindow(QWidget* parent) : QDialog(parent) {
   colours.setColor(QPalette::Text, Qt::black);
   text_->setPalette(colours);
 
+  // 12 in the layout's pixels, so that the captions fit their buttons on any screen.
   QFont buttonFont = QApplication::font();
-  buttonFont.setPointSize(12);
+  buttonFont.setPixelSize(12);
   auto button = [&](const char* name, const char* caption) {
     auto* b = new QPushButton(caption, this);
     b->setObjectName(name);
@@ -101,14 +102,17 @@ void StatisticsTextWindow::AddStatistic(const std::shared_ptr<meanDirection>& me
   QTextCursor cursor(text_->document());
   cursor.movePosition(QTextCursor::End);
   for (const StatisticsReport::Run& run : StatisticsReport::AddStatistic(*mean)) {
+    // Sizes in the layout's pixels, as the window's own size is, so that a line fits its width.
+    QFont font(QString::fromStdString(run.font));
+    font.setPixelSize(run.size);
     QTextCharFormat format;
-    format.setFontFamilies({QString::fromStdString(run.font)});
-    format.setFontPointSize(run.size);
+    format.setFont(font);
     format.setForeground(Qt::black);
     QString text = QString::fromStdString(run.text);
     text.replace('\r', QChar::ParagraphSeparator);
     cursor.insertText(text, format);
   }
+  text_->moveCursor(QTextCursor::Start);  // the report is read from its top
   directions.push_back(mean);
   myLSQWindow = list;
   if (StatisticsReport::hasPointsToSave(*mean)) savePoints_->setEnabled(true);

@@ -16,9 +16,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
-#include <QTest>
 #include <QTimer>
 
 #include <memory>
@@ -136,8 +136,8 @@ TEST_F(StatisticsTextWindowTest, LinePlanePointsStandInTheFixedFontBeforeThePole
   for (int i = 0; i < 5; ++i) block = block.next();
   for (int i = 5; i < 8; ++i, block = block.next()) {
     const QTextCharFormat f = block.begin().fragment().charFormat();
-    EXPECT_EQ(f.fontFamilies().toStringList().value(0), "Monaco") << "point line " << i;
-    EXPECT_EQ(f.fontPointSize(), 9) << "point line " << i;
+    EXPECT_EQ(f.font().family(), "Monaco") << "point line " << i;
+    EXPECT_EQ(f.font().pixelSize(), 9) << "point line " << i;
   }
 }
 
