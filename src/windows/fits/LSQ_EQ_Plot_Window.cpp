@@ -10,6 +10,7 @@
 #include "app/QtColors.h"
 #include "canvas/CanvasScrollBar.h"
 #include "canvas/DoubleClickPlacard.h"
+#include "dialogs/StatisticsTextWindow.h"
 #include "canvas/EQCanvas.h"
 #include "canvas/PixelDrawing.h"
 #include "canvas/PlotCanvas.h"
@@ -26,6 +27,7 @@
 #include "plot/LevelPlot.h"
 #include "stats/MeanDeviationAndPoles.h"
 #include "stats/StatisticsPanelText.h"
+#include "stats/StatisticsReport.h"
 #include "windows/fits/LSQListWindow.h"
 #include "windows/fits/LSQStratHooks.h"
 #include "windows/means/RevTestWindow.h"
@@ -192,6 +194,7 @@ LSQ_EQ_Plot_Window::LSQ_EQ_Plot_Window(QWidget* parent) : VellWindow(parent) {
   AddMenuHandler("StatisticsFisher", [this] { return _StatisticsFisher_Action(); });
   AddMenuHandler("StatisticsBingham", [this] { return _StatisticsBingham_Action(); });
   AddMenuHandler("StatisticsReversalTest", [this] { return _StatisticsReversalTest_Action(); });
+  AddMenuHandler("StatisticsDetailWindow", [this] { return _StatisticsDetailWindow_Action(); });
   AddMenuHandler("WindowLSQStrat", [this] { return _WindowLSQStrat_Action(); });
   AddMenuHandler("WindowLocalityList", [this] { return _WindowLocalityList_Action(); });
   AddMenuHandler("PDF", [this] { return _PDF_Action(); });
@@ -238,6 +241,10 @@ void LSQ_EQ_Plot_Window::buildControls() {
   // The panel's children are placed within it; its top lies at kPanelTop.
   panel_ = new DoubleClickPlacard(content_);
   panel_->setObjectName("StatTextPlacard");
+  panel_->on.DoubleClick = [this](std::int64_t, std::int64_t) {
+    ShowStatisticsDetailWindow();
+    return true;
+  };
   panel_->setGeometry(0, kPanelTop, 425, 136);
   // The lines lie over the panel as controls of the window, so that the Fisher line, 4 pixels
   // below its pop-up, is not cut by the panel's edge; they show only while the panel does.
@@ -811,8 +818,8 @@ void LSQ_EQ_Plot_Window::Event_EnableMenuItems() {
     item->setEnabled(true);
   // The stratigraphic window is offered once fit lists can make one.
   MenuItems::WindowLSQStrat()->setEnabled(bool(LSQStratHooks::maker()));
-  // The detail report comes with the mean dialogs; until then it stays disabled.
-  MenuItems::StatisticsDetailWindow()->setEnabled(false);
+  // The report needs a mean to report.
+  MenuItems::StatisticsDetailWindow()->setEnabled(fishMean || bingMean || watMean);
   setMark(MenuItems::StatisticsFisher(), bool(fishMean));
   setMark(MenuItems::StatisticsBingham(), bool(bingMean));
   setMark(MenuItems::StatisticsWatson(), bool(watMean));
@@ -1039,6 +1046,21 @@ bool LSQ_EQ_Plot_Window::_PDF_Action() {
 
 bool LSQ_EQ_Plot_Window::_SampleLSQFit_Action() {
   thePrompter().beep();
+  return true;
+}
+
+void LSQ_EQ_Plot_Window::ShowStatisticsDetailWindow() {
+  StatisticsTextWindow report;
+  for (const std::shared_ptr<meanDirection>& mean : {fishMean, bingMean, watMean})
+    if (mean) report.AddStatistic(mean, myListWindow);
+  const QString listTitle = myListWindow ? myListWindow->title() : QString();
+  report.setWindowTitle(QString::fromStdString(StatisticsReport::title(listTitle.toStdString())));
+  Modal::run(report);
+  report.close();
+}
+
+bool LSQ_EQ_Plot_Window::_StatisticsDetailWindow_Action() {
+  ShowStatisticsDetailWindow();
   return true;
 }
 

@@ -114,6 +114,9 @@ class LSQ_EQ_Plot_Window : public VellWindow, public LSQEQPlotHooks {
   // blocks Fisher, Bingham, non-parametric (35 pixels each) and sizes the panel to them; with
   // the panel open the plot follows its new height.
   void StatisticText();
+  // The report of the shown means (Fisher, Bingham, non-parametric), titled after the fit
+  // list, run modally; returns when the user has dismissed it.
+  void ShowStatisticsDetailWindow();
   // Draws the present-day axial dipole at the site of the list's site window; nothing without
   // a site window or without a latitude. In the tilt-corrected view with the preference set,
   // the direction is corrected with the site's mean bedding, formed first when the site has
@@ -181,6 +184,8 @@ class LSQ_EQ_Plot_Window : public VellWindow, public LSQEQPlotHooks {
   bool _StatisticsWatson_Action();
   bool _StatisticsplotCSD_Action();
   bool _StatisticsReversalTest_Action();
+  // Statistics > "Detail Window..." and a double click on the statistics panel.
+  bool _StatisticsDetailWindow_Action();
   bool _PDF_Action();
   // "Least Squares Fit..." has nothing to fit here: a beep.
   bool _SampleLSQFit_Action();

@@ -9,6 +9,7 @@
 #include "app/WindowRegistry.h"
 #include "canvas/ColorButton.h"
 #include "canvas/SelectableText.h"
+#include "dialogs/NewMeanDirectionWindow.h"
 #include "formats/MeansFile.h"
 #include "stats/CommonMeanTest.h"
 #include "windows/DocumentOpener.h"
@@ -100,6 +101,7 @@ MeansListWindow::MeansListWindow(QWidget* parent) : PlottingMeansList(parent) {
 
   AddMenuHandler("FileSaveAs", [this] { return _FileSaveAs_Action(); });
   AddMenuHandler("EditCut", [this] { return _editcut_Action(); });
+  AddMenuHandler("EditSample", [this] { return _EditSample_Action(); });
   AddMenuHandler("EditCopy", [this] { return _editcopy_Action(); });
   AddMenuHandler("EditPaste", [this] { return _editpaste_Action(); });
   AddMenuHandler("StatisticsTestforCommonMean",
@@ -495,6 +497,13 @@ bool MeansListWindow::_FileSaveAs_Action() {
   return false;
 }
 
+bool MeansListWindow::_EditSample_Action() {
+  NewMeanDirectionWindow dialog;
+  Modal::run(dialog);
+  if (dialog.ok) UserAddNewMean(&dialog.AddedMean);
+  return false;
+}
+
 bool MeansListWindow::_editcopy_Action() {
   if (std::optional<std::string> record = MeansFile::copy(list_))
     QApplication::clipboard()->setText(fromBytes(*record));
@@ -538,6 +547,7 @@ void MeansListWindow::Event_EnableMenuItems() {
   QAction* save = MenuItems::FileSaveAs();
   save->setText(file_.isEmpty() ? "Save As..." : "Save");
   save->setEnabled(hasChanged());
+  MenuItems::EditSample()->setText("Add Mean Direction...");
   MenuItems::EditPaste()->setEnabled(
       MeansFile::canPaste(toBytes(QApplication::clipboard()->text())));
   const std::size_t selected = selectedMeans().size();

@@ -114,6 +114,8 @@ class MeansListWindow : public PlottingMeansList {
   // ---- Menu commands ----
 
   bool _FileSaveAs_Action();
+  // Edit > "Add Mean Direction...": a mean typed in by hand becomes the new last row.
+  bool _EditSample_Action();
   bool _editcut_Action();
   bool _editcopy_Action();
   bool _editpaste_Action();

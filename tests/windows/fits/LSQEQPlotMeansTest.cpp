@@ -397,7 +397,7 @@ TEST_F(LSQEQPlotMeansTest, TheStatisticsItemsFollowTheMeansOfTheFrontWindow) {
   app->routeCommand("StatisticsBingham");
   EXPECT_TRUE(MenuItems::StatisticsBingham()->isChecked());
   EXPECT_FALSE(MenuItems::StatisticsplotCSD()->isEnabled()) << "Bingham alone has no deviation";
-  EXPECT_FALSE(MenuItems::StatisticsDetailWindow()->isEnabled());
+  EXPECT_TRUE(MenuItems::StatisticsDetailWindow()->isEnabled()) << "any shown mean is reported";
 
   app->routeCommand("StatisticsFisher");
   EXPECT_TRUE(MenuItems::StatisticsFisher()->isChecked());
