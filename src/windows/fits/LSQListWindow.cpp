@@ -636,7 +636,14 @@ void LSQListWindow::showSourceOfFit(long long n) {
       return;
     }
   }
-  if (!window->thisSample().selectFromString(fit.Steps.str()))
+  // Applying a code leaves the steps after its last letter as they were: a selection the user
+  // made there would pass for part of the fit, so it goes first (hidden steps stay hidden).
+  Sample& sample = window->thisSample();
+  for (long long n = 1; n <= sample.heldUpTo(sample.numSteps); ++n) {
+    const auto& step = sample.measure[static_cast<std::size_t>(n)];
+    if (step && step->On == 2) step->On = 1;
+  }
+  if (!sample.selectFromString(fit.Steps.str()))
     thePrompter().message("***Warning***" + Utilities::eof_all +
                           "Steps incompletely recovered from LSQ fit");
   window->changeState();

@@ -442,6 +442,21 @@ TEST_F(MakingFitsTest, SourceOfAFitFindsTheSpecimenWithoutBlanks) {
   EXPECT_NE(Utilities::findSamplesWindow("AB12"), nullptr);
 }
 
+// The source of a fit is the fit's steps alone: a selection the user made after the code's last
+// letter goes, a step hidden there stays hidden, and the list shows what the specimen holds.
+TEST_F(MakingFitsTest, SourceOfAFitClearsASelectionBeyondItsSteps) {
+  makeSite({fitLine("AB12", "L", "A1 ", "B-C")});
+  SampleListWindow* w = openSpecimen("AB12", {5, 6});
+  ASSERT_NE(w, nullptr);
+  w->changeState(4, 0);
+  ASSERT_TRUE(site->OpenLSQWindow());
+  list()->showSourceOfFit(1);
+  std::vector<long long> states;
+  for (long long step = 1; step <= 6; ++step) states.push_back(w->thisSample().measure[step]->On);
+  EXPECT_EQ(states, (std::vector<long long>{1, 2, 2, 0, 1, 1}));
+  EXPECT_EQ(w->thisSample().selectedSteps(), (std::vector<long long>{2, 3}));
+}
+
 // A code whose first letter lies beyond the specimen's last step: the warning, and the window
 // still comes with its steps as they were.
 TEST_F(MakingFitsTest, SourceOfAFitBeyondTheLastStepWarns) {
