@@ -10,7 +10,6 @@
 #include "app/QtColors.h"
 #include "canvas/CanvasScrollBar.h"
 #include "canvas/DoubleClickPlacard.h"
-#include "dialogs/StatisticsTextWindow.h"
 #include "canvas/EQCanvas.h"
 #include "canvas/PixelDrawing.h"
 #include "canvas/PlotCanvas.h"
@@ -20,6 +19,7 @@
 #include "core/LSQArray.h"
 #include "core/LSQStep.h"
 #include "core/Site.h"
+#include "dialogs/StatisticsTextWindow.h"
 #include "plot/DipoleMarker.h"
 #include "plot/FitPlot.h"
 #include "plot/FitPlotMeans.h"
@@ -28,6 +28,7 @@
 #include "stats/MeanDeviationAndPoles.h"
 #include "stats/StatisticsPanelText.h"
 #include "stats/StatisticsReport.h"
+#include "windows/PicturePathDialog.h"
 #include "windows/fits/LSQListWindow.h"
 #include "windows/fits/LSQStratHooks.h"
 #include "windows/means/RevTestWindow.h"
@@ -38,7 +39,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFrame>
@@ -55,6 +55,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -152,17 +153,6 @@ InFrame inFrame(const meanDirection& m, CoordinateFrame frame) {
   return {m.StrDeclination, m.StrInclination,  m.Str_a95,
           m.Str_a95_2,      m.Str_a95_azimuth, m.strstdev};
 }
-
-// The picture formats Save As offers, each with the suffix a name without one takes.
-struct PictureFormat {
-  const char* filter;
-  const char* suffix;
-};
-constexpr PictureFormat kPictureFormats[] = {
-    {"PNG picture (*.png)", "png"},
-    {"SVG drawing (*.svg)", "svg"},
-    {"PDF document (*.pdf)", "pdf"},
-};
 
 // The page setup (the first time in the run) and the print dialog.
 bool readyPrinter(QPrinter& printer) {
@@ -1215,20 +1205,9 @@ bool LSQ_EQ_Plot_Window::_EditCopy_Action() {
 }
 
 bool LSQ_EQ_Plot_Window::_FileSaveAs_Action() {
-  QFileDialog dialog(this, "Save As");
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setFileMode(QFileDialog::AnyFile);
-  QStringList filters;
-  for (const PictureFormat& f : kPictureFormats) filters << f.filter;
-  dialog.setNameFilters(filters);
-  dialog.setDefaultSuffix(kPictureFormats[0].suffix);
-  // A name typed without a suffix takes that of the format chosen.
-  connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
-    for (const PictureFormat& f : kPictureFormats)
-      if (filter == f.filter) dialog.setDefaultSuffix(f.suffix);
-  });
-  if (Modal::run(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
-  const QString path = dialog.selectedFiles().first();
+  const std::optional<QString> chosen = PicturePathDialog::ask(this);
+  if (!chosen) return false;
+  const QString path = *chosen;
   QString error;
   // The plot as the screen shows it, sizes included.
   if (!plot_->SavePicture(path, error))

@@ -14,13 +14,13 @@
 #include "formats/SiteLevels.h"
 #include "plot/DipoleMarker.h"
 #include "plot/LevelPlot.h"
+#include "windows/PicturePathDialog.h"
 #include "windows/site/SiteEQareaPlotPoint.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
@@ -99,17 +99,6 @@ QString fromBytes(const std::string& bytes) {
 std::string toBytes(const QString& text) {
   return text.toLatin1().toStdString();
 }
-
-// The picture formats Save As offers, each with the suffix a name without one takes.
-struct PictureFormat {
-  const char* filter;
-  const char* suffix;
-};
-constexpr PictureFormat kPictureFormats[] = {
-    {"PNG picture (*.png)", "png"},
-    {"SVG drawing (*.svg)", "svg"},
-    {"PDF document (*.pdf)", "pdf"},
-};
 
 }  // namespace
 
@@ -675,20 +664,9 @@ bool SiteEQareaWindow::_FilePrint_Action() {
 }
 
 bool SiteEQareaWindow::_fileSaveAs_Action() {
-  QFileDialog dialog(this, "Save As");
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setFileMode(QFileDialog::AnyFile);
-  QStringList filters;
-  for (const PictureFormat& f : kPictureFormats) filters << f.filter;
-  dialog.setNameFilters(filters);
-  dialog.setDefaultSuffix(kPictureFormats[0].suffix);
-  // A name typed without a suffix takes that of the format chosen.
-  connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
-    for (const PictureFormat& f : kPictureFormats)
-      if (filter == f.filter) dialog.setDefaultSuffix(f.suffix);
-  });
-  if (Modal::run(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
-  const QString path = dialog.selectedFiles().first();
+  const std::optional<QString> chosen = PicturePathDialog::ask(this);
+  if (!chosen) return false;
+  const QString path = *chosen;
   QString error;
   if (!plot_->SavePicture(path, error)) {
     thePrompter().message("Could not write " + toBytes(QFileInfo(path).fileName()) + ": " +
