@@ -28,6 +28,7 @@
 #include "stats/MeanDeviationAndPoles.h"
 #include "stats/StatisticsPanelText.h"
 #include "stats/StatisticsReport.h"
+#include "windows/EQPlotSizes.h"
 #include "windows/PicturePathDialog.h"
 #include "windows/fits/LSQListWindow.h"
 #include "windows/fits/LSQStratHooks.h"
@@ -35,7 +36,6 @@
 #include "windows/site/SiteWindow.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
@@ -44,7 +44,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMenuBar>
-#include <QMimeData>
 #include <QPainter>
 #include <QPalette>
 #include <QPrinter>
@@ -480,9 +479,7 @@ bool LSQ_EQ_Plot_Window::LoadEQData(const LSQArray& fits, LSQListWindow& list) {
 
   const VellPrefs& prefs = globalPrefs();
   EQCanvas& c = *plot_;
-  c.drawLabel = prefs.LabelEQScreen;
-  c.labelSize = prefs.LabelEQSizeScreen;
-  c.StandardSymbolSize = LevelPlot::symbolSize(prefs.PointEQScreenSize);
+  EQPlotSizes::use(c, prefs, EQPlotSizes::Use::Screen);
   numPlanes = 0;
   for (long long k = 1; k <= n; ++k) {
     const LSQStep* f = fits.Measure[std::size_t(k)].get();
@@ -647,9 +644,7 @@ void LSQ_EQ_Plot_Window::resetColors() {
   c.ColorCirc = toQColor(prefs.EQCircColor);
   c.ColorUHLine = toQColor(prefs.EQUHLineColor);
   c.ColorLHLine = toQColor(prefs.EQLHLineColor);
-  c.labelSize = prefs.LabelEQSizeScreen;
-  c.drawLabel = prefs.LabelEQScreen;
-  c.StandardSymbolSize = LevelPlot::symbolSize(prefs.PointEQScreenSize);
+  EQPlotSizes::use(c, prefs, EQPlotSizes::Use::Screen);
   const long long last = myListWindow ? std::min(numPoints, myListWindow->numLSQ()) : 0;
   for (long long k = 1; k <= last && std::size_t(k) < c.shape.size(); ++k) {
     const long long symbol = myListWindow->LSQmeasure().fit(k).symbol;
@@ -1180,27 +1175,8 @@ void LSQ_EQ_Plot_Window::formMeanBedding() {
 
 // ---- Copy, save and print ----
 
-void LSQ_EQ_Plot_Window::useSizes(long long labelMode, long long labelSize, double pointSize) {
-  EQCanvas& c = *plot_;
-  c.drawLabel = labelMode;
-  c.labelSize = labelSize;
-  // The canvas derives the symbols' half-size from this at every drawing.
-  c.StandardSymbolSize = LevelPlot::symbolSize(pointSize);
-}
-
-void LSQ_EQ_Plot_Window::useScreenSizes() {
-  const VellPrefs& p = globalPrefs();
-  useSizes(p.LabelEQScreen, p.LabelEQSizeScreen, p.PointEQScreenSize);
-}
-
 bool LSQ_EQ_Plot_Window::_EditCopy_Action() {
-  const VellPrefs& p = globalPrefs();
-  useSizes(p.LabelEQCopy, p.LabelEQSizeCopy, p.PointEQCopySize);
-  auto* mime = new QMimeData;
-  mime->setImageData(plot_->MakePicture());
-  QApplication::clipboard()->setMimeData(mime);
-  // The screen never showed the copy sizes: no repaint.
-  useScreenSizes();
+  EQPlotSizes::copyPicture(*plot_, globalPrefs());
   return false;
 }
 
@@ -1239,9 +1215,9 @@ bool LSQ_EQ_Plot_Window::printPage(QPainter& g, long long resolution) {
     count += listed.back().size();
   }
   const std::int64_t lines = FitPlotPage::extraLines(bool(fishMean), bool(bingMean), count);
-  useSizes(p.LabelEQPrint, p.LabelEQSizePrint, p.PointEQPrintSize);
+  EQPlotSizes::use(c, p, EQPlotSizes::Use::Print);
   const bool printed = c.PrintPicture(g, resolution, lines);
-  useScreenSizes();
+  EQPlotSizes::use(c, globalPrefs(), EQPlotSizes::Use::Screen);
 
   using namespace PixelDrawing;
   const double A = textAscent(g);

@@ -228,9 +228,6 @@ class LSQ_EQ_Plot_Window : public VellWindow, public LSQEQPlotHooks {
   SiteWindow* siteWindow() const;
   // Forms the site's mean bedding outside a paint, then repaints when it has one.
   void formMeanBedding();
-  // The label mode, label size and point size of the canvas.
-  void useSizes(long long labelMode, long long labelSize, double pointSize);
-  void useScreenSizes();
 
   QWidget* content_ = nullptr;
   EQCanvas* plot_ = nullptr;
