@@ -856,33 +856,29 @@ void takeSitePosition(meanDirection& mean, const SiteWindow* site) {
 
 void LSQ_EQ_Plot_Window::updateFisher() {
   std::string error;
-  auto mean = std::make_shared<meanDirection>(
-      FitPlotMeans::fisherMean(fitsOf(myListWindow), fishMenu_->currentIndex(), &error));
-  takeSitePosition(*mean, siteWindow());
-  fishMean = std::move(mean);
-  plot_->update();
-  StatisticText();
-  if (!error.empty()) thePrompter().message(error);
+  meanDirection mean =
+      FitPlotMeans::fisherMean(fitsOf(myListWindow), fishMenu_->currentIndex(), &error);
+  showMean(fishMean, std::move(mean), error);
 }
 
 void LSQ_EQ_Plot_Window::updateBingham() {
   std::string error;
-  auto mean = std::make_shared<meanDirection>(
-      FitPlotMeans::binghamMean(fitsOf(myListWindow), BinghamLineOrPlane, &error));
-  takeSitePosition(*mean, siteWindow());
-  bingMean = std::move(mean);
-  plot_->update();
-  StatisticText();
-  if (!error.empty()) thePrompter().message(error);
+  meanDirection mean = FitPlotMeans::binghamMean(fitsOf(myListWindow), BinghamLineOrPlane, &error);
+  showMean(bingMean, std::move(mean), error);
 }
 
 void LSQ_EQ_Plot_Window::updateWatson() {
-  auto mean = std::make_shared<meanDirection>(
-      FitPlotMeans::nonParametricMean(fitsOf(myListWindow), WatsonLineOrPlane));
-  takeSitePosition(*mean, siteWindow());
-  watMean = std::move(mean);
+  showMean(watMean, FitPlotMeans::nonParametricMean(fitsOf(myListWindow), WatsonLineOrPlane), {});
+}
+
+void LSQ_EQ_Plot_Window::showMean(std::shared_ptr<meanDirection>& slot, meanDirection mean,
+                                  const std::string& error) {
+  auto shown = std::make_shared<meanDirection>(std::move(mean));
+  takeSitePosition(*shown, siteWindow());
+  slot = std::move(shown);
   plot_->update();
   StatisticText();
+  if (!error.empty()) thePrompter().message(error);
 }
 
 void LSQ_EQ_Plot_Window::FisherStatMenu_Change() {
@@ -949,57 +945,25 @@ void LSQ_EQ_Plot_Window::StatisticText() {
 // ---- Switching the statistics ----
 
 bool LSQ_EQ_Plot_Window::_StatisticsFisher_Action() {
-  if (fishMean) {
-    fishMean.reset();
-    fishText_->setText("");
-    if (!bingMean && !watMean) {
-      triangle_->setChecked(false);
-      triangle_->setEnabled(false);
-    } else {
-      StatisticText();
-    }
-    CSDshown = false;
-    plot_->update();
-    return true;
-  }
-  updateFisher();
-  triangle_->setEnabled(true);
-  if (triangle_->isChecked()) {
-    fishMenu_->show();
-    fishText_->show();
-  } else {
-    triangle_->setChecked(true);
-  }
-  return true;
+  // The angular standard deviation is drawn about the Fisher mean and goes with it.
+  if (fishMean) CSDshown = false;
+  return switchStatistic(fishMean, fishMenu_, fishText_, &LSQ_EQ_Plot_Window::updateFisher);
 }
 
 bool LSQ_EQ_Plot_Window::_StatisticsBingham_Action() {
-  if (bingMean) {
-    bingMean.reset();
-    bingText_->setText("");
-    if (!fishMean && !watMean) {
-      triangle_->setChecked(false);
-      triangle_->setEnabled(false);
-    } else {
-      StatisticText();
-    }
-    plot_->update();
-    return true;
-  }
-  updateBingham();
-  triangle_->setEnabled(true);
-  if (triangle_->isChecked())
-    bingMenu_->show();
-  else
-    triangle_->setChecked(true);
-  return true;
+  return switchStatistic(bingMean, bingMenu_, bingText_, &LSQ_EQ_Plot_Window::updateBingham);
 }
 
 bool LSQ_EQ_Plot_Window::_StatisticsWatson_Action() {
-  if (watMean) {
-    watMean.reset();
-    watText_->setText("");
-    if (!fishMean && !bingMean) {
+  return switchStatistic(watMean, watMenu_, watText_, &LSQ_EQ_Plot_Window::updateWatson);
+}
+
+bool LSQ_EQ_Plot_Window::switchStatistic(std::shared_ptr<meanDirection>& mean, QComboBox* menu,
+                                         QLabel* text, void (LSQ_EQ_Plot_Window::*update)()) {
+  if (mean) {
+    mean.reset();
+    text->setText("");
+    if (!fishMean && !bingMean && !watMean) {
       triangle_->setChecked(false);
       triangle_->setEnabled(false);
     } else {
@@ -1008,12 +972,14 @@ bool LSQ_EQ_Plot_Window::_StatisticsWatson_Action() {
     plot_->update();
     return true;
   }
-  updateWatson();
+  (this->*update)();
   triangle_->setEnabled(true);
-  if (triangle_->isChecked())
-    watMenu_->show();
-  else
+  if (triangle_->isChecked()) {
+    menu->show();
+    text->show();
+  } else {
     triangle_->setChecked(true);
+  }
   return true;
 }
 
