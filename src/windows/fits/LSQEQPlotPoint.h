@@ -3,30 +3,15 @@
 // fit, numbered by its fit, that hands the pointer's entry and exit and the presses on it to
 // the window. A release reaches the window only after a press that the window took.
 
-#include "canvas/PlotPoint.h"
-
-#include <QPointer>
+#include "windows/WindowPlotPoint.h"
 
 class LSQ_EQ_Plot_Window;
-class QMouseEvent;
 
-class LSQEQPlotPoint : public PlotPoint {
+class LSQEQPlotPoint : public WindowPlotPoint<LSQ_EQ_Plot_Window, LSQEQPlotPoint> {
  public:
   // A new point control with the design values (7 x 7 at the template's place, hidden, state
   // 0, shape 0, no text, black colours), a child of the window's canvas, reporting to the
   // window as the point of fit `index` (0 for the template, which is no fit's).
   LSQEQPlotPoint(LSQ_EQ_Plot_Window* window, int index);
-
-  int index() const { return index_; }
-
- protected:
-  void MouseEnter() override;
-  void MouseExit() override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
-
- private:
-  QPointer<LSQ_EQ_Plot_Window> window_;
-  int index_ = 0;
-  bool pressTaken_ = false;
+  ~LSQEQPlotPoint() override;
 };

@@ -13,6 +13,7 @@
 #include "core/StepClipboard.h"
 #include "plot/StratCopySpecial.h"
 #include "plot/StratTable.h"
+#include "windows/PicturePathDialog.h"
 #include "windows/fits/LSQListWindow.h"
 #include "windows/fits/StratCopySpecialWindow.h"
 
@@ -21,7 +22,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
 #include <QMenuBar>
@@ -29,6 +29,8 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPrinter>
+
+#include <optional>
 
 namespace {
 
@@ -70,17 +72,6 @@ std::string bytes(const QString& text) {
 QString latin1(const std::string& text) {
   return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
-
-// The picture formats Save As offers, each with the suffix a name without one takes.
-struct PictureFormat {
-  const char* filter;
-  const char* suffix;
-};
-constexpr PictureFormat kPictureFormats[] = {
-    {"PNG picture (*.png)", "png"},
-    {"SVG drawing (*.svg)", "svg"},
-    {"PDF document (*.pdf)", "pdf"},
-};
 
 // A picture and the table as one clipboard entry; the clipboard's text ends its lines with
 // line feeds.
@@ -447,20 +438,9 @@ bool LSQStratWindow::_FileSaveAs_Action() {
     QPainter g(&picture);
     if (!MakePicture(&g, 72)) return false;
   }
-  QFileDialog dialog(this, "Save As");
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setFileMode(QFileDialog::AnyFile);
-  QStringList filters;
-  for (const PictureFormat& f : kPictureFormats) filters << f.filter;
-  dialog.setNameFilters(filters);
-  dialog.setDefaultSuffix(kPictureFormats[0].suffix);
-  // A name typed without a suffix takes that of the format chosen.
-  connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
-    for (const PictureFormat& f : kPictureFormats)
-      if (filter == f.filter) dialog.setDefaultSuffix(f.suffix);
-  });
-  if (Modal::run(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
-  const QString path = dialog.selectedFiles().first();
+  const std::optional<QString> chosen = PicturePathDialog::ask(this);
+  if (!chosen) return false;
+  const QString path = *chosen;
   QString error;
   bool drawn = true;
   const bool saved = PictureFiles::savePicture(

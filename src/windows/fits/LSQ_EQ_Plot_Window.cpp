@@ -10,7 +10,6 @@
 #include "app/QtColors.h"
 #include "canvas/CanvasScrollBar.h"
 #include "canvas/DoubleClickPlacard.h"
-#include "dialogs/StatisticsTextWindow.h"
 #include "canvas/EQCanvas.h"
 #include "canvas/PixelDrawing.h"
 #include "canvas/PlotCanvas.h"
@@ -20,6 +19,7 @@
 #include "core/LSQArray.h"
 #include "core/LSQStep.h"
 #include "core/Site.h"
+#include "dialogs/StatisticsTextWindow.h"
 #include "plot/DipoleMarker.h"
 #include "plot/FitPlot.h"
 #include "plot/FitPlotMeans.h"
@@ -28,23 +28,22 @@
 #include "stats/MeanDeviationAndPoles.h"
 #include "stats/StatisticsPanelText.h"
 #include "stats/StatisticsReport.h"
+#include "windows/EQPlotSizes.h"
+#include "windows/PicturePathDialog.h"
 #include "windows/fits/LSQListWindow.h"
 #include "windows/fits/LSQStratHooks.h"
 #include "windows/means/RevTestWindow.h"
 #include "windows/site/SiteWindow.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFrame>
 #include <QLabel>
 #include <QMenuBar>
-#include <QMimeData>
 #include <QPainter>
 #include <QPalette>
 #include <QPrinter>
@@ -55,6 +54,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -152,17 +152,6 @@ InFrame inFrame(const meanDirection& m, CoordinateFrame frame) {
   return {m.StrDeclination, m.StrInclination,  m.Str_a95,
           m.Str_a95_2,      m.Str_a95_azimuth, m.strstdev};
 }
-
-// The picture formats Save As offers, each with the suffix a name without one takes.
-struct PictureFormat {
-  const char* filter;
-  const char* suffix;
-};
-constexpr PictureFormat kPictureFormats[] = {
-    {"PNG picture (*.png)", "png"},
-    {"SVG drawing (*.svg)", "svg"},
-    {"PDF document (*.pdf)", "pdf"},
-};
 
 // The page setup (the first time in the run) and the print dialog.
 bool readyPrinter(QPrinter& printer) {
@@ -490,9 +479,7 @@ bool LSQ_EQ_Plot_Window::LoadEQData(const LSQArray& fits, LSQListWindow& list) {
 
   const VellPrefs& prefs = globalPrefs();
   EQCanvas& c = *plot_;
-  c.drawLabel = prefs.LabelEQScreen;
-  c.labelSize = prefs.LabelEQSizeScreen;
-  c.StandardSymbolSize = LevelPlot::symbolSize(prefs.PointEQScreenSize);
+  EQPlotSizes::use(c, prefs, EQPlotSizes::Use::Screen);
   numPlanes = 0;
   for (long long k = 1; k <= n; ++k) {
     const LSQStep* f = fits.Measure[std::size_t(k)].get();
@@ -657,9 +644,7 @@ void LSQ_EQ_Plot_Window::resetColors() {
   c.ColorCirc = toQColor(prefs.EQCircColor);
   c.ColorUHLine = toQColor(prefs.EQUHLineColor);
   c.ColorLHLine = toQColor(prefs.EQLHLineColor);
-  c.labelSize = prefs.LabelEQSizeScreen;
-  c.drawLabel = prefs.LabelEQScreen;
-  c.StandardSymbolSize = LevelPlot::symbolSize(prefs.PointEQScreenSize);
+  EQPlotSizes::use(c, prefs, EQPlotSizes::Use::Screen);
   const long long last = myListWindow ? std::min(numPoints, myListWindow->numLSQ()) : 0;
   for (long long k = 1; k <= last && std::size_t(k) < c.shape.size(); ++k) {
     const long long symbol = myListWindow->LSQmeasure().fit(k).symbol;
@@ -871,33 +856,29 @@ void takeSitePosition(meanDirection& mean, const SiteWindow* site) {
 
 void LSQ_EQ_Plot_Window::updateFisher() {
   std::string error;
-  auto mean = std::make_shared<meanDirection>(
-      FitPlotMeans::fisherMean(fitsOf(myListWindow), fishMenu_->currentIndex(), &error));
-  takeSitePosition(*mean, siteWindow());
-  fishMean = std::move(mean);
-  plot_->update();
-  StatisticText();
-  if (!error.empty()) thePrompter().message(error);
+  meanDirection mean =
+      FitPlotMeans::fisherMean(fitsOf(myListWindow), fishMenu_->currentIndex(), &error);
+  showMean(fishMean, std::move(mean), error);
 }
 
 void LSQ_EQ_Plot_Window::updateBingham() {
   std::string error;
-  auto mean = std::make_shared<meanDirection>(
-      FitPlotMeans::binghamMean(fitsOf(myListWindow), BinghamLineOrPlane, &error));
-  takeSitePosition(*mean, siteWindow());
-  bingMean = std::move(mean);
-  plot_->update();
-  StatisticText();
-  if (!error.empty()) thePrompter().message(error);
+  meanDirection mean = FitPlotMeans::binghamMean(fitsOf(myListWindow), BinghamLineOrPlane, &error);
+  showMean(bingMean, std::move(mean), error);
 }
 
 void LSQ_EQ_Plot_Window::updateWatson() {
-  auto mean = std::make_shared<meanDirection>(
-      FitPlotMeans::nonParametricMean(fitsOf(myListWindow), WatsonLineOrPlane));
-  takeSitePosition(*mean, siteWindow());
-  watMean = std::move(mean);
+  showMean(watMean, FitPlotMeans::nonParametricMean(fitsOf(myListWindow), WatsonLineOrPlane), {});
+}
+
+void LSQ_EQ_Plot_Window::showMean(std::shared_ptr<meanDirection>& slot, meanDirection mean,
+                                  const std::string& error) {
+  auto shown = std::make_shared<meanDirection>(std::move(mean));
+  takeSitePosition(*shown, siteWindow());
+  slot = std::move(shown);
   plot_->update();
   StatisticText();
+  if (!error.empty()) thePrompter().message(error);
 }
 
 void LSQ_EQ_Plot_Window::FisherStatMenu_Change() {
@@ -964,57 +945,25 @@ void LSQ_EQ_Plot_Window::StatisticText() {
 // ---- Switching the statistics ----
 
 bool LSQ_EQ_Plot_Window::_StatisticsFisher_Action() {
-  if (fishMean) {
-    fishMean.reset();
-    fishText_->setText("");
-    if (!bingMean && !watMean) {
-      triangle_->setChecked(false);
-      triangle_->setEnabled(false);
-    } else {
-      StatisticText();
-    }
-    CSDshown = false;
-    plot_->update();
-    return true;
-  }
-  updateFisher();
-  triangle_->setEnabled(true);
-  if (triangle_->isChecked()) {
-    fishMenu_->show();
-    fishText_->show();
-  } else {
-    triangle_->setChecked(true);
-  }
-  return true;
+  // The angular standard deviation is drawn about the Fisher mean and goes with it.
+  if (fishMean) CSDshown = false;
+  return switchStatistic(fishMean, fishMenu_, fishText_, &LSQ_EQ_Plot_Window::updateFisher);
 }
 
 bool LSQ_EQ_Plot_Window::_StatisticsBingham_Action() {
-  if (bingMean) {
-    bingMean.reset();
-    bingText_->setText("");
-    if (!fishMean && !watMean) {
-      triangle_->setChecked(false);
-      triangle_->setEnabled(false);
-    } else {
-      StatisticText();
-    }
-    plot_->update();
-    return true;
-  }
-  updateBingham();
-  triangle_->setEnabled(true);
-  if (triangle_->isChecked())
-    bingMenu_->show();
-  else
-    triangle_->setChecked(true);
-  return true;
+  return switchStatistic(bingMean, bingMenu_, bingText_, &LSQ_EQ_Plot_Window::updateBingham);
 }
 
 bool LSQ_EQ_Plot_Window::_StatisticsWatson_Action() {
-  if (watMean) {
-    watMean.reset();
-    watText_->setText("");
-    if (!fishMean && !bingMean) {
+  return switchStatistic(watMean, watMenu_, watText_, &LSQ_EQ_Plot_Window::updateWatson);
+}
+
+bool LSQ_EQ_Plot_Window::switchStatistic(std::shared_ptr<meanDirection>& mean, QComboBox* menu,
+                                         QLabel* text, void (LSQ_EQ_Plot_Window::*update)()) {
+  if (mean) {
+    mean.reset();
+    text->setText("");
+    if (!fishMean && !bingMean && !watMean) {
       triangle_->setChecked(false);
       triangle_->setEnabled(false);
     } else {
@@ -1023,12 +972,14 @@ bool LSQ_EQ_Plot_Window::_StatisticsWatson_Action() {
     plot_->update();
     return true;
   }
-  updateWatson();
+  (this->*update)();
   triangle_->setEnabled(true);
-  if (triangle_->isChecked())
-    watMenu_->show();
-  else
+  if (triangle_->isChecked()) {
+    menu->show();
+    text->show();
+  } else {
     triangle_->setChecked(true);
+  }
   return true;
 }
 
@@ -1190,45 +1141,15 @@ void LSQ_EQ_Plot_Window::formMeanBedding() {
 
 // ---- Copy, save and print ----
 
-void LSQ_EQ_Plot_Window::useSizes(long long labelMode, long long labelSize, double pointSize) {
-  EQCanvas& c = *plot_;
-  c.drawLabel = labelMode;
-  c.labelSize = labelSize;
-  // The canvas derives the symbols' half-size from this at every drawing.
-  c.StandardSymbolSize = LevelPlot::symbolSize(pointSize);
-}
-
-void LSQ_EQ_Plot_Window::useScreenSizes() {
-  const VellPrefs& p = globalPrefs();
-  useSizes(p.LabelEQScreen, p.LabelEQSizeScreen, p.PointEQScreenSize);
-}
-
 bool LSQ_EQ_Plot_Window::_EditCopy_Action() {
-  const VellPrefs& p = globalPrefs();
-  useSizes(p.LabelEQCopy, p.LabelEQSizeCopy, p.PointEQCopySize);
-  auto* mime = new QMimeData;
-  mime->setImageData(plot_->MakePicture());
-  QApplication::clipboard()->setMimeData(mime);
-  // The screen never showed the copy sizes: no repaint.
-  useScreenSizes();
+  EQPlotSizes::copyPicture(*plot_, globalPrefs());
   return false;
 }
 
 bool LSQ_EQ_Plot_Window::_FileSaveAs_Action() {
-  QFileDialog dialog(this, "Save As");
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setFileMode(QFileDialog::AnyFile);
-  QStringList filters;
-  for (const PictureFormat& f : kPictureFormats) filters << f.filter;
-  dialog.setNameFilters(filters);
-  dialog.setDefaultSuffix(kPictureFormats[0].suffix);
-  // A name typed without a suffix takes that of the format chosen.
-  connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
-    for (const PictureFormat& f : kPictureFormats)
-      if (filter == f.filter) dialog.setDefaultSuffix(f.suffix);
-  });
-  if (Modal::run(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
-  const QString path = dialog.selectedFiles().first();
+  const std::optional<QString> chosen = PicturePathDialog::ask(this);
+  if (!chosen) return false;
+  const QString path = *chosen;
   QString error;
   // The plot as the screen shows it, sizes included.
   if (!plot_->SavePicture(path, error))
@@ -1260,9 +1181,9 @@ bool LSQ_EQ_Plot_Window::printPage(QPainter& g, long long resolution) {
     count += listed.back().size();
   }
   const std::int64_t lines = FitPlotPage::extraLines(bool(fishMean), bool(bingMean), count);
-  useSizes(p.LabelEQPrint, p.LabelEQSizePrint, p.PointEQPrintSize);
+  EQPlotSizes::use(c, p, EQPlotSizes::Use::Print);
   const bool printed = c.PrintPicture(g, resolution, lines);
-  useScreenSizes();
+  EQPlotSizes::use(c, globalPrefs(), EQPlotSizes::Use::Screen);
 
   using namespace PixelDrawing;
   const double A = textAscent(g);

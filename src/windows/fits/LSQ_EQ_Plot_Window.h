@@ -25,6 +25,7 @@
 #include <QPointer>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 class CanvasScrollBar;
@@ -228,9 +229,14 @@ class LSQ_EQ_Plot_Window : public VellWindow, public LSQEQPlotHooks {
   SiteWindow* siteWindow() const;
   // Forms the site's mean bedding outside a paint, then repaints when it has one.
   void formMeanBedding();
-  // The label mode, label size and point size of the canvas.
-  void useSizes(long long labelMode, long long labelSize, double pointSize);
-  void useScreenSizes();
+  // Stores a new mean of one statistic at the site's position, repaints the plot, rewrites
+  // the panel and then tells the statistic's complaint, if any.
+  void showMean(std::shared_ptr<meanDirection>& slot, meanDirection mean, const std::string& error);
+  // A statistic's menu item: a shown mean goes, with its line (the panel closes and the
+  // triangle is disabled with the last one); otherwise `update` computes it, the triangle is
+  // enabled and the panel opens, or, open already, shows the statistic's pop-up and line.
+  bool switchStatistic(std::shared_ptr<meanDirection>& mean, QComboBox* menu, QLabel* text,
+                       void (LSQ_EQ_Plot_Window::*update)());
 
   QWidget* content_ = nullptr;
   EQCanvas* plot_ = nullptr;

@@ -6,30 +6,15 @@
 // and exit and the presses on it to the window. A release reaches the window only after a
 // press that the window took.
 
-#include "canvas/PlotPoint.h"
-
-#include <QPointer>
+#include "windows/WindowPlotPoint.h"
 
 class SiteEQareaWindow;
-class QMouseEvent;
 
-class SiteEQareaPlotPoint : public PlotPoint {
+class SiteEQareaPlotPoint : public WindowPlotPoint<SiteEQareaWindow, SiteEQareaPlotPoint> {
  public:
   // A new point control with the design values (7 x 7 at the template's place, state 0,
   // shape 0, no text, black colours, visible), a child of the window's canvas, reporting to
   // the window under the given index.
   SiteEQareaPlotPoint(SiteEQareaWindow* window, int index);
-
-  int index() const { return index_; }
-
- protected:
-  void MouseEnter() override;
-  void MouseExit() override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
-
- private:
-  QPointer<SiteEQareaWindow> window_;
-  int index_ = 0;
-  bool pressTaken_ = false;
+  ~SiteEQareaPlotPoint() override;
 };

@@ -14,17 +14,16 @@
 #include "formats/SiteLevels.h"
 #include "plot/DipoleMarker.h"
 #include "plot/LevelPlot.h"
+#include "windows/EQPlotSizes.h"
+#include "windows/PicturePathDialog.h"
 #include "windows/site/SiteEQareaPlotPoint.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QComboBox>
 #include <QEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
-#include <QMimeData>
 #include <QPainter>
 #include <QPalette>
 #include <QPrinter>
@@ -99,17 +98,6 @@ QString fromBytes(const std::string& bytes) {
 std::string toBytes(const QString& text) {
   return text.toLatin1().toStdString();
 }
-
-// The picture formats Save As offers, each with the suffix a name without one takes.
-struct PictureFormat {
-  const char* filter;
-  const char* suffix;
-};
-constexpr PictureFormat kPictureFormats[] = {
-    {"PNG picture (*.png)", "png"},
-    {"SVG drawing (*.svg)", "svg"},
-    {"PDF document (*.pdf)", "pdf"},
-};
 
 }  // namespace
 
@@ -350,12 +338,7 @@ void SiteEQareaWindow::loadStep() {
     default:
       return;
   }
-  if (site_) {
-    const VellPrefs& prefs = site_->sitePrefs();
-    c.drawLabel = prefs.LabelEQScreen;
-    c.labelSize = prefs.LabelEQSizeScreen;
-    c.StandardSymbolSize = LevelPlot::symbolSize(prefs.PointEQScreenSize);
-  }
+  if (site_) EQPlotSizes::use(c, site_->sitePrefs(), EQPlotSizes::Use::Screen);
   for (std::size_t i = 1; i <= n; ++i) {
     c.pt_vis[i] = 1;
     const demagStep* step = level->SampleSteps[i].get();
@@ -630,27 +613,8 @@ const VellPrefs& SiteEQareaWindow::displayPrefs() const {
   return defaults;
 }
 
-void SiteEQareaWindow::useSizes(long long labelMode, long long labelSize, double pointSize) {
-  EQCanvas& c = *plot_;
-  c.drawLabel = labelMode;
-  c.labelSize = labelSize;
-  // The canvas derives the symbols' half-size from this at every drawing.
-  c.StandardSymbolSize = LevelPlot::symbolSize(pointSize);
-}
-
-void SiteEQareaWindow::useScreenSizes() {
-  const VellPrefs& p = displayPrefs();
-  useSizes(p.LabelEQScreen, p.LabelEQSizeScreen, p.PointEQScreenSize);
-}
-
 bool SiteEQareaWindow::_EditCopy_Action() {
-  const VellPrefs& p = displayPrefs();
-  useSizes(p.LabelEQCopy, p.LabelEQSizeCopy, p.PointEQCopySize);
-  auto* mime = new QMimeData;
-  mime->setImageData(plot_->MakePicture());
-  QApplication::clipboard()->setMimeData(mime);
-  // The screen never showed the copy sizes: no repaint.
-  useScreenSizes();
+  EQPlotSizes::copyPicture(*plot_, displayPrefs());
   return false;
 }
 
@@ -666,29 +630,17 @@ bool SiteEQareaWindow::_FilePrint_Action() {
   const int resolution = printer.resolution() > 0 ? printer.resolution() : 72;
   QPainter g;
   if (!g.begin(&printer)) return false;
-  const VellPrefs& p = displayPrefs();
-  useSizes(p.LabelEQPrint, p.LabelEQSizePrint, p.PointEQPrintSize);
+  EQPlotSizes::use(*plot_, displayPrefs(), EQPlotSizes::Use::Print);
   const bool printed = plot_->PrintPicture(g, resolution, 0);
   g.end();
-  useScreenSizes();
+  EQPlotSizes::use(*plot_, displayPrefs(), EQPlotSizes::Use::Screen);
   return printed;
 }
 
 bool SiteEQareaWindow::_fileSaveAs_Action() {
-  QFileDialog dialog(this, "Save As");
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setFileMode(QFileDialog::AnyFile);
-  QStringList filters;
-  for (const PictureFormat& f : kPictureFormats) filters << f.filter;
-  dialog.setNameFilters(filters);
-  dialog.setDefaultSuffix(kPictureFormats[0].suffix);
-  // A name typed without a suffix takes that of the format chosen.
-  connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
-    for (const PictureFormat& f : kPictureFormats)
-      if (filter == f.filter) dialog.setDefaultSuffix(f.suffix);
-  });
-  if (Modal::run(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
-  const QString path = dialog.selectedFiles().first();
+  const std::optional<QString> chosen = PicturePathDialog::ask(this);
+  if (!chosen) return false;
+  const QString path = *chosen;
   QString error;
   if (!plot_->SavePicture(path, error)) {
     thePrompter().message("Could not write " + toBytes(QFileInfo(path).fileName()) + ": " +

@@ -165,9 +165,6 @@ class SiteEQareaWindow : public VellWindow {
   void fitPointControls(std::size_t n);
   // The site's preferences; the global ones (or the defaults) before a site is loaded.
   const VellPrefs& displayPrefs() const;
-  // The canvas's label mode, label size and symbol size for one use.
-  void useSizes(long long labelMode, long long labelSize, double pointSize);
-  void useScreenSizes();
   // The page setup (first print of the run) and the print dialog; true to print.
   static bool readyPrinter(QPrinter& printer);
   // Forms the site's mean bedding after a paint that needed it; repaints once there is one.
