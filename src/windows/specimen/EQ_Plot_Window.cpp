@@ -314,11 +314,6 @@ bool EQ_Plot_Window::printPicture(QPrinter& printer) {
 
 // ---- Menus ----
 
-bool EQ_Plot_Window::_WindowOrtho_Action() {
-  SampleListWindow* list = myListWindow();
-  return list ? list->OpenOrthoWindow() : false;
-}
-
 void EQ_Plot_Window::enableOwnItems() {
   MenuItems::WindowOrtho()->setEnabled(
       myListWindow() && SampleDependentWindow::hasFactory(SampleDependantKind::Ortho));

@@ -55,8 +55,8 @@ class EQ_Plot_Window : public SpecimenPlotWindow {
   void PlotPDF(QPainter& g);
 
   // ---- Menu commands of this window ----
+  // (Its Window item "WindowOrtho" is SampleDependentWindow's _WindowOrtho_Action.)
 
-  bool _WindowOrtho_Action();
   // Shows or hides the dipole marker.
   bool _PDF_Action();
 

@@ -81,21 +81,11 @@ class SpecimenPlotWindow : public SampleDependentWindow {
   // Prints the plot with the site's print sizes, after the page setup the first time in the run
   // and the print dialog; false when either dialog is cancelled.
   bool _FilePrint_Action();
-  // Hides the list window; false, so that the application's Quit follows.
-  bool _FileQuit_Action();
-  bool _FileClose_Action();
-  bool _SampleHideUnselected_Action();
-  bool _SampleShowAll_Action();
+  // (Quit, Close, Hide Unselected, Show All, Next and Previous Sample and the list and site
+  // windows' items are SampleDependentWindow's.)
   bool _SampleLSQFit_Action();
-  bool _WindowLSQList_Action();
-  bool _WindowList_Action();
   bool _WindowCurrentFit_Action();
   bool _WindowJJ0_Action();
-  // The list window's own Next and Previous Sample, which ask about unsaved changes first.
-  bool _SampleNextSample_Action();
-  bool _SamplePreviousSample_Action();
-  bool _WindowLocalityEqualArea_Action();
-  bool _WindowLocalityList_Action();
 
   // ---- VellWindow ----
 
@@ -166,7 +156,6 @@ class SpecimenPlotWindow : public SampleDependentWindow {
 
  private:
   void AddMenuHandlers();
-  bool askListForAnotherSample(bool forward);
   PlotPointHere* makePoint(std::int64_t index);
 
   std::int64_t numPoints_ = 0;

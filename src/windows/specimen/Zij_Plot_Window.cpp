@@ -365,11 +365,6 @@ bool Zij_Plot_Window::printPicture(QPrinter& printer) {
 
 // ---- Menus ----
 
-bool Zij_Plot_Window::_WindowEQarea_Action() {
-  SampleListWindow* list = myListWindow();
-  return list ? list->OpenEQareaWindow() : false;
-}
-
 void Zij_Plot_Window::enableOwnItems() {
   MenuItems::WindowEQarea()->setEnabled(
       myListWindow() && SampleDependentWindow::hasFactory(SampleDependantKind::EQarea));

@@ -58,9 +58,7 @@ class Zij_Plot_Window : public SpecimenPlotWindow {
   void Event_Activate();
   void Event_Deactivate();
 
-  // ---- Menu commands of this window ----
-
-  bool _WindowEQarea_Action();
+  // (Its Window item "WindowEQarea" is SampleDependentWindow's _WindowEQarea_Action.)
 
   // ---- SampleDependentWindow ----
 
