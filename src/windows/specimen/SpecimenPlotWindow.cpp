@@ -216,6 +216,38 @@ void SpecimenPlotWindow::selectFrame(int row) {
   selectRow(framePopup_, row, [this] { PopupMenu2_Change(); });
 }
 
+// ---- Frames ----
+
+void SpecimenPlotWindow::PopupMenu2_Change() {
+  loadFrame(framePopup_->currentIndex());
+  dataChanged();
+}
+
+void SpecimenPlotWindow::loadGeo() {
+  loadFrame(0);
+}
+
+void SpecimenPlotWindow::loadStrat() {
+  loadFrame(1);
+}
+
+void SpecimenPlotWindow::loadCore() {
+  loadFrame(2);
+}
+
+void SpecimenPlotWindow::loadFrame(int row) {
+  const std::optional<SpecimenPlotData::Frame> frame = SpecimenPlotData::frameOfRow(row);
+  SampleListWindow* list = myListWindow();
+  if (!frame || !list) return;
+  const Sample& sample = list->thisSample();
+  const std::int64_t last = std::min<std::int64_t>(numPoints(), sample.heldUpTo(sample.numSteps));
+  for (std::int64_t k = 1; k <= last; ++k) {
+    const std::shared_ptr<demagStep>& step = sample.measure[static_cast<std::size_t>(k)];
+    if (step) loadStepInFrame(static_cast<std::size_t>(k), *step, *frame);
+  }
+  setViewLine(QString::fromStdString(SpecimenPlotData::viewLine(*frame)));
+}
+
 SpecimenPlotWindow::CanvasHold::CanvasHold(SpecimenPlotWindow& window) : window_(window) {
   if (window_.holds_++ == 0) window_.canvas_->hide();
 }
