@@ -36,7 +36,7 @@ void resizeTo(std::vector<T>& values, std::int64_t upper) {
 }  // namespace
 
 EQ_Plot_Window::EQ_Plot_Window()
-    : SpecimenPlotWindow(SampleDependantKind::EQarea, kWidth, kHeight, kPollPeriod) {
+    : SpecimenCanvasWindow(SampleDependantKind::EQarea, kWidth, kHeight, kPollPeriod) {
   plot_ = new EQCanvas;
   plot_->setObjectName("EQareaPlot");
   plot_->eqOn.Resize = [this] { EQareaPlot_Resize(); };
@@ -102,46 +102,18 @@ bool EQ_Plot_Window::updateEQdata(Sample& sample, SampleListWindow& list) {
   return loaded;
 }
 
-void EQ_Plot_Window::PopupMenu2_Change() {
-  loadFrame(PopupMenu2()->currentIndex());
-  plot_->DataChanged();
-}
+// ---- Frames ----
 
-void EQ_Plot_Window::loadGeo() {
-  loadFrame(0);
-}
-
-void EQ_Plot_Window::loadStrat() {
-  loadFrame(1);
-}
-
-void EQ_Plot_Window::loadCore() {
-  loadFrame(2);
-}
-
-void EQ_Plot_Window::loadFrame(int row) {
-  const std::optional<SpecimenPlotData::Frame> frame = SpecimenPlotData::frameOfRow(row);
-  SampleListWindow* list = myListWindow();
-  if (!frame || !list) return;
-  const Sample& sample = list->thisSample();
-  const std::int64_t last = std::min<std::int64_t>(numPoints(), sample.heldUpTo(sample.numSteps));
-  for (std::int64_t k = 1; k <= last && k < static_cast<std::int64_t>(plot_->xd_Data.size()); ++k) {
-    const std::shared_ptr<demagStep>& step = sample.measure[static_cast<std::size_t>(k)];
-    if (!step) continue;
-    const SpecimenPlotData::EQPoint p = SpecimenPlotData::eqPoint(*step, *frame);
-    plot_->xd_Data[static_cast<std::size_t>(k)] = p.x;
-    plot_->yd_Data[static_cast<std::size_t>(k)] = p.y;
-    plot_->lowerHemData[static_cast<std::size_t>(k)] = p.lower;
-  }
-  plot_->ViewLine = QString::fromStdString(SpecimenPlotData::viewLine(*frame));
+void EQ_Plot_Window::loadStepInFrame(std::size_t k, const demagStep& step,
+                                     SpecimenPlotData::Frame frame) {
+  if (k >= plot_->xd_Data.size()) return;
+  const SpecimenPlotData::EQPoint p = SpecimenPlotData::eqPoint(step, frame);
+  plot_->xd_Data[k] = p.x;
+  plot_->yd_Data[k] = p.y;
+  plot_->lowerHemData[k] = p.lower;
 }
 
 // ---- Step states ----
-
-std::int64_t EQ_Plot_Window::stateOf(std::int64_t k) const {
-  if (k < 1 || k >= static_cast<std::int64_t>(plot_->pt_vis.size())) return 0;
-  return plot_->pt_vis[static_cast<std::size_t>(k)];
-}
 
 void EQ_Plot_Window::changeStepSel(long long step, long long state) {
   PlotPointHere* p = pointControl(step);
@@ -294,14 +266,6 @@ bool EQ_Plot_Window::PlotPointHere_MouseDown(PlotPointHere& point, std::int64_t 
 
 // ---- Pictures and printing ----
 
-QImage EQ_Plot_Window::makePicture() {
-  return plot_->MakePicture();
-}
-
-bool EQ_Plot_Window::savePicture(const QString& path, QString& error) {
-  return plot_->SavePicture(path, error);
-}
-
 bool EQ_Plot_Window::printPicture(QPrinter& printer) {
   // Laid out for the printer's own resolution, or 72 dots per inch where it tells none.
   const int resolution = printer.resolution() > 0 ? printer.resolution() : 72;
@@ -313,11 +277,6 @@ bool EQ_Plot_Window::printPicture(QPrinter& printer) {
 }
 
 // ---- Menus ----
-
-bool EQ_Plot_Window::_WindowOrtho_Action() {
-  SampleListWindow* list = myListWindow();
-  return list ? list->OpenOrthoWindow() : false;
-}
 
 void EQ_Plot_Window::enableOwnItems() {
   MenuItems::WindowOrtho()->setEnabled(

@@ -9,9 +9,9 @@
 // lays the point controls over their points and colours them by hemisphere.
 
 #include "canvas/EQCanvas.h"
-#include "windows/specimen/SpecimenPlotWindow.h"
+#include "windows/specimen/SpecimenCanvasWindow.h"
 
-class EQ_Plot_Window : public SpecimenPlotWindow {
+class EQ_Plot_Window : public SpecimenCanvasWindow<EQCanvas> {
   Q_OBJECT
 
  public:
@@ -38,13 +38,6 @@ class EQ_Plot_Window : public SpecimenPlotWindow {
   // The site's colours, label settings, point size and dipole settings, and a repaint.
   void resetColors() override;
 
-  // ---- Frames ----
-
-  void loadGeo();
-  void loadStrat();
-  void loadCore();
-  void PopupMenu2_Change() override;
-
   // ---- Canvas events ----
 
   // Lays every point control over its point, sized by the point size, coloured by hemisphere.
@@ -55,8 +48,8 @@ class EQ_Plot_Window : public SpecimenPlotWindow {
   void PlotPDF(QPainter& g);
 
   // ---- Menu commands of this window ----
+  // (Its Window item "WindowOrtho" is SampleDependentWindow's _WindowOrtho_Action.)
 
-  bool _WindowOrtho_Action();
   // Shows or hides the dipole marker.
   bool _PDF_Action();
 
@@ -75,16 +68,12 @@ class EQ_Plot_Window : public SpecimenPlotWindow {
   bool PlotPointHere_MouseDown(PlotPointHere& point, std::int64_t x, std::int64_t y,
                                Qt::KeyboardModifiers keys) override;
   void applySizeSet(SizeSet set) override;
-  QImage makePicture() override;
-  bool savePicture(const QString& path, QString& error) override;
   bool printPicture(QPrinter& printer) override;
   void enableOwnItems() override;
+  void loadStepInFrame(std::size_t k, const demagStep& step,
+                       SpecimenPlotData::Frame frame) override;
 
  private:
-  void loadFrame(int row);
   // Places the point controls without touching their colours.
   void placePoints(bool colour);
-  std::int64_t stateOf(std::int64_t k) const;
-
-  EQCanvas* plot_ = nullptr;
 };

@@ -141,18 +141,7 @@ class JJ0Window : public SampleDependentWindow {
   // The magnifying glass over the main pane while its zoom key is held, the arrow otherwise;
   // set on every tick of Timer1.
   void Timer1_Action();
-  bool _FileQuit_Action();
-  bool _SampleNextSample_Action();
-  bool _SamplePreviousSample_Action();
-  bool _WindowEQarea_Action();
-  bool _WindowOrtho_Action();
-  bool _WindowList_Action();
-  bool _WindowLSQList_Action();
-  bool _SampleHideUnselected_Action();
-  bool _SampleShowAll_Action();
-  bool _FileClose_Action();
-  bool _WindowLocalityEqualArea_Action();
-  bool _WindowLocalityList_Action();
+  // The commands that pass on to the list window or the site window are SampleDependentWindow's.
   void Event_EnableMenuItems() override;
 
   // ---- Print, copy and save (JJ0WindowPictures.cpp) ----

@@ -1,5 +1,9 @@
 #include "windows/specimen/SampleDependentWindow.h"
 
+#include "app/AppPorts.h"
+#include "app/AppResources.h"
+#include "canvas/ScrollableCanvas.h"
+#include "plot/ScrollGeometry.h"
 #include "windows/specimen/SampleListWindow.h"
 
 #include <QCloseEvent>
@@ -93,4 +97,98 @@ void SampleDependentWindow::reportGone() {
   // Only the window the list holds for the kind speaks for it.
   QPointer<SampleListWindow> list = list_;
   if (list && list->dependant(kind_) == this) list->windowGone(kindName(kind_));
+}
+
+// ---- Menu commands ----
+
+void SampleDependentWindow::addListAndSiteHandlers() {
+  AddMenuHandler("FileQuit", [this] { return _FileQuit_Action(); });
+  AddMenuHandler("FileClose", [this] { return _FileClose_Action(); });
+  AddMenuHandler("SampleHideUnselected", [this] { return _SampleHideUnselected_Action(); });
+  AddMenuHandler("SampleShowAll", [this] { return _SampleShowAll_Action(); });
+  AddMenuHandler("SampleNextSample", [this] { return _SampleNextSample_Action(); });
+  AddMenuHandler("SamplePreviousSample", [this] { return _SamplePreviousSample_Action(); });
+  AddMenuHandler("WindowList", [this] { return _WindowList_Action(); });
+  AddMenuHandler("WindowLSQList", [this] { return _WindowLSQList_Action(); });
+  AddMenuHandler("WindowLocalityEqualArea", [this] { return _WindowLocalityEqualArea_Action(); });
+  AddMenuHandler("WindowLocalityList", [this] { return _WindowLocalityList_Action(); });
+}
+
+bool SampleDependentWindow::_FileQuit_Action() {
+  if (SampleListWindow* list = listWindow()) list->hide();
+  return false;
+}
+
+bool SampleDependentWindow::_FileClose_Action() {
+  close();
+  return false;
+}
+
+bool SampleDependentWindow::_SampleHideUnselected_Action() {
+  if (SampleListWindow* list = listWindow()) list->HideUnselected();
+  return false;
+}
+
+bool SampleDependentWindow::_SampleShowAll_Action() {
+  if (SampleListWindow* list = listWindow()) list->ShowAll();
+  return false;
+}
+
+bool SampleDependentWindow::_SampleNextSample_Action() {
+  if (SampleListWindow* list = listWindow()) list->menuHandlers().call("SampleNextSample");
+  return true;
+}
+
+bool SampleDependentWindow::_SamplePreviousSample_Action() {
+  if (SampleListWindow* list = listWindow()) list->menuHandlers().call("SamplePreviousSample");
+  return true;
+}
+
+bool SampleDependentWindow::_WindowList_Action() {
+  if (SampleListWindow* list = listWindow()) {
+    list->show();
+    list->raise();
+    list->activateWindow();
+  }
+  return false;
+}
+
+bool SampleDependentWindow::_WindowEQarea_Action() {
+  SampleListWindow* list = listWindow();
+  return list && list->OpenEQareaWindow();
+}
+
+bool SampleDependentWindow::_WindowOrtho_Action() {
+  SampleListWindow* list = listWindow();
+  return list && list->OpenOrthoWindow();
+}
+
+bool SampleDependentWindow::_WindowLSQList_Action() {
+  SiteWindow* site = mySiteWindow();
+  return site && site->OpenLSQWindow();
+}
+
+bool SampleDependentWindow::_WindowLocalityEqualArea_Action() {
+  SiteWindow* site = mySiteWindow();
+  return site && site->OpenLocalityEQareaWindow();
+}
+
+bool SampleDependentWindow::_WindowLocalityList_Action() {
+  SiteWindow* site = mySiteWindow();
+  if (!site) return false;
+  site->show();
+  site->raise();
+  site->activateWindow();
+  return true;
+}
+
+void SampleDependentWindow::followZoomKey(ScrollableCanvas& canvas) {
+  const Qt::KeyboardModifiers keys = theModifierKeys().now();
+  const QByteArray zoomKey = canvas.ZoomKey.toLatin1();
+  const bool held =
+      ScrollGeometry::zoomKeyHeld(std::string(zoomKey.constData(), std::size_t(zoomKey.size())),
+                                  keys.testFlag(Qt::ShiftModifier), keys.testFlag(Qt::AltModifier),
+                                  keys.testFlag(Qt::ControlModifier));
+  canvas.ZoomKeyDown = held;
+  canvas.setCursor(held ? AppResources::MagGlasscursor() : QCursor(Qt::ArrowCursor));
 }

@@ -8,6 +8,9 @@
 // Each kind is made by a factory that its own window registers once (setFactory); until one is
 // registered the list window cannot open that kind and its Window item stays disabled. When
 // the window closes it reports its kind to its list window (windowGone), once.
+//
+// The menu commands that only pass on to the list window or the site window are the same in
+// every such window and live here.
 
 #include "app/VellWindow.h"
 #include "windows/site/SiteWindow.h"
@@ -20,6 +23,7 @@
 class QCloseEvent;
 class Sample;
 class SampleListWindow;
+class ScrollableCanvas;
 
 enum class SampleDependantKind { Ortho, EQarea, JJ0, CurrentFit };
 
@@ -58,6 +62,23 @@ class SampleDependentWindow : public VellWindow {
   // The site's colours and sizes changed; plots re-read them and redraw.
   void resetColors() override {}
 
+  // ---- Menu commands passed on to the list window or the site window ----
+
+  // Hides the list window; false, so that the application's Quit follows.
+  bool _FileQuit_Action();
+  bool _FileClose_Action();
+  bool _SampleHideUnselected_Action();
+  bool _SampleShowAll_Action();
+  // The list window's own Next and Previous Sample, which ask about unsaved changes first.
+  bool _SampleNextSample_Action();
+  bool _SamplePreviousSample_Action();
+  bool _WindowList_Action();
+  bool _WindowEQarea_Action();
+  bool _WindowOrtho_Action();
+  bool _WindowLSQList_Action();
+  bool _WindowLocalityEqualArea_Action();
+  bool _WindowLocalityList_Action();
+
   // ---- VellWindow ----
 
   WindowKind windowKind() const override;
@@ -69,6 +90,12 @@ class SampleDependentWindow : public VellWindow {
   // Records the list window the window belongs to (also done by the list before the first
   // load).
   void attach(SampleListWindow* list);
+  // Binds the commands above, except the two Window items of the plots, which each window
+  // binds as it offers them.
+  void addListAndSiteHandlers();
+  // The magnifying glass over the canvas while its zoom key is held (the live keys, not those
+  // of the last event), the plain pointer otherwise.
+  static void followZoomKey(ScrollableCanvas& canvas);
 
  private:
   friend class SampleListWindow;

@@ -236,90 +236,63 @@ QString SampleListWindow::sampleFileName() const {
 
 // ---- Loaders ----
 
-SampleListWindow::LoadPlan SampleListWindow::citPlan(const QString& file, SiteWindow* site) const {
+SampleListWindow::LoadPlan SampleListWindow::filePlan(const QString& file, SiteWindow* site,
+                                                      long long siteType) const {
   LoadPlan plan;
   plan.file = file;
   plan.site = site;
-  plan.read = [](Sample& s, const fs::path& f, const IoPorts& ports, std::string* error) {
-    return CitFile::load(s, f, ports, error);
-  };
+  if (siteType == Site::kCIT) {
+    plan.read = &CitFile::load;
+  } else {
+    // A 2G file carries its own declination; its specimen's level is the site list's.
+    plan.siteDeclination = false;
+    plan.levelFromSite = true;
+    plan.read = &TwoGBinaryFile::load2Gbinary;
+  }
   return plan;
 }
 
-SampleListWindow::LoadPlan SampleListWindow::appPlan(const QString& file, const QString& name,
-                                                     SiteWindow* site) const {
+SampleListWindow::LoadPlan SampleListWindow::namedPlan(const QString& file, const QString& name,
+                                                       SiteWindow* site, long long siteType) const {
+  using Reader =
+      bool (*)(Sample&, const fs::path&, const std::string&, const IoPorts&, std::string*);
+  const Reader read = siteType == Site::kAPP   ? &AppFile::loadAPP
+                      : siteType == Site::kJRA ? &JraFile::loadMultiJRA
+                                               : &GilFile::loadGIL;
   LoadPlan plan;
   plan.file = file;
   plan.specimen = name;
   plan.site = site;
-  const std::string specimen = toBytes(name);
-  plan.read = [specimen](Sample& s, const fs::path& f, const IoPorts& ports, std::string* error) {
-    return AppFile::loadAPP(s, f, specimen, ports, error);
-  };
-  return plan;
-}
-
-SampleListWindow::LoadPlan SampleListWindow::jraPlan(const QString& file, const QString& name,
-                                                     SiteWindow* site) const {
-  LoadPlan plan;
-  plan.file = file;
-  plan.specimen = name;
-  plan.site = site;
-  plan.levelFromSite = true;
-  const std::string specimen = toBytes(name);
-  plan.read = [specimen](Sample& s, const fs::path& f, const IoPorts& ports, std::string* error) {
-    return JraFile::loadMultiJRA(s, f, specimen, ports, error);
-  };
-  return plan;
-}
-
-SampleListWindow::LoadPlan SampleListWindow::gilPlan(const QString& file, const QString& name,
-                                                     SiteWindow* site) const {
-  LoadPlan plan;
-  plan.file = file;
-  plan.specimen = name;
-  plan.site = site;
-  plan.levelFromSite = true;
-  const std::string specimen = toBytes(name);
-  plan.read = [specimen](Sample& s, const fs::path& f, const IoPorts& ports, std::string* error) {
-    return GilFile::loadGIL(s, f, specimen, ports, error);
-  };
-  return plan;
-}
-
-SampleListWindow::LoadPlan SampleListWindow::twoGPlan(const QString& file, SiteWindow* site) const {
-  LoadPlan plan;
-  plan.file = file;
-  plan.site = site;
-  plan.siteDeclination = false;
-  plan.levelFromSite = true;
-  plan.read = [](Sample& s, const fs::path& f, const IoPorts& ports, std::string* error) {
-    return TwoGBinaryFile::load2Gbinary(s, f, ports, error);
+  // The levels of JRA and GIL specimens are those of their rows in the site list.
+  plan.levelFromSite = siteType != Site::kAPP;
+  plan.read = [read, specimen = toBytes(name)](Sample& s, const fs::path& f, const IoPorts& ports,
+                                               std::string* error) {
+    return read(s, f, specimen, ports, error);
   };
   return plan;
 }
 
 bool SampleListWindow::LoadSampleFromFile(const QString& file, SiteWindow* site) {
-  return load(citPlan(file, site)) != LoadResult::Failed;
+  return load(filePlan(file, site, Site::kCIT)) != LoadResult::Failed;
 }
 
 bool SampleListWindow::LoadSampleFromAppFile(const QString& file, const QString& name,
                                              SiteWindow* site) {
-  return load(appPlan(file, name, site)) != LoadResult::Failed;
+  return load(namedPlan(file, name, site, Site::kAPP)) != LoadResult::Failed;
 }
 
 bool SampleListWindow::LoadSampleJRAfromFile(const QString& file, const QString& name,
                                              SiteWindow* site) {
-  return load(jraPlan(file, name, site)) != LoadResult::Failed;
+  return load(namedPlan(file, name, site, Site::kJRA)) != LoadResult::Failed;
 }
 
 bool SampleListWindow::LoadSampleGILfromFile(const QString& file, const QString& name,
                                              SiteWindow* site) {
-  return load(gilPlan(file, name, site)) != LoadResult::Failed;
+  return load(namedPlan(file, name, site, Site::kGIL)) != LoadResult::Failed;
 }
 
 bool SampleListWindow::LoadSampleFrom2GBinary(const QString& file, SiteWindow* site) {
-  return load(twoGPlan(file, site)) != LoadResult::Failed;
+  return load(filePlan(file, site, Site::k2G)) != LoadResult::Failed;
 }
 
 SampleListWindow::LoadResult SampleListWindow::load(const LoadPlan& plan) {
@@ -972,7 +945,7 @@ void SampleListWindow::GetAnotherFile(bool forward) {
       fs::path file = data.nextSampleFile(sampleFile_, forward);
       for (long long k = 0; k < tries && !file.empty(); ++k) {
         const QString path = toQString(file);
-        result = load(data.siteType == Site::kCIT ? citPlan(path, site) : twoGPlan(path, site));
+        result = load(filePlan(path, site, data.siteType));
         if (result != LoadResult::Failed || !site) break;
         file = site->site().nextSampleFile(file, forward);
       }
@@ -985,10 +958,7 @@ void SampleListWindow::GetAnotherFile(bool forward) {
       std::string name = data.NextSampleID(thisSample_.fullname, forward);
       for (long long k = 0; k < tries; ++k) {
         const QString specimen = fromBytes(name);
-        const long long type = site->site().siteType;
-        result = load(type == Site::kAPP   ? appPlan(dataFile, specimen, site)
-                      : type == Site::kJRA ? jraPlan(dataFile, specimen, site)
-                                           : gilPlan(dataFile, specimen, site));
+        result = load(namedPlan(dataFile, specimen, site, site->site().siteType));
         if (result != LoadResult::Failed || !site) break;
         name = site->site().NextSampleID(name, forward);
       }

@@ -254,11 +254,13 @@ class SampleListWindow : public VellWindow, public OrientationEditorHost {
   };
   enum class LoadResult { Failed, Loaded, ShownElsewhere };
   LoadResult load(const LoadPlan& plan);
-  LoadPlan citPlan(const QString& file, SiteWindow* site) const;
-  LoadPlan appPlan(const QString& file, const QString& name, SiteWindow* site) const;
-  LoadPlan jraPlan(const QString& file, const QString& name, SiteWindow* site) const;
-  LoadPlan gilPlan(const QString& file, const QString& name, SiteWindow* site) const;
-  LoadPlan twoGPlan(const QString& file, SiteWindow* site) const;
+  // The specimen's own file on a site of one file per specimen: CIT (Site::kCIT) or 2G (any
+  // other type).
+  LoadPlan filePlan(const QString& file, SiteWindow* site, long long siteType) const;
+  // A named specimen of the site's file: APP (Site::kAPP), JRA (Site::kJRA) or GIL (any other
+  // type).
+  LoadPlan namedPlan(const QString& file, const QString& name, SiteWindow* site,
+                     long long siteType) const;
   bool moveToNeighbour(bool forward);
   // Rows for every step as they stand, none selected, none italic.
   void relist();

@@ -2,7 +2,6 @@
 
 #include "app/App.h"
 #include "app/AppPorts.h"
-#include "app/AppResources.h"
 #include "app/GlobalPrefs.h"
 #include "app/MenuItems.h"
 #include "app/ModalRun.h"
@@ -10,7 +9,6 @@
 #include "app/QtPaths.h"
 #include "canvas/CanvasScrollBar.h"
 #include "canvas/ScrollableCanvas.h"
-#include "plot/ScrollGeometry.h"
 #include "windows/specimen/SampleListWindow.h"
 
 #include <QApplication>
@@ -218,6 +216,38 @@ void SpecimenPlotWindow::selectFrame(int row) {
   selectRow(framePopup_, row, [this] { PopupMenu2_Change(); });
 }
 
+// ---- Frames ----
+
+void SpecimenPlotWindow::PopupMenu2_Change() {
+  loadFrame(framePopup_->currentIndex());
+  dataChanged();
+}
+
+void SpecimenPlotWindow::loadGeo() {
+  loadFrame(0);
+}
+
+void SpecimenPlotWindow::loadStrat() {
+  loadFrame(1);
+}
+
+void SpecimenPlotWindow::loadCore() {
+  loadFrame(2);
+}
+
+void SpecimenPlotWindow::loadFrame(int row) {
+  const std::optional<SpecimenPlotData::Frame> frame = SpecimenPlotData::frameOfRow(row);
+  SampleListWindow* list = myListWindow();
+  if (!frame || !list) return;
+  const Sample& sample = list->thisSample();
+  const std::int64_t last = std::min<std::int64_t>(numPoints(), sample.heldUpTo(sample.numSteps));
+  for (std::int64_t k = 1; k <= last; ++k) {
+    const std::shared_ptr<demagStep>& step = sample.measure[static_cast<std::size_t>(k)];
+    if (step) loadStepInFrame(static_cast<std::size_t>(k), *step, *frame);
+  }
+  setViewLine(QString::fromStdString(SpecimenPlotData::viewLine(*frame)));
+}
+
 SpecimenPlotWindow::CanvasHold::CanvasHold(SpecimenPlotWindow& window) : window_(window) {
   if (window_.holds_++ == 0) window_.canvas_->hide();
 }
@@ -287,33 +317,19 @@ bool SpecimenPlotWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void SpecimenPlotWindow::Timer1_Action() {
-  const Qt::KeyboardModifiers keys = theModifierKeys().now();
-  const bool held = ScrollGeometry::zoomKeyHeld(
-      toBytes(canvas_->ZoomKey), keys.testFlag(Qt::ShiftModifier), keys.testFlag(Qt::AltModifier),
-      keys.testFlag(Qt::ControlModifier));
-  canvas_->ZoomKeyDown = held;
-  canvas_->setCursor(held ? AppResources::MagGlasscursor() : QCursor(Qt::ArrowCursor));
+  followZoomKey(*canvas_);
 }
 
 // ---- Menu commands ----
 
 void SpecimenPlotWindow::AddMenuHandlers() {
+  addListAndSiteHandlers();
   AddMenuHandler("EditCopy", [this] { return _EditCopy_Action(); });
   AddMenuHandler("FileSaveAs", [this] { return _FileSaveAs_Action(); });
-  AddMenuHandler("FileQuit", [this] { return _FileQuit_Action(); });
   AddMenuHandler("FilePrint", [this] { return _FilePrint_Action(); });
-  AddMenuHandler("SampleHideUnselected", [this] { return _SampleHideUnselected_Action(); });
-  AddMenuHandler("SampleShowAll", [this] { return _SampleShowAll_Action(); });
   AddMenuHandler("SampleLSQFit", [this] { return _SampleLSQFit_Action(); });
-  AddMenuHandler("WindowLSQList", [this] { return _WindowLSQList_Action(); });
-  AddMenuHandler("WindowList", [this] { return _WindowList_Action(); });
   AddMenuHandler("WindowCurrentFit", [this] { return _WindowCurrentFit_Action(); });
-  AddMenuHandler("SampleNextSample", [this] { return _SampleNextSample_Action(); });
-  AddMenuHandler("SamplePreviousSample", [this] { return _SamplePreviousSample_Action(); });
   AddMenuHandler("WindowJJ0", [this] { return _WindowJJ0_Action(); });
-  AddMenuHandler("FileClose", [this] { return _FileClose_Action(); });
-  AddMenuHandler("WindowLocalityEqualArea", [this] { return _WindowLocalityEqualArea_Action(); });
-  AddMenuHandler("WindowLocalityList", [this] { return _WindowLocalityList_Action(); });
 }
 
 bool SpecimenPlotWindow::_EditCopy_Action() {
@@ -352,43 +368,9 @@ bool SpecimenPlotWindow::_FilePrint_Action() {
   return printed;
 }
 
-bool SpecimenPlotWindow::_FileQuit_Action() {
-  if (SampleListWindow* list = myListWindow()) list->hide();
-  return false;
-}
-
-bool SpecimenPlotWindow::_FileClose_Action() {
-  close();
-  return false;
-}
-
-bool SpecimenPlotWindow::_SampleHideUnselected_Action() {
-  if (SampleListWindow* list = myListWindow()) list->HideUnselected();
-  return false;
-}
-
-bool SpecimenPlotWindow::_SampleShowAll_Action() {
-  if (SampleListWindow* list = myListWindow()) list->ShowAll();
-  return false;
-}
-
 bool SpecimenPlotWindow::_SampleLSQFit_Action() {
   SampleListWindow* list = myListWindow();
   return list && list->_SampleLSQFit_Action();
-}
-
-bool SpecimenPlotWindow::_WindowLSQList_Action() {
-  SiteWindow* site = mySiteWindow();
-  return site ? site->OpenLSQWindow() : false;
-}
-
-bool SpecimenPlotWindow::_WindowList_Action() {
-  if (SampleListWindow* list = myListWindow()) {
-    list->show();
-    list->raise();
-    list->activateWindow();
-  }
-  return false;
 }
 
 bool SpecimenPlotWindow::_WindowCurrentFit_Action() {
@@ -399,36 +381,6 @@ bool SpecimenPlotWindow::_WindowCurrentFit_Action() {
 bool SpecimenPlotWindow::_WindowJJ0_Action() {
   SampleListWindow* list = myListWindow();
   return list ? list->OpenJJ0Window() : false;
-}
-
-bool SpecimenPlotWindow::askListForAnotherSample(bool forward) {
-  // The list window's own command, so that unsaved changes of the specimen are asked about
-  // before another specimen replaces it.
-  if (SampleListWindow* list = myListWindow())
-    list->menuHandlers().call(forward ? "SampleNextSample" : "SamplePreviousSample");
-  return true;
-}
-
-bool SpecimenPlotWindow::_SampleNextSample_Action() {
-  return askListForAnotherSample(true);
-}
-
-bool SpecimenPlotWindow::_SamplePreviousSample_Action() {
-  return askListForAnotherSample(false);
-}
-
-bool SpecimenPlotWindow::_WindowLocalityEqualArea_Action() {
-  SiteWindow* site = mySiteWindow();
-  return site && site->OpenLocalityEQareaWindow();
-}
-
-bool SpecimenPlotWindow::_WindowLocalityList_Action() {
-  SiteWindow* site = mySiteWindow();
-  if (!site) return false;
-  site->show();
-  site->raise();
-  site->activateWindow();
-  return true;
 }
 
 void SpecimenPlotWindow::Event_EnableMenuItems() {

@@ -12,6 +12,7 @@
 // sizes come from the preferences of the specimen's site.
 
 #include "core/VellPrefs.h"
+#include "plot/SpecimenPlotData.h"
 #include "windows/specimen/PlotPointHere.h"
 #include "windows/specimen/SampleDependentWindow.h"
 
@@ -19,6 +20,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -63,7 +65,7 @@ class SpecimenPlotWindow : public SampleDependentWindow {
   // ---- Handlers ----
 
   // The user chose a frame (or code did, through selectFrame): load it and re-lay the plot.
-  virtual void PopupMenu2_Change() = 0;
+  void PopupMenu2_Change();
   // The zoom-cursor poll: the magnifying glass over the canvas while its zoom key is held,
   // the plain pointer otherwise; set on every tick.
   void Timer1_Action();
@@ -71,6 +73,14 @@ class SpecimenPlotWindow : public SampleDependentWindow {
   void canvasOpen();
   // The window (and so the canvas) changed size: the plot is laid out anew and the bars follow.
   void Event_Resized();
+
+  // ---- Frames ----
+
+  // The specimen's data in the geographic, tilt-corrected or core frame (the frame pop-up's
+  // rows 0, 1 and 2) into the canvas, with the frame's view line; the plot is not laid out anew.
+  void loadGeo();
+  void loadStrat();
+  void loadCore();
 
   // ---- Menu commands ----
 
@@ -81,21 +91,11 @@ class SpecimenPlotWindow : public SampleDependentWindow {
   // Prints the plot with the site's print sizes, after the page setup the first time in the run
   // and the print dialog; false when either dialog is cancelled.
   bool _FilePrint_Action();
-  // Hides the list window; false, so that the application's Quit follows.
-  bool _FileQuit_Action();
-  bool _FileClose_Action();
-  bool _SampleHideUnselected_Action();
-  bool _SampleShowAll_Action();
+  // (Quit, Close, Hide Unselected, Show All, Next and Previous Sample and the list and site
+  // windows' items are SampleDependentWindow's.)
   bool _SampleLSQFit_Action();
-  bool _WindowLSQList_Action();
-  bool _WindowList_Action();
   bool _WindowCurrentFit_Action();
   bool _WindowJJ0_Action();
-  // The list window's own Next and Previous Sample, which ask about unsaved changes first.
-  bool _SampleNextSample_Action();
-  bool _SamplePreviousSample_Action();
-  bool _WindowLocalityEqualArea_Action();
-  bool _WindowLocalityList_Action();
 
   // ---- VellWindow ----
 
@@ -142,6 +142,10 @@ class SpecimenPlotWindow : public SampleDependentWindow {
   };
   // The frame pop-up's row, selected and handled.
   void selectFrame(int row);
+  // The data of every plotted step that the list window's specimen holds, in the frame of the
+  // pop-up's row, and the frame's view line; nothing for a row that names no frame or once the
+  // list window is gone.
+  void loadFrame(int row);
   // The label's text in black or red.
   void setLabel(const QString& text, bool red);
   void setLabelColor(bool red);
@@ -161,12 +165,18 @@ class SpecimenPlotWindow : public SampleDependentWindow {
   virtual bool printPicture(QPrinter& printer) = 0;
   // Binds the window's own menu items besides the shared ones.
   virtual void enableOwnItems() = 0;
+  // Writes step k's data in the frame into the canvas (k from 1; a k beyond the canvas's
+  // arrays is passed over).
+  virtual void loadStepInFrame(std::size_t k, const demagStep& step,
+                               SpecimenPlotData::Frame frame) = 0;
+  virtual void setViewLine(const QString& line) = 0;
+  // New data in the canvas: it projects them anew and lays the plot (and the controls) out.
+  virtual void dataChanged() = 0;
 
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void AddMenuHandlers();
-  bool askListForAnotherSample(bool forward);
   PlotPointHere* makePoint(std::int64_t index);
 
   std::int64_t numPoints_ = 0;

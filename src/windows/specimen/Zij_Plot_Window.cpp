@@ -38,7 +38,7 @@ void resizeTo(std::vector<T>& values, std::int64_t upper) {
 }  // namespace
 
 Zij_Plot_Window::Zij_Plot_Window()
-    : SpecimenPlotWindow(SampleDependantKind::Ortho, kWidth, kHeight, kPollPeriod) {
+    : SpecimenCanvasWindow(SampleDependantKind::Ortho, kWidth, kHeight, kPollPeriod) {
   plot_ = new ZijCanvas;
   plot_->setObjectName("ZijderPlot");
   plot_->setFocusPolicy(Qt::NoFocus);
@@ -132,47 +132,18 @@ void Zij_Plot_Window::PopupMenu1_Change() {
   }
 }
 
-void Zij_Plot_Window::PopupMenu2_Change() {
-  loadFrame(PopupMenu2()->currentIndex());
-  // The components are projected anew in the form shown.
-  plot_->DataChanged();
-}
+// ---- Frames ----
 
-void Zij_Plot_Window::loadGeo() {
-  loadFrame(0);
-}
-
-void Zij_Plot_Window::loadStrat() {
-  loadFrame(1);
-}
-
-void Zij_Plot_Window::loadCore() {
-  loadFrame(2);
-}
-
-void Zij_Plot_Window::loadFrame(int row) {
-  const std::optional<SpecimenPlotData::Frame> frame = SpecimenPlotData::frameOfRow(row);
-  SampleListWindow* list = myListWindow();
-  if (!frame || !list) return;
-  const Sample& sample = list->thisSample();
-  const std::int64_t last = std::min<std::int64_t>(numPoints(), sample.heldUpTo(sample.numSteps));
-  for (std::int64_t i = 1; i <= last && i < static_cast<std::int64_t>(plot_->X_data.size()); ++i) {
-    const std::shared_ptr<demagStep>& step = sample.measure[static_cast<std::size_t>(i)];
-    if (!step) continue;
-    const SpecimenPlotData::Components c = SpecimenPlotData::components(*step, *frame);
-    plot_->X_data[static_cast<std::size_t>(i)] = c.north;
-    plot_->Y_data[static_cast<std::size_t>(i)] = c.east;
-    plot_->Z_data[static_cast<std::size_t>(i)] = c.down;
-  }
-  plot_->ViewLine = QString::fromStdString(SpecimenPlotData::viewLine(*frame));
+void Zij_Plot_Window::loadStepInFrame(std::size_t k, const demagStep& step,
+                                      SpecimenPlotData::Frame frame) {
+  if (k >= plot_->X_data.size()) return;
+  const SpecimenPlotData::Components c = SpecimenPlotData::components(step, frame);
+  plot_->X_data[k] = c.north;
+  plot_->Y_data[k] = c.east;
+  plot_->Z_data[k] = c.down;
 }
 
 // ---- Step states ----
-
-std::int64_t Zij_Plot_Window::stateOf(std::int64_t step) const {
-  if (step < 1 || step >= static_cast<std::int64_t>(plot_->pt_vis.size())) return 0;
-  return plot_->pt_vis[static_cast<std::size_t>(step)];
-}
 
 void Zij_Plot_Window::changeStepSel(long long step, long long state) {
   PlotPointHere* incl = pointControl(2 * step - 1);
@@ -346,14 +317,6 @@ bool Zij_Plot_Window::PlotPointHere_MouseDown(PlotPointHere& point, std::int64_t
 
 // ---- Pictures and printing ----
 
-QImage Zij_Plot_Window::makePicture() {
-  return plot_->MakePicture();
-}
-
-bool Zij_Plot_Window::savePicture(const QString& path, QString& error) {
-  return plot_->SavePicture(path, error);
-}
-
 bool Zij_Plot_Window::printPicture(QPrinter& printer) {
   printer.setResolution(kPrintResolution);
   QPainter g;
@@ -364,11 +327,6 @@ bool Zij_Plot_Window::printPicture(QPrinter& printer) {
 }
 
 // ---- Menus ----
-
-bool Zij_Plot_Window::_WindowEQarea_Action() {
-  SampleListWindow* list = myListWindow();
-  return list ? list->OpenEQareaWindow() : false;
-}
 
 void Zij_Plot_Window::enableOwnItems() {
   MenuItems::WindowEQarea()->setEnabled(

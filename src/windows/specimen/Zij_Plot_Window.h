@@ -10,9 +10,9 @@
 // whenever no point is under the pointer.
 
 #include "canvas/ZijCanvas.h"
-#include "windows/specimen/SpecimenPlotWindow.h"
+#include "windows/specimen/SpecimenCanvasWindow.h"
 
-class Zij_Plot_Window : public SpecimenPlotWindow {
+class Zij_Plot_Window : public SpecimenCanvasWindow<ZijCanvas> {
   Q_OBJECT
 
  public:
@@ -42,13 +42,9 @@ class Zij_Plot_Window : public SpecimenPlotWindow {
   void resetColors(const QColor& inclVisible, const QColor& inclSelected, const QColor& declVisible,
                    const QColor& declSelected);
 
-  // ---- Projections and frames ----
+  // ---- Projections ----
 
-  void loadGeo();
-  void loadStrat();
-  void loadCore();
   void PopupMenu1_Change();
-  void PopupMenu2_Change() override;
 
   // ---- Canvas events and activation ----
 
@@ -58,9 +54,7 @@ class Zij_Plot_Window : public SpecimenPlotWindow {
   void Event_Activate();
   void Event_Deactivate();
 
-  // ---- Menu commands of this window ----
-
-  bool _WindowEQarea_Action();
+  // (Its Window item "WindowEQarea" is SampleDependentWindow's _WindowEQarea_Action.)
 
   // ---- SampleDependentWindow ----
 
@@ -77,19 +71,16 @@ class Zij_Plot_Window : public SpecimenPlotWindow {
   bool PlotPointHere_MouseDown(PlotPointHere& point, std::int64_t x, std::int64_t y,
                                Qt::KeyboardModifiers keys) override;
   void applySizeSet(SizeSet set) override;
-  QImage makePicture() override;
-  bool savePicture(const QString& path, QString& error) override;
   bool printPicture(QPrinter& printer) override;
   void enableOwnItems() override;
+  void loadStepInFrame(std::size_t k, const demagStep& step,
+                       SpecimenPlotData::Frame frame) override;
 
   void changeEvent(QEvent* event) override;
 
  private:
-  void loadFrame(int row);
   void recolourPoints(const QColor& highlight);
   void showDivision();
-  std::int64_t stateOf(std::int64_t step) const;
 
-  ZijCanvas* plot_ = nullptr;
   QComboBox* projectionPopup_ = nullptr;
 };
