@@ -4,16 +4,15 @@
 
 #include "app/App.h"
 #include "app/AppPorts.h"
-#include "app/ModalRun.h"
 #include "app/PrintPort.h"
 #include "canvas/J0Canvas.h"
 #include "plot/J0PrintBands.h"
 #include "plot/JJ0DataTable.h"
+#include "windows/PicturePathDialog.h"
 #include "windows/specimen/JJ0Window.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
 #include <QMimeData>
@@ -95,16 +94,11 @@ bool JJ0Window::_EditCopy_Action() {
 }
 
 bool JJ0Window::_FileSaveAs_Action() {
-  QFileDialog dialog(this, "Save As");
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setNameFilters({"PNG picture (*.png)", "SVG drawing (*.svg)", "PDF document (*.pdf)"});
-  dialog.setDefaultSuffix("png");
-  if (Modal::run(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
-  const QString path = dialog.selectedFiles().first();
+  const std::optional<QString> path = PicturePathDialog::ask(this);
+  if (!path) return false;
   QString error;
-  if (!plot_->SavePicture(path, error)) {
-    thePrompter().message("Could not save " + toBytes(QFileInfo(path).fileName()) + ": " +
+  if (!plot_->SavePicture(*path, error)) {
+    thePrompter().message("Could not save " + toBytes(QFileInfo(*path).fileName()) + ": " +
                           toBytes(error));
     return false;
   }

@@ -4,18 +4,17 @@
 #include "app/AppPorts.h"
 #include "app/GlobalPrefs.h"
 #include "app/MenuItems.h"
-#include "app/ModalRun.h"
 #include "app/PrintPort.h"
 #include "app/QtPaths.h"
 #include "canvas/CanvasScrollBar.h"
 #include "canvas/ScrollableCanvas.h"
+#include "windows/PicturePathDialog.h"
 #include "windows/specimen/SampleListWindow.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFrame>
@@ -344,16 +343,11 @@ bool SpecimenPlotWindow::_EditCopy_Action() {
 }
 
 bool SpecimenPlotWindow::_FileSaveAs_Action() {
-  QFileDialog dialog(this, "Save As");
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setNameFilters({"PNG picture (*.png)", "SVG drawing (*.svg)", "PDF document (*.pdf)"});
-  dialog.setDefaultSuffix("png");
-  if (Modal::run(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return true;
-  const QString path = dialog.selectedFiles().first();
+  const std::optional<QString> path = PicturePathDialog::ask(this);
+  if (!path) return true;
   QString error;
-  if (!savePicture(path, error))
-    thePrompter().message("Could not save " + toBytes(QFileInfo(path).fileName()) + ": " +
+  if (!savePicture(*path, error))
+    thePrompter().message("Could not save " + toBytes(QFileInfo(*path).fileName()) + ": " +
                           toBytes(error));
   return true;
 }

@@ -650,6 +650,18 @@ TEST_F(JJ0CommandsTest, SaveAsWritesTheMainPane) {
   EXPECT_TRUE(j->_FileSaveAs_Action());
   EXPECT_NE(testsupport::readFile(dir / "main.svg").find("<svg"), std::string::npos);
 
+  // A name typed without a suffix takes the format chosen in the dialog.
+  modal.set([this](QDialog& dialog) {
+    auto* files = qobject_cast<QFileDialog*>(&dialog);
+    if (!files) return int(QDialog::Rejected);
+    files->selectNameFilter("SVG drawing (*.svg)");
+    emit files->filterSelected("SVG drawing (*.svg)");
+    files->selectFile(toQString(dir / "chosen"));
+    return int(QDialog::Accepted);
+  });
+  EXPECT_TRUE(j->_FileSaveAs_Action());
+  EXPECT_NE(testsupport::readFile(dir / "chosen.svg").find("<svg"), std::string::npos);
+
   const auto before = std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator());
   answer(QString());
   EXPECT_FALSE(j->_FileSaveAs_Action());
