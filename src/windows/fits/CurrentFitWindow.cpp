@@ -260,35 +260,12 @@ bool CurrentFitWindow::_EditCopy_Action() {
   return true;
 }
 
-bool CurrentFitWindow::_WindowEQarea_Action() {
-  SampleListWindow* list = listWindow();
-  return list && list->OpenEQareaWindow();
-}
-
-bool CurrentFitWindow::_WindowOrtho_Action() {
-  SampleListWindow* list = listWindow();
-  return list && list->OpenOrthoWindow();
-}
-
 bool CurrentFitWindow::_WindowList_Action() {
   SampleListWindow* list = listWindow();
   if (!list) return false;
   list->show();
   list->raise();
   list->activateWindow();
-  return true;
-}
-
-bool CurrentFitWindow::_SampleNextSample_Action() {
-  // The list window's own command: it asks about unsaved changes of the specimen first.
-  SampleListWindow* list = listWindow();
-  if (list) list->menuHandlers().call("SampleNextSample");
-  return true;
-}
-
-bool CurrentFitWindow::_SamplePreviousSample_Action() {
-  SampleListWindow* list = listWindow();
-  if (list) list->menuHandlers().call("SamplePreviousSample");
   return true;
 }
 

@@ -59,11 +59,7 @@ class CurrentFitWindow : public SampleDependentWindow {
   // holds three characters.
   bool LSQIDField_KeyDown(int code);
   bool _EditCopy_Action();
-  bool _WindowEQarea_Action();
-  bool _WindowOrtho_Action();
   bool _WindowList_Action();
-  bool _SampleNextSample_Action();
-  bool _SamplePreviousSample_Action();
 
   QLabel* TitleText() const { return titleText_; }
   QLabel* LSQinfo() const { return info_; }
