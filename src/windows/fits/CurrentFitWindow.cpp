@@ -7,6 +7,7 @@
 #include "core/Globals.h"
 #include "core/TextCompare.h"
 #include "stats/LSQFit.h"
+#include "windows/Latin1Text.h"
 #include "windows/fits/FitIdKeys.h"
 #include "windows/fits/LSQtype.h"
 #include "windows/site/SiteWindow.h"
@@ -37,14 +38,8 @@ QFont systemFont12() {
   return font;
 }
 
-QString fromBytes(const std::string& bytes) {
-  return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
-}
-
-std::string toBytes(const QString& text) {
-  const QByteArray bytes = text.toLatin1();
-  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-}
+using Latin1Text::fromBytes;
+using Latin1Text::toBytes;
 
 // Lines joined by the shared end of line, as a label or the clipboard takes them.
 QString withLineFeeds(const std::string& text) {

@@ -25,6 +25,7 @@
 #include "formats/SiteType.h"
 #include "formats/TwoGSite.h"
 #include "stats/LSQFit.h"
+#include "windows/Latin1Text.h"
 #include "windows/fits/CurrentFitWindow.h"
 #include "windows/fits/FitListModel.h"
 #include "windows/fits/FitRowDelegate.h"
@@ -67,14 +68,8 @@ constexpr int kHeight = 201;
 // 28 characters of the four arc limits.
 constexpr int kColumnCharacters[FitRows::kColumns] = {4, 14, 1, 3, 32, 3, 6, 28};
 
-QString fromBytes(const std::string& bytes) {
-  return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
-}
-
-std::string toBytes(const QString& text) {
-  const QByteArray bytes = text.toLatin1();
-  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-}
+using Latin1Text::fromBytes;
+using Latin1Text::toBytes;
 
 // A file name as the prompter shows it (its texts are Latin-1).
 std::string nameForMessage(const fs::path& file) {

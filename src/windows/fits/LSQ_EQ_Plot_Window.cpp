@@ -29,6 +29,7 @@
 #include "stats/StatisticsPanelText.h"
 #include "stats/StatisticsReport.h"
 #include "windows/EQPlotSizes.h"
+#include "windows/Latin1Text.h"
 #include "windows/PicturePathDialog.h"
 #include "windows/fits/LSQListWindow.h"
 #include "windows/fits/LSQStratHooks.h"
@@ -121,18 +122,14 @@ int controlSize(std::int64_t size) {
   return int(std::clamp<std::int64_t>(size, 0, 32000));
 }
 
-QString fromBytes(const std::string& bytes) {
-  return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
-}
+using Latin1Text::fromBytes;
 
 const VellPrefs& globalPrefs() {
   static const VellPrefs defaults;
   return Utilities::globalPrefs ? *Utilities::globalPrefs : defaults;
 }
 
-std::string toBytes(const QString& text) {
-  return text.toLatin1().toStdString();
-}
+using Latin1Text::toBytes;
 
 // Set on a menu item that the front window marks.
 void setMark(QAction* item, bool on) {

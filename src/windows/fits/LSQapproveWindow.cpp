@@ -4,6 +4,7 @@
 #include "core/FitText.h"
 #include "core/FixedColumns.h"
 #include "core/NumberText.h"
+#include "windows/Latin1Text.h"
 #include "windows/fits/FitIdKeys.h"
 
 #include <QApplication>
@@ -51,14 +52,8 @@ QFont fixedFont(int points) {
   return font;
 }
 
-QString fromBytes(const std::string& bytes) {
-  return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
-}
-
-std::string toBytes(const QString& text) {
-  const QByteArray bytes = text.toLatin1();
-  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-}
+using Latin1Text::fromBytes;
+using Latin1Text::toBytes;
 
 // Text of lines joined by the shared end of line, as a label shows it.
 QString shownLines(const std::string& text) {

@@ -13,6 +13,7 @@
 #include "formats/MeansFile.h"
 #include "stats/CommonMeanTest.h"
 #include "windows/DocumentOpener.h"
+#include "windows/Latin1Text.h"
 #include "windows/fits/LSQ_EQ_Plot_Window.h"
 
 #include <QAction>
@@ -52,13 +53,8 @@ constexpr int kLineChars = 66;
 
 const char* const kHeadings = " Site    Code      N   D    I  a95_1 a95_2   k1   k2        R ";
 
-std::string toBytes(const QString& text) {
-  return text.toLatin1().toStdString();
-}
-
-QString fromBytes(const std::string& text) {
-  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
+using Latin1Text::fromBytes;
+using Latin1Text::toBytes;
 
 QFont systemFont12() {
   QFont font = QApplication::font();

@@ -15,6 +15,7 @@
 #include "plot/DipoleMarker.h"
 #include "plot/LevelPlot.h"
 #include "windows/EQPlotSizes.h"
+#include "windows/Latin1Text.h"
 #include "windows/PicturePathDialog.h"
 #include "windows/site/SiteEQareaPlotPoint.h"
 
@@ -91,13 +92,8 @@ int controlPlace(std::int64_t place) {
   return int(std::clamp(place, -lim, lim));
 }
 
-QString fromBytes(const std::string& bytes) {
-  return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
-}
-
-std::string toBytes(const QString& text) {
-  return text.toLatin1().toStdString();
-}
+using Latin1Text::fromBytes;
+using Latin1Text::toBytes;
 
 }  // namespace
 

@@ -23,6 +23,7 @@
 #include "formats/SiteSpecimens.h"
 #include "formats/SpecimenShift.h"
 #include "formats/TwoGSite.h"
+#include "windows/Latin1Text.h"
 #include "windows/fits/LSQListWindow.h"
 #include "windows/site/LevelCellDelegate.h"
 #include "windows/site/SiteEQareaWindow.h"
@@ -54,15 +55,8 @@ namespace {
 constexpr int kWidth = 359;
 constexpr int kHeight = 423;
 
-// File text is bytes, shown as Latin-1 so that it goes back unchanged.
-QString fromBytes(const std::string& bytes) {
-  return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
-}
-
-std::string toBytes(const QString& text) {
-  const QByteArray bytes = text.toLatin1();
-  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-}
+using Latin1Text::fromBytes;
+using Latin1Text::toBytes;
 
 // A file name as the prompter shows it (its texts are Latin-1).
 std::string nameForMessage(const fs::path& file) {

@@ -5,6 +5,7 @@
 #include "plot/PixelArithmetic.h"
 #include "plot/PointPlacement.h"
 #include "plot/SpecimenPlotData.h"
+#include "windows/Latin1Text.h"
 #include "windows/specimen/SampleListWindow.h"
 
 #include <QComboBox>
@@ -24,9 +25,7 @@ std::int64_t pointSize(double size) {
   return PixelArithmetic::truncPixel(size);
 }
 
-QString fromBytes(const std::string& bytes) {
-  return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
-}
+using Latin1Text::fromBytes;
 
 template <class T>
 void resizeTo(std::vector<T>& values, std::int64_t upper) {

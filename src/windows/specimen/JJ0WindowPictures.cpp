@@ -8,6 +8,7 @@
 #include "canvas/J0Canvas.h"
 #include "plot/J0PrintBands.h"
 #include "plot/JJ0DataTable.h"
+#include "windows/Latin1Text.h"
 #include "windows/PicturePathDialog.h"
 #include "windows/specimen/JJ0Window.h"
 
@@ -21,10 +22,7 @@
 
 namespace {
 
-std::string toBytes(const QString& text) {
-  const QByteArray bytes = text.toLatin1();
-  return std::string(bytes.constData(), std::size_t(bytes.size()));
-}
+using Latin1Text::toBytes;
 
 // The page setup (the first time in the run) and the print dialog.
 bool readyPrinter(QPrinter& printer, QWidget* parent) {

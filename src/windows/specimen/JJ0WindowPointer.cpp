@@ -5,6 +5,7 @@
 
 #include "canvas/J0Canvas.h"
 #include "plot/J0Series.h"
+#include "windows/Latin1Text.h"
 #include "windows/specimen/JJ0StepOverlay.h"
 #include "windows/specimen/JJ0Window.h"
 #include "windows/specimen/SampleListWindow.h"
@@ -46,9 +47,7 @@ JJ0StepOverlay* twinOf(const JJ0Window& w, int pane, std::int64_t i) {
   return pane == 0 ? w.PlotPointHere(i) : pane == 1 ? w.Panel1Point(i) : w.Panel2Point(i);
 }
 
-QString fromBytes(const std::string& bytes) {
-  return QString::fromLatin1(bytes.data(), qsizetype(bytes.size()));
-}
+using Latin1Text::fromBytes;
 
 }  // namespace
 

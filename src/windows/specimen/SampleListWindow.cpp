@@ -19,6 +19,7 @@
 #include "formats/GilFile.h"
 #include "formats/JraFile.h"
 #include "formats/TwoGBinaryFile.h"
+#include "windows/Latin1Text.h"
 #include "windows/specimen/StepListModel.h"
 #include "windows/specimen/StepListView.h"
 #include "windows/specimen/StepRowDelegate.h"
@@ -56,15 +57,8 @@ const QColor kHiddenRow(0x70, 0x70, 0x70);
 const char* const kShow = "Show";
 const char* const kHide = "Hide";
 
-// File text is bytes, shown as Latin-1 so that it goes back unchanged.
-QString fromBytes(const std::string& bytes) {
-  return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
-}
-
-std::string toBytes(const QString& text) {
-  const QByteArray bytes = text.toLatin1();
-  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-}
+using Latin1Text::fromBytes;
+using Latin1Text::toBytes;
 
 // The letter of step n: A..Z for 1..26, then a..z and the characters after z from 27 on.
 QChar stepLabel(long long n) {

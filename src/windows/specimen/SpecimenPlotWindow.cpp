@@ -8,6 +8,7 @@
 #include "app/QtPaths.h"
 #include "canvas/CanvasScrollBar.h"
 #include "canvas/ScrollableCanvas.h"
+#include "windows/Latin1Text.h"
 #include "windows/PicturePathDialog.h"
 #include "windows/specimen/SampleListWindow.h"
 
@@ -43,11 +44,7 @@ constexpr int kFramePopupWidth = 154;
 
 const char* const kDivision = "Division is 10^";
 
-// Latin-1 bytes for the prompter.
-std::string toBytes(const QString& text) {
-  const QByteArray bytes = text.toLatin1();
-  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-}
+using Latin1Text::toBytes;
 
 // The page setup (the first time in the run) and the print dialog.
 bool readyPrinter(QPrinter& printer, QWidget* parent) {

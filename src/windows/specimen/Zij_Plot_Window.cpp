@@ -5,6 +5,7 @@
 #include "app/QtColors.h"
 #include "plot/PointPlacement.h"
 #include "plot/SpecimenPlotData.h"
+#include "windows/Latin1Text.h"
 #include "windows/specimen/SampleListWindow.h"
 
 #include <QComboBox>
@@ -26,9 +27,7 @@ constexpr int kProjectionPopupWidth = 149;
 // per inch: its print is laid out at that resolution.
 constexpr int kPrintResolution = 72;
 
-QString fromBytes(const std::string& bytes) {
-  return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
-}
+using Latin1Text::fromBytes;
 
 template <class T>
 void resizeTo(std::vector<T>& values, std::int64_t upper) {
