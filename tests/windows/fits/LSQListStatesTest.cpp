@@ -53,10 +53,6 @@ class LSQListStatesTest : public FitListTest {
     setModifierKeys(&keys);
   }
   void TearDown() override {
-    // A click made with Control leaves the application believing Control is still down, which
-    // would turn the next test's selections into toggles: an event without modifiers ends that.
-    QWidget plain;
-    QTest::mouseClick(&plain, Qt::LeftButton);
     setModifierKeys(nullptr);
     LSQEQPlotHooks::setMaker({});
     LSQStratHooks::setMaker({});
