@@ -263,10 +263,7 @@ bool loadMultiJRA(Sample& sample, const fs::path& file, const std::string& name,
 }
 
 bool SaveJRA(const Sample& sample, const fs::path& file, const IoPorts& ports, std::string& error) {
-  return PatchedSpecimenFile::save(
-      sample, file, ports, error, [&sample](std::vector<std::string>& lines, std::string& problem) {
-        return patchLines(sample, lines, problem);
-      });
+  return PatchedSpecimenFile::save(sample, file, ports, error, patchLines);
 }
 
 }  // namespace JraFile

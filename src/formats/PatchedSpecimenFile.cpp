@@ -52,7 +52,7 @@ bool save(const Sample& sample, const fs::path& file, const IoPorts& ports, std:
   }
 
   std::string problem;
-  switch (patch(lines, problem)) {
+  switch (patch(sample, lines, problem)) {
     case Patch::Done:
       break;
     case Patch::NotInFile:

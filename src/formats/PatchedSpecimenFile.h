@@ -22,7 +22,8 @@ enum class Patch {
 };
 
 // Patches the specimen's columns in the file's lines (every line, without its ending).
-using Patcher = std::function<Patch(std::vector<std::string>& lines, std::string& problem)>;
+using Patcher = std::function<Patch(const Sample& sample, std::vector<std::string>& lines,
+                                    std::string& problem)>;
 
 // Saves the specimen by patching the lines of its file. False when the file is not given or
 // does not exist in its folder (silently); after the message "Could not save sample <name>: it

@@ -26,17 +26,19 @@ class PatchedSpecimenFileTest : public ::testing::Test {
     testsupport::writeFile(file, kBefore);
     sample.fullname = "AB 1";
   }
-  // Saves with a patcher that records the lines it was handed and answers as told.
+  // Saves with a patcher that records the specimen and lines it was handed and answers as told.
   bool save(Patch answer, const std::string& problem = "") {
     calls = 0;
-    return PatchedSpecimenFile::save(sample, file, {prompter, ops}, error,
-                                     [&](std::vector<std::string>& lines, std::string& told) {
-                                       ++calls;
-                                       handed = lines;
-                                       lines[1] = "patched";
-                                       told = problem;
-                                       return answer;
-                                     });
+    return PatchedSpecimenFile::save(
+        sample, file, {prompter, ops}, error,
+        [&](const Sample& specimen, std::vector<std::string>& lines, std::string& told) {
+          ++calls;
+          patched = &specimen;
+          handed = lines;
+          lines[1] = "patched";
+          told = problem;
+          return answer;
+        });
   }
 
   static constexpr const char* kBefore = "site\r\nAB 1 header\r\n\r\nAB 1 step";
@@ -48,10 +50,12 @@ class PatchedSpecimenFileTest : public ::testing::Test {
   std::string error;
   int calls = 0;
   std::vector<std::string> handed;
+  const Sample* patched = nullptr;
 };
 
 TEST_F(PatchedSpecimenFileTest, PatchedLinesAreSavedAndTheOldVersionKept) {
   ASSERT_TRUE(save(Patch::Done)) << error;
+  EXPECT_EQ(patched, &sample);
   // Every line as it stood, empty ones included, without its ending.
   EXPECT_EQ(handed, (std::vector<std::string>{"site", "AB 1 header", "", "AB 1 step"}));
   EXPECT_EQ(readFile(file), "site\npatched\n\nAB 1 step\n");
