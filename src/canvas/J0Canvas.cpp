@@ -3,6 +3,7 @@
 #include "canvas/PictureFiles.h"
 #include "canvas/PixelDrawing.h"
 #include "canvas/TextMetrics.h"
+#include "canvas/VerticalScale.h"
 #include "core/Globals.h"
 
 #include <QPainter>
@@ -13,7 +14,6 @@
 
 using namespace PixelDrawing;
 using PlotFrame::truncPixel;
-using PlotPaint::deviceHeight;
 using PlotPaint::deviceWidth;
 
 J0Canvas::J0Canvas(QWidget* parent) : PlotCanvas(parent) {}
@@ -133,13 +133,7 @@ void J0Canvas::DrawPlot(QPainter& g) {
 
   setForeColor(g, ColorTicks);
   const std::int64_t x0 = XS(0), y0 = YS(0);
-  if (Axis_Visible) drawLine(g, x0, y_top, x0, y_bottom);
-  const double clipTop = -16, clipBottom = double(deviceHeight(g)) + 16;
-  const std::int64_t u = Center_Scale ? x0 - 3 : x_bottom;
-  for (std::int64_t w : PlotFrame::ticksUpTo(double(y0), sk, double(y_bottom), clipTop, clipBottom))
-    drawLine(g, u, w, u + 6, w);
-  for (std::int64_t w : PlotFrame::ticksDownTo(double(y0), sk, double(y_top), clipTop, clipBottom))
-    drawLine(g, x0 + 3, w, x0 - 3, w);
+  drawVerticalScale(g, *this, x0, y0);
 
   const std::vector<J0Series::Span> spans = J0Series::segmentSpans(*this, mapping());
   if (Axis_Visible) {

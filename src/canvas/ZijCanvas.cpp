@@ -4,6 +4,7 @@
 #include "canvas/PixelDrawing.h"
 #include "canvas/PlotSymbols.h"
 #include "canvas/TextMetrics.h"
+#include "canvas/VerticalScale.h"
 
 #include <QPainter>
 
@@ -155,16 +156,9 @@ void ZijCanvas::DrawPlot(QPainter& g) {
   if (!ZijProjection::usableScale(scale)) return;
 
   const std::int64_t x0 = XS(0), y0 = YS(0);
-  const double clipTop = -16, clipBottom = double(deviceHeight(g)) + 16;
+  drawVerticalScale(g, *this, x0, y0);
+
   const double clipLeft = -16, clipRight = double(deviceWidth(g)) + 16;
-
-  if (Axis_Visible) drawLine(g, x0, y_top, x0, y_bottom);
-  const std::int64_t tx = Center_Scale ? x0 - 3 : x_bottom;
-  for (std::int64_t y : PlotFrame::ticksUpTo(double(y0), sk, double(y_bottom), clipTop, clipBottom))
-    drawLine(g, tx, y, tx + 6, y);
-  for (std::int64_t y : PlotFrame::ticksDownTo(double(y0), sk, double(y_top), clipTop, clipBottom))
-    drawLine(g, x0 + 3, y, x0 - 3, y);
-
   if (Axis_Visible) drawLine(g, x_bottom, y0, x_top, y0);
   const std::int64_t ty = Center_Scale ? y0 - 3 : y_bottom;
   for (std::int64_t x : PlotFrame::ticksUpTo(double(x0), sk, double(x_top), clipLeft, clipRight))

@@ -5,8 +5,12 @@ double SeededRandom::next() {
   return (static_cast<double>(engine_() >> 11) + 0.5) * kScale;
 }
 
+std::uint64_t SeededRandom::seedFrom(const std::function<std::uint32_t()>& draw) {
+  std::uint64_t seed = draw();
+  return (seed << 32) ^ draw();
+}
+
 std::uint64_t SeededRandom::systemSeed() {
   std::random_device device;
-  std::uint64_t seed = device();
-  return (seed << 32) ^ device();
+  return seedFrom([&device] { return static_cast<std::uint32_t>(device()); });
 }

@@ -5,6 +5,7 @@
 #include "core/RandomSource.h"
 
 #include <cstdint>
+#include <functional>
 #include <random>
 
 class SeededRandom : public RandomSource {
@@ -15,7 +16,9 @@ class SeededRandom : public RandomSource {
   // that logarithms of the draws stay finite.
   double next() override;
 
-  // A seed from the system's entropy source.
+  // A 64-bit seed from two 32-bit draws of an entropy source, the first in the high half.
+  static std::uint64_t seedFrom(const std::function<std::uint32_t()>& draw);
+  // seedFrom the system's entropy source.
   static std::uint64_t systemSeed();
 
  private:

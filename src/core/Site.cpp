@@ -1,5 +1,6 @@
 #include "core/Site.h"
 
+#include "core/FolderItem.h"
 #include "core/NumberText.h"
 #include "core/TextCompare.h"
 
@@ -31,10 +32,7 @@ const char* const kDegree = "\xC2\xB0";
 }  // namespace
 
 fs::path Site::itemOf(std::string_view name) const {
-  if (name.empty() || name == "." || name == "..") return {};
-  if (name.find('/') != std::string_view::npos || name.find('\0') != std::string_view::npos)
-    return {};
-  return siteFolder / fs::path(std::string(name));
+  return folderItem(siteFolder, name);
 }
 
 double Site::StratLevelOf(std::string_view name) const {

@@ -3,6 +3,7 @@
 #include "app/AppPorts.h"
 #include "app/ModalRun.h"
 #include "canvas/EditNumberField.h"
+#include "dialogs/OrientationField.h"
 #include "formats/BeddingCompanion.h"
 
 #include <QApplication>
@@ -21,7 +22,6 @@ namespace {
 
 constexpr int kWidth = 440;
 constexpr int kHeight = 301;
-constexpr int kFieldWidth = 80;
 constexpr int kButtonWidth = 69;
 
 QFont systemFont12() {
@@ -55,13 +55,6 @@ QPushButton* button(const QString& caption, QWidget* parent) {
   return b;
 }
 
-EditNumberField* field(QWidget* parent) {
-  auto* f = new EditNumberField(parent);
-  f->setFont(systemFont12());
-  f->setFixedWidth(kFieldWidth);
-  return f;
-}
-
 }  // namespace
 
 BeddingWindow::BeddingWindow(QWidget* parent) : QDialog(parent) {
@@ -73,10 +66,8 @@ BeddingWindow::BeddingWindow(QWidget* parent) : QDialog(parent) {
   setFont(systemFont12());
   setMinimumSize(64, 64);
 
-  strike_ = field(this);
-  strike_->setObjectName("StrikeBox");
-  dip_ = field(this);
-  dip_->setObjectName("DipBox");
+  strike_ = newOrientationField(this, "StrikeBox", systemFont12());
+  dip_ = newOrientationField(this, "DipBox", systemFont12());
   name_ = label("samplename", this);
   name_->setObjectName("sitetext");
   ok_ = button("OK", this);

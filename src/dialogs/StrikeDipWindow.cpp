@@ -8,6 +8,7 @@
 #include "core/OrientationRevision.h"
 #include "core/Site.h"
 #include "dialogs/OrientationEditorHost.h"
+#include "dialogs/OrientationField.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -38,7 +39,6 @@ constexpr int kHeight = 464;
 constexpr int kPreviewWidth = 329;
 constexpr int kPreviewHeight = 301;
 constexpr int kPlotPopupWidth = 258;
-constexpr int kFieldWidth = 80;
 // Steps the list shows before it needs scrolling.
 constexpr int kListRows = 5;
 
@@ -131,11 +131,8 @@ void StrikeDipWindow::buildControls() {
   switch_->setChecked(true);
 
   auto makeField = [this](int index) {
-    auto* f = new EditNumberField(this);
-    f->setFont(systemFont12());
-    f->setMinimumWidth(kFieldWidth);
-    f->setMaximumWidth(kFieldWidth);
-    f->setObjectName(QString("enterfield%1").arg(index));
+    EditNumberField* f =
+        newOrientationField(this, QString("enterfield%1").arg(index), systemFont12());
     f->setValidator(new EntryValidator(EntryField(index), jraSpecimen_, f));
     fields_[index - 1] = f;
     connect(f, &QLineEdit::textChanged, this, [this, index] { enterfield_TextChange(index); });

@@ -15,17 +15,17 @@
 #include "core/TextLines.h"
 #include "formats/FiniteFields.h"
 #include "formats/LabFileText.h"
-#include "formats/SpecimenSave.h"
+#include "formats/PatchedSpecimenFile.h"
 
 #include <exception>
 #include <optional>
-#include <system_error>
 
 namespace fs = std::filesystem;
 
 namespace {
 
 using FixedColumns::mid;
+using PatchedSpecimenFile::Patch;
 
 std::string trimRightWhite(std::string_view text) {
   size_t end = text.size();
@@ -53,13 +53,57 @@ std::string stepField(double value) {
   return Utilities::makeSpaces(LabFileText::fitDecimals(value, 6), 6, true);
 }
 
-bool existingFile(const fs::path& file) {
-  std::error_code ec;
-  return !file.empty() && fs::exists(file, ec) && !fs::is_directory(file, ec);
-}
+// Patches the specimen's header and step lines in the file's lines.
+Patch patchLines(const Sample& sample, std::vector<std::string>& lines, std::string& problem) {
+  const std::string wanted = Utilities::compactSpaces(sample.fullname);
+  size_t i = 0;
+  while (i < lines.size() && lines[i].empty()) ++i;
+  ++i;  // the site line is never the specimen's
+  while (i < lines.size() && !carriesKey(lines[i], wanted)) ++i;
+  if (i >= lines.size()) return Patch::NotInFile;
 
-std::string refusal(const fs::path& file, const std::string& problem) {
-  return "Could not save \"" + file.string() + "\": " + problem + ". Nothing was written.";
+  std::string& header = lines[i];
+  double strikeField = static_cast<double>(sample.plateStr) - 90;
+  if (strikeField < 0) strikeField += 360;
+  double dipDirection = 90 + sample.bedStr;
+  if (dipDirection > 360) dipDirection -= 360;
+  LabFileText::patchColumns(header, 29, 5, headerField(strikeField));
+  LabFileText::patchColumns(header, 23, 5, headerField(90 - static_cast<double>(sample.plateDip)));
+  LabFileText::patchColumns(header, 35, 5, headerField(sample.bedDip));
+  LabFileText::patchColumns(header, 41, 5, headerField(dipDirection));
+
+  // Each step line takes the first step not yet written that carries its identifier, so that
+  // steps cut or pasted in memory never put one step's directions beside another's identifier
+  // and moment; repeated identifiers (two NRM) pair up in order. Lines without a step stay as
+  // they are. The run is the one the reader reads: empty lines inside it do not end it.
+  const long long last = sample.heldUpTo(sample.numSteps - 1);
+  std::vector<bool> used(static_cast<size_t>(last + 1), false);
+  for (++i; i < lines.size() && (lines[i].empty() || carriesKey(lines[i], wanted)); ++i) {
+    std::string& line = lines[i];
+    if (line.empty()) continue;
+    const std::string id = LabFileText::trim(mid(line, 15, 6));
+    const demagStep* step = nullptr;
+    for (long long n = 1; n <= last && !step; ++n) {
+      if (used[static_cast<size_t>(n)] || !sample.measure[static_cast<size_t>(n)]) continue;
+      if (!Utilities::sameText(LabFileText::trim(sample.measure[static_cast<size_t>(n)]->id), id))
+        continue;
+      used[static_cast<size_t>(n)] = true;
+      step = sample.measure[static_cast<size_t>(n)].get();
+    }
+    if (!step) continue;
+    problem =
+        FiniteFields::ofStep(FiniteFields::problem({{"geographic declination", step->geoDec},
+                                                    {"geographic inclination", step->geoInc},
+                                                    {"tilt-corrected declination", step->strDec},
+                                                    {"tilt-corrected inclination", step->strInc}}),
+                             *step);
+    if (!problem.empty()) return Patch::Refused;
+    LabFileText::patchColumns(line, 21, 6, stepField(step->geoDec));
+    LabFileText::patchColumns(line, 27, 6, stepField(step->geoInc));
+    LabFileText::patchColumns(line, 33, 6, stepField(step->strDec));
+    LabFileText::patchColumns(line, 39, 6, stepField(step->strInc));
+  }
+  return Patch::Done;
 }
 
 }  // namespace
@@ -136,90 +180,7 @@ bool loadAPP(Sample& sample, const fs::path& file, const std::string& name, cons
 }
 
 bool SaveAPP(const Sample& sample, const fs::path& file, const IoPorts& ports, std::string& error) {
-  error.clear();
-  if (file.empty()) return false;
-  if (error = unsavablePath(file); !error.empty()) return false;
-  if (!existingFile(file)) return false;
-  if (std::string problem =
-          FiniteFields::problem({{"core-plate strike", static_cast<double>(sample.plateStr)},
-                                 {"core-plate dip", static_cast<double>(sample.plateDip)},
-                                 {"bedding strike", sample.bedStr},
-                                 {"bedding dip", sample.bedDip}});
-      !problem.empty()) {
-    error = refusal(file, problem);
-    return false;
-  }
-
-  std::vector<std::string> lines;
-  try {
-    lines = LabFileText::readRawLines(file);
-  } catch (const std::exception& e) {
-    error = e.what();
-    return false;
-  }
-
-  const std::string wanted = Utilities::compactSpaces(sample.fullname);
-  size_t i = 0;
-  while (i < lines.size() && lines[i].empty()) ++i;
-  ++i;  // the site line is never the specimen's
-  while (i < lines.size() && !carriesKey(lines[i], wanted)) ++i;
-  if (i >= lines.size()) {
-    ports.prompter.message("Could not save sample " + sample.fullname + ": it is not in " +
-                           file.filename().string() + ".");
-    return false;
-  }
-
-  std::string& header = lines[i];
-  double strikeField = static_cast<double>(sample.plateStr) - 90;
-  if (strikeField < 0) strikeField += 360;
-  double dipDirection = 90 + sample.bedStr;
-  if (dipDirection > 360) dipDirection -= 360;
-  LabFileText::patchColumns(header, 29, 5, headerField(strikeField));
-  LabFileText::patchColumns(header, 23, 5, headerField(90 - static_cast<double>(sample.plateDip)));
-  LabFileText::patchColumns(header, 35, 5, headerField(sample.bedDip));
-  LabFileText::patchColumns(header, 41, 5, headerField(dipDirection));
-
-  // Each step line takes the first step not yet written that carries its identifier, so that
-  // steps cut or pasted in memory never put one step's directions beside another's identifier
-  // and moment; repeated identifiers (two NRM) pair up in order. Lines without a step stay as
-  // they are. The run is the one the reader reads: empty lines inside it do not end it.
-  const long long last = sample.heldUpTo(sample.numSteps - 1);
-  std::vector<bool> used(static_cast<size_t>(last + 1), false);
-  for (++i; i < lines.size() && (lines[i].empty() || carriesKey(lines[i], wanted)); ++i) {
-    std::string& line = lines[i];
-    if (line.empty()) continue;
-    const std::string id = LabFileText::trim(mid(line, 15, 6));
-    const demagStep* step = nullptr;
-    for (long long n = 1; n <= last && !step; ++n) {
-      if (used[static_cast<size_t>(n)] || !sample.measure[static_cast<size_t>(n)]) continue;
-      if (!Utilities::sameText(LabFileText::trim(sample.measure[static_cast<size_t>(n)]->id), id))
-        continue;
-      used[static_cast<size_t>(n)] = true;
-      step = sample.measure[static_cast<size_t>(n)].get();
-    }
-    if (!step) continue;
-    if (std::string problem = FiniteFields::ofStep(
-            FiniteFields::problem({{"geographic declination", step->geoDec},
-                                   {"geographic inclination", step->geoInc},
-                                   {"tilt-corrected declination", step->strDec},
-                                   {"tilt-corrected inclination", step->strInc}}),
-            *step);
-        !problem.empty()) {
-      error = refusal(file, problem);
-      return false;
-    }
-    LabFileText::patchColumns(line, 21, 6, stepField(step->geoDec));
-    LabFileText::patchColumns(line, 27, 6, stepField(step->geoInc));
-    LabFileText::patchColumns(line, 33, 6, stepField(step->strDec));
-    LabFileText::patchColumns(line, 39, 6, stepField(step->strInc));
-  }
-
-  return saveSpecimenFile(
-      file,
-      [&lines](const fs::path& workingCopy, std::string& reason) {
-        return writeTextLines(workingCopy, lines, reason);
-      },
-      ports.fileOps, error);
+  return PatchedSpecimenFile::save(sample, file, ports, error, patchLines);
 }
 
 }  // namespace AppFile

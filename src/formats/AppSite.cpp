@@ -5,12 +5,8 @@
 #include "core/TextCompare.h"
 #include "core/TextInputStream.h"
 #include "core/TextLines.h"
+#include "formats/LabSiteFile.h"
 #include "formats/SiteNames.h"
-#include "formats/SiteReadProblem.h"
-#include "formats/SiteSpecimens.h"
-
-#include <exception>
-#include <system_error>
 
 namespace fs = std::filesystem;
 
@@ -71,31 +67,11 @@ std::string siteNameOf(const fs::path& file) {
 
 bool LoadAppSiteFromFile(Site& site, const fs::path& file, const IoPorts& ports,
                          std::string* error) {
-  if (error) error->clear();
-  site = Site{};
-  site.siteType = Site::kAPP;
-  site.numSamples = 0;
-  if (std::string refused = SiteReadProblem::refusal(kKind, file); !refused.empty()) {
-    if (error) *error = refused;
-    return false;
-  }
-
-  try {
-    TextInputStream in = TextInputStream::openFile(file);
-    site.siteFolder = file.parent_path();
-    readLocality(site, Utilities::InputTextDataLine(&in));
-    site.MeanStr = Site::kMissing;
-    site.MeanDip = Site::kMissing;
-    readSpecimens(site, in);
-  } catch (const std::exception& e) {
-    if (error) *error = SiteReadProblem::message(kKind, file, SiteReadProblem::reasonOf(e));
-    return false;
-  }
-
-  site.siteFile = file;
-  SiteSpecimens::meanstrikedip(site, site.numSamples, ports);
-  site.LocalityName = siteNameOf(file);
-  return true;
+  return LabSiteFile::read(site, Site::kAPP, kKind, file, siteNameOf(file), ports, error,
+                           [](Site& s, TextInputStream& in) {
+                             readLocality(s, Utilities::InputTextDataLine(&in));
+                             readSpecimens(s, in);
+                           });
 }
 
 }  // namespace AppSite

@@ -4,12 +4,8 @@
 #include "core/NumberText.h"
 #include "core/TextInputStream.h"
 #include "formats/LabFileText.h"
+#include "formats/LabSiteFile.h"
 #include "formats/SiteNames.h"
-#include "formats/SiteReadProblem.h"
-#include "formats/SiteSpecimens.h"
-
-#include <exception>
-#include <system_error>
 
 namespace fs = std::filesystem;
 
@@ -54,29 +50,10 @@ std::string siteNameOf(const fs::path& file) {
 
 bool LoadGILsiteFromFile(Site& site, const fs::path& file, const IoPorts& ports,
                          std::string* error) {
-  if (error) error->clear();
-  site = Site{};
-  site.siteType = Site::kGIL;
-  site.numSamples = 0;
-  if (std::string refused = SiteReadProblem::refusal(kKind, file); !refused.empty()) {
-    if (error) *error = refused;
+  if (!LabSiteFile::read(site, Site::kGIL, kKind, file, siteNameOf(file), ports, error,
+                         readSpecimens))
     return false;
-  }
-
-  try {
-    TextInputStream in = TextInputStream::openFile(file);
-    site.siteFolder = file.parent_path();
-    site.MeanStr = Site::kMissing;
-    site.MeanDip = Site::kMissing;
-    readSpecimens(site, in);
-  } catch (const std::exception& e) {
-    if (error) *error = SiteReadProblem::message(kKind, file, SiteReadProblem::reasonOf(e));
-    return false;
-  }
-
-  site.siteFile = file;
-  SiteSpecimens::meanstrikedip(site, site.numSamples, ports);
-  site.LocalityName = siteNameOf(file);
+  // A GIL site opens unchanged, whatever its mean bedding.
   site.isChanged = false;
   return true;
 }

@@ -17,9 +17,8 @@
 #include "core/TextLines.h"
 #include "formats/BeddingCompanion.h"
 #include "formats/FieldNumberText.h"
-#include "formats/FiniteFields.h"
 #include "formats/LabFileText.h"
-#include "formats/SpecimenSave.h"
+#include "formats/PatchedSpecimenFile.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,6 +30,7 @@ namespace fs = std::filesystem;
 namespace {
 
 using FixedColumns::mid;
+using PatchedSpecimenFile::Patch;
 
 // 180 divided by the system's pi (3.141592635), as the directions of this format were made.
 constexpr double kRadToDeg = 57.2957798521195;
@@ -159,8 +159,34 @@ bool orientationColumns(const WindowValue& azimuth, const WindowValue (&overlapp
   return false;
 }
 
-std::string refusal(const fs::path& file, const std::string& problem) {
-  return "Could not save \"" + file.string() + "\": " + problem + ". Nothing was written.";
+// Patches the orientation columns of the specimen's first line in the file's lines.
+Patch patchLines(const Sample& sample, std::vector<std::string>& lines, std::string& problem) {
+  auto first = std::find_if(lines.begin(), lines.end(), [&sample](const std::string& l) {
+    return isSpecimenLine(l, sample.fullname);
+  });
+  if (first == lines.end()) return Patch::NotInFile;
+
+  double azimuth = FieldNumberText::widened(sample.plateStr) + 90;
+  if (azimuth > 360) azimuth -= 360;
+  double dipDirection = sample.bedStr + 90;
+  if (dipDirection > 360) dipDirection -= 360;
+  const WindowValue core{"core azimuth", azimuth, NumberText::str(azimuth)};
+  const WindowValue overlapping[3] = {
+      {"core dip", static_cast<double>(sample.plateDip), NumberText::str(sample.plateDip)},
+      {"bedding dip direction", dipDirection, NumberText::str(dipDirection)},
+      {"bedding dip", sample.bedDip, NumberText::str(sample.bedDip)}};
+  std::string columns;
+  std::string misfit;
+  if (!orientationColumns(core, overlapping, columns, misfit)) {
+    double value = core.value;
+    for (const WindowValue& v : overlapping)
+      if (misfit == v.name) value = v.value;
+    problem =
+        "the " + misfit + " " + NumberText::str(value) + " does not fit its columns of the file";
+    return Patch::Refused;
+  }
+  LabFileText::patchColumns(*first, 41, 17, columns);
+  return Patch::Done;
 }
 
 }  // namespace
@@ -237,64 +263,7 @@ bool loadMultiJRA(Sample& sample, const fs::path& file, const std::string& name,
 }
 
 bool SaveJRA(const Sample& sample, const fs::path& file, const IoPorts& ports, std::string& error) {
-  error.clear();
-  if (file.empty()) return false;
-  if (error = unsavablePath(file); !error.empty()) return false;
-  if (!existingFile(file)) return false;
-  if (std::string problem =
-          FiniteFields::problem({{"core-plate strike", static_cast<double>(sample.plateStr)},
-                                 {"core-plate dip", static_cast<double>(sample.plateDip)},
-                                 {"bedding strike", sample.bedStr},
-                                 {"bedding dip", sample.bedDip}});
-      !problem.empty()) {
-    error = refusal(file, problem);
-    return false;
-  }
-
-  std::vector<std::string> lines;
-  try {
-    lines = LabFileText::readRawLines(file);
-  } catch (const std::exception& e) {
-    error = e.what();
-    return false;
-  }
-
-  auto first = std::find_if(lines.begin(), lines.end(), [&sample](const std::string& l) {
-    return isSpecimenLine(l, sample.fullname);
-  });
-  if (first == lines.end()) {
-    ports.prompter.message("Could not save sample " + sample.fullname + ": it is not in " +
-                           file.filename().string() + ".");
-    return false;
-  }
-
-  double azimuth = FieldNumberText::widened(sample.plateStr) + 90;
-  if (azimuth > 360) azimuth -= 360;
-  double dipDirection = sample.bedStr + 90;
-  if (dipDirection > 360) dipDirection -= 360;
-  const WindowValue core{"core azimuth", azimuth, NumberText::str(azimuth)};
-  const WindowValue overlapping[3] = {
-      {"core dip", static_cast<double>(sample.plateDip), NumberText::str(sample.plateDip)},
-      {"bedding dip direction", dipDirection, NumberText::str(dipDirection)},
-      {"bedding dip", sample.bedDip, NumberText::str(sample.bedDip)}};
-  std::string columns;
-  std::string misfit;
-  if (!orientationColumns(core, overlapping, columns, misfit)) {
-    double value = core.value;
-    for (const WindowValue& v : overlapping)
-      if (misfit == v.name) value = v.value;
-    error = refusal(file, "the " + misfit + " " + NumberText::str(value) +
-                              " does not fit its columns of the file");
-    return false;
-  }
-  LabFileText::patchColumns(*first, 41, 17, columns);
-
-  return saveSpecimenFile(
-      file,
-      [&lines](const fs::path& workingCopy, std::string& reason) {
-        return writeTextLines(workingCopy, lines, reason);
-      },
-      ports.fileOps, error);
+  return PatchedSpecimenFile::save(sample, file, ports, error, patchLines);
 }
 
 }  // namespace JraFile

@@ -4,6 +4,7 @@
 
 #include "core/DeclinationShift.h"
 #include "core/FixedColumns.h"
+#include "core/FolderItem.h"
 #include "core/Globals.h"
 #include "core/LSQStep.h"
 #include "core/NumberText.h"
@@ -13,7 +14,6 @@
 #include "core/TextLines.h"
 #include "core/demagStep.h"
 #include "formats/FiniteFields.h"
-#include "formats/FolderItem.h"
 
 #include <exception>
 #include <memory>

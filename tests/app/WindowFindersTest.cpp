@@ -54,7 +54,7 @@ TEST_F(WindowFinders, TheFrontmostOfTwoNamesakesWins) {
   EXPECT_EQ(Utilities::findSamplesWindow("A1"), b);
   // Activated, or hidden and shown again, a window comes to the front.
   a->activateWindow();
-  EXPECT_TRUE(QTest::qWaitForWindowActive(a, 1000));
+  EXPECT_TRUE(QTest::qWaitFor([a] { return Utilities::findSamplesWindow("A1") == a; }));
   EXPECT_EQ(Utilities::findSamplesWindow("A1"), a);
   b->hide();
   b->show();

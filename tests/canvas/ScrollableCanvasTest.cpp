@@ -5,6 +5,7 @@
 #include "canvas/ScrollableCanvas.h"
 
 #include <gtest/gtest.h>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -197,10 +198,18 @@ TEST_F(CanvasWithBars, UnzoomedCanvasFollowsItsSizeAtTheNextPaint) {
   EXPECT_EQ(canvas.virtualArea(), (VirtualArea{0, 0, 300, 200}));
 }
 
-TEST(TickClock, PlainClockCountsFromTheSystemsStart) {
-  // Not from its first use: a first release must not pair with an earlier one at tick 0.
+TEST(TickClock, PlainClockCountsSixtiethsFromTheMonotonicClocksOrigin) {
+  // Not from its first use: a first release must not pair with an earlier one at tick 0. The
+  // reading lies between the monotonic clock's own readings taken just before and after it, in
+  // sixtieths of a second, however long the machine has been up.
+  QElapsedTimer monotonic;
+  monotonic.start();
+  const long long before = monotonic.msecsSinceReference();
   const long long first = theTickClock().Ticks();
-  EXPECT_GT(first, 60);
+  monotonic.start();
+  const long long after = monotonic.msecsSinceReference();
+  EXPECT_GE(first, before * 60 / 1000);
+  EXPECT_LE(first, after * 60 / 1000);
   EXPECT_GE(theTickClock().Ticks(), first);
 }
 

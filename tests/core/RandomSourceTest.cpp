@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 namespace {
@@ -38,8 +39,24 @@ TEST(SeededRandom, StrictlyBetweenZeroAndOneAndUniform) {
   EXPECT_NEAR(below / double(n), 0.1, 0.005);
 }
 
-TEST(SeededRandom, SystemSeedsDiffer) {
-  EXPECT_NE(SeededRandom::systemSeed(), SeededRandom::systemSeed());
+// The seed is built from scripted draws of the entropy source, so no case rests on chance.
+TEST(SeededRandom, SeedTakesBothEntropyDrawsWhole) {
+  const struct {
+    std::vector<std::uint32_t> draws;
+    std::uint64_t seed;
+    const char* rule;
+  } cases[] = {
+      {{0x12345678u, 0x9ABCDEF0u}, 0x123456789ABCDEF0u, "the first draw is the high half"},
+      {{0u, 1u}, 1u, "the second draw alone changes the seed"},
+      {{1u, 0u}, 0x100000000u, "the first draw alone changes the seed"},
+      {{0xFFFFFFFFu, 0xFFFFFFFFu}, 0xFFFFFFFFFFFFFFFFu, "every bit of both draws is kept"},
+  };
+  for (const auto& c : cases) {
+    std::size_t next = 0;
+    const std::uint64_t seed = SeededRandom::seedFrom([&] { return c.draws.at(next++); });
+    EXPECT_EQ(seed, c.seed) << c.rule;
+    EXPECT_EQ(next, 2u) << c.rule;
+  }
 }
 
 }  // namespace

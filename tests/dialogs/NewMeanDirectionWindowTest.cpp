@@ -171,6 +171,38 @@ TEST_F(NewMeanDirectionWindowTest, NegativeDeclinationAndLongitudeWrapOnLeaving)
   EXPECT_EQ(w().AddedMean.VGPLatitude, -45) << "a latitude never wraps";
 }
 
+// Leaving a declination (or a pole longitude) adds 360 to every value below 0, however
+// little below; 0 and above stay as typed.
+TEST_F(NewMeanDirectionWindowTest, EveryValueBelowZeroWrapsOnLeaving) {
+  const struct {
+    bool pole;
+    const char* typed;
+    const char* left;
+    double stored;
+    const char* rule;
+  } cases[] = {
+      {false, "-0.5", "359.5", 359.5, "a declination between -1 and 0 wraps"},
+      {false, "-.25", "359.75", 359.75, "also written without its leading 0"},
+      {false, "-1", "359", 359, "a declination of -1 wraps"},
+      {false, "-360", "0", 0, "-360 becomes 0"},
+      {false, "0", "0", 0, "0 stays"},
+      {false, "0.5", "0.5", 0.5, "a positive declination stays"},
+      {true, "-0.5", "359.5", 359.5, "a pole longitude between -1 and 0 wraps"},
+  };
+  for (const auto& c : cases) {
+    w().DirectionTypePopup()->setCurrentIndex(c.pole ? 1 : 0);
+    EditNumberField* field = c.pole ? w().IncLongEF() : w().DecLatEF();
+    field->setText(c.typed);
+    if (c.pole)
+      w().IncLongEF_LostFocus();
+    else
+      w().DecLatEF_LostFocus();
+    EXPECT_EQ(field->text(), QString(c.left)) << c.rule;
+    EXPECT_EQ(c.pole ? w().AddedMean.VGPLongitude : w().AddedMean.GeoDeclination, c.stored)
+        << c.rule;
+  }
+}
+
 TEST_F(NewMeanDirectionWindowTest, ARefusedTiltValueKeepsTheLastAcceptedOne) {
   type(w().TiltDecEF(), "361");
   EXPECT_EQ(w().AddedMean.StrDeclination, 36);

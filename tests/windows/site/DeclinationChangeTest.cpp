@@ -383,7 +383,7 @@ TEST_F(DeclinationChange, AnotherKindOfSiteRefusesADeclinationTypedInTheMode) {
   const fs::path sam = writeSite("A.SAM", {"APP", "Locality", coordinates(12.3)});
   SiteWindow* w = open(sam);
   w->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(w, 1000));
+  ASSERT_TRUE(QTest::qWaitFor([w] { return w->isActiveWindow(); }));
   w->_EditSample_Action();
   ASSERT_FALSE(w->SiteMagDec()->isReadOnly());
   w->SiteMagDec()->setFocus();
@@ -419,7 +419,7 @@ TEST_F(DeclinationChange, OnACitSiteATypedDeclinationIsConfirmedFirst) {
     const fs::path where = sam.parent_path();
     SiteWindow* w = open(sam);
     w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w, 1000));
+    ASSERT_TRUE(QTest::qWaitFor([w] { return w->isActiveWindow(); }));
     w->_EditSample_Action();
     ASSERT_FALSE(w->SiteMagDec()->isReadOnly()) << c.rule;
     w->SiteMagDec()->setFocus();

@@ -23,7 +23,7 @@ class LocalityFields : public SiteWindowTest {
   SiteWindow* openSite(bool withRows = true, const std::string& tag = "CIT") {
     SiteWindow* w = open(writeSite("F.SAM", siteLines(withRows, tag)));
     w->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(w, 1000));
+    EXPECT_TRUE(QTest::qWaitFor([w] { return w->isActiveWindow(); }));
     return w;
   }
   static QLineEdit* levelEditor(SiteWindow* w) {

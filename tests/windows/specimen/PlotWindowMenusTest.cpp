@@ -140,6 +140,34 @@ TEST_F(PlotWindowMenusTest, NextSampleAsksThroughTheListWindow) {
   EXPECT_EQ(e->numPoints(), 6);
 }
 
+// A plot window whose list window is gone has no specimen list to move along or act on: every
+// item that goes through the list window is disabled, in either plot window, while the items
+// the plot answers itself stay enabled.
+TEST_F(PlotWindowMenusTest, WithoutItsListWindowTheListsItemsAreDisabled) {
+  delete list.data();
+  ASSERT_TRUE(e && z) << "the plot windows outlive their list window";
+  const struct {
+    QAction* item;
+    bool enabled;
+    const char* rule;
+  } cases[] = {
+      {MenuItems::SampleNextSample(), false, "Next Sample moves along the list"},
+      {MenuItems::SamplePreviousSample(), false, "Previous Sample moves along the list"},
+      {MenuItems::SampleShowAll(), false, "Show All sets the list's step states"},
+      {MenuItems::SampleHideUnselected(), false, "Hide Unselected sets the list's step states"},
+      {MenuItems::WindowList(), false, "the list window itself"},
+      {MenuItems::SampleLSQFit(), false, "a new fit of the list's specimen"},
+      {MenuItems::EditCopy(), true, "Copy is the plot's own"},
+      {MenuItems::FileClose(), true, "Close is the plot's own"},
+  };
+  for (VellWindow* w : {static_cast<VellWindow*>(z.data()), static_cast<VellWindow*>(e.data())}) {
+    enableWith(w);
+    for (const auto& c : cases)
+      EXPECT_EQ(c.item->isEnabled(), c.enabled)
+          << c.rule << " (" << w->metaObject()->className() << ")";
+  }
+}
+
 // Commands passed on: the list window's states and windows, the site window.
 TEST_F(PlotWindowMenusTest, CommandsReachTheListAndTheSite) {
   list->changeState(2, 2);

@@ -1,4 +1,4 @@
-#include "formats/FolderItem.h"
+#include "core/FolderItem.h"
 
 std::filesystem::path folderItem(const std::filesystem::path& folder, std::string_view name) {
   if (name.empty() || name == "." || name == "..") return {};
