@@ -12,9 +12,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path dataDir() {
-  return fs::path(__FILE__).parent_path().parent_path().parent_path() / "data";
-}
+// The desktop files live in the source tree; the build names the folder, since a compiler cache
+// may write __FILE__ relative to the build.
+fs::path dataDir() { return fs::path(VELLACOR_DATA_DIR); }
 
 TEST(FileTypes, TheGenericTypes) {
   FileTypes::initialize();
