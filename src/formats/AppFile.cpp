@@ -10,6 +10,7 @@
 #include "core/NumberText.h"
 #include "core/Prompter.h"
 #include "core/Sample.h"
+#include "core/ScreenText.h"
 #include "core/TextCompare.h"
 #include "core/TextInputStream.h"
 #include "core/TextLines.h"
@@ -127,7 +128,7 @@ bool loadAPP(Sample& sample, const fs::path& file, const std::string& name, cons
   }
 
   if (n == 0) {
-    ports.prompter.message("No data for sample " + name);
+    ports.prompter.message("No data for sample " + ScreenText::fromFileText(name));
     return false;
   }
   sample.numSteps = n + 1;
@@ -164,8 +165,8 @@ bool SaveAPP(const Sample& sample, const fs::path& file, const IoPorts& ports, s
   ++i;  // the site line is never the specimen's
   while (i < lines.size() && !carriesKey(lines[i], wanted)) ++i;
   if (i >= lines.size()) {
-    ports.prompter.message("Could not save sample " + sample.fullname + ": it is not in " +
-                           file.filename().string() + ".");
+    ports.prompter.message("Could not save sample " + ScreenText::fromFileText(sample.fullname) +
+                           ": it is not in " + file.filename().string() + ".");
     return false;
   }
 

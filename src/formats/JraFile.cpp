@@ -12,6 +12,7 @@
 #include "core/NumberText.h"
 #include "core/Prompter.h"
 #include "core/Sample.h"
+#include "core/ScreenText.h"
 #include "core/TextCompare.h"
 #include "core/TextInputStream.h"
 #include "core/TextLines.h"
@@ -228,7 +229,7 @@ bool loadMultiJRA(Sample& sample, const fs::path& file, const std::string& name,
   sample.numSteps = n;
   sample.volume = 11;
   if (n == 0) {
-    ports.prompter.message("No data for sample " + name);
+    ports.prompter.message("No data for sample " + ScreenText::fromFileText(name));
     return false;
   }
   sample.measure.push_back(sample.addOrigin());
@@ -263,8 +264,8 @@ bool SaveJRA(const Sample& sample, const fs::path& file, const IoPorts& ports, s
     return isSpecimenLine(l, sample.fullname);
   });
   if (first == lines.end()) {
-    ports.prompter.message("Could not save sample " + sample.fullname + ": it is not in " +
-                           file.filename().string() + ".");
+    ports.prompter.message("Could not save sample " + ScreenText::fromFileText(sample.fullname) +
+                           ": it is not in " + file.filename().string() + ".");
     return false;
   }
 
