@@ -41,8 +41,9 @@ inline void closeAllWindows() {
 class RecordingPrompter : public Prompter {
  public:
   std::vector<std::string> messages;
+  int beeps = 0;
   void message(const std::string& text) override { messages.push_back(text); }
-  void beep() override {}
+  void beep() override { ++beeps; }
   Answer ask(const std::string&, const std::string&, const std::string&,
              const std::string&) override {
     return Answer::Cancel;
