@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QPointer>
 
 #include <gtest/gtest.h>
@@ -36,6 +37,17 @@ inline void closeAllWindows() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   // Windows that refused to close, or that closing only hides, go as well.
   for (const QPointer<QWidget>& w : windows) delete w.data();
+}
+
+// Types the text one key at a time, each key carrying its character, as a keyboard layout that
+// has the character sends it (QTest's key clicks take ASCII only).
+inline void typeText(QWidget* field, const QString& text) {
+  for (QChar c : text) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(field, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(field, &release);
+  }
 }
 
 class RecordingPrompter : public Prompter {

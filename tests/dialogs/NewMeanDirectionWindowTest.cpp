@@ -274,7 +274,7 @@ TEST_F(NewMeanDirectionWindowTest, ACommentWithADegreeSignReadsBackFromTheMeansF
     dialog.show();
     dialog.DecLatEF()->setText("20");
     dialog.IncLongEF()->setText("40");
-    QTest::keyClicks(dialog.CommentEF(), QString::fromUtf8("45\u00B0N"));
+    shelltest::typeText(dialog.CommentEF(), QString::fromUtf8("45\u00B0N"));
     QTest::mouseClick(dialog.OKButton(), Qt::LeftButton);
     return dialog.result();
   });
@@ -297,7 +297,7 @@ TEST_F(NewMeanDirectionWindowTest, ACommentWithADegreeSignReadsBackFromTheMeansF
 
 // The ID has three columns in the mean's text form; a letter with an accent fills one of them.
 TEST_F(NewMeanDirectionWindowTest, AnAccentedLetterIsOneOfTheIdsThreeColumns) {
-  QTest::keyClicks(w().IDEditField(), QString::fromUtf8("A\u00E912"));
+  shelltest::typeText(w().IDEditField(), QString::fromUtf8("A\u00E912"));
   EXPECT_EQ(w().IDEditField()->text(), QString::fromUtf8("A\u00E91"));
   EXPECT_EQ(w().AddedMean.userAbbrev,
             "A\xE9"

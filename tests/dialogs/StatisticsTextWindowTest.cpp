@@ -306,8 +306,8 @@ TEST_F(StatisticsTextWindowTest, SaveMeanShowsAndSavesLatin1Text) {
   EXPECT_TRUE(dialog.MeanText()->text().contains(QString::fromUtf8("read as 12\u00B0")))
       << dialog.MeanText()->text().toStdString();
   dialog.show();
-  QTest::keyClicks(dialog.CommentEditField(), QString::fromUtf8("45\u00B0N"));
-  QTest::keyClicks(dialog.IDEditField(), QString::fromUtf8("A\u00E912"));
+  shelltest::typeText(dialog.CommentEditField(), QString::fromUtf8("45\u00B0N"));
+  shelltest::typeText(dialog.IDEditField(), QString::fromUtf8("A\u00E912"));
   dialog.OKButton_Action();
   ASSERT_EQ(means->numMeans(), 1);
   meanDirection added;

@@ -40,14 +40,6 @@ void startWith(QWidget* field, const QString& text) {
   edit->moveCursor(QTextCursor::End);
 }
 
-// A key that types the text, as a keyboard layout with the character sends it.
-void typeKey(QWidget* field, const QString& text) {
-  QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
-  QApplication::sendEvent(field, &press);
-  QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, text);
-  QApplication::sendEvent(field, &release);
-}
-
 // What an input method hands the field when the user has composed the text.
 void commitText(QWidget* field, const QString& text) {
   QInputMethodEvent event;
@@ -56,7 +48,7 @@ void commitText(QWidget* field, const QString& text) {
 }
 
 class Latin1Fields : public ShellTest {
- protected:
+ public:
   // Keeps what a field lives in until the test ends.
   template <typename W>
   W* keep(W* window) {
@@ -64,6 +56,8 @@ class Latin1Fields : public ShellTest {
     window->show();
     return window;
   }
+
+ protected:
   std::vector<std::unique_ptr<QWidget>> kept;
 };
 
@@ -103,12 +97,12 @@ TEST_F(Latin1Fields, FieldsForFileTextRefuseWhatLatin1CannotHold) {
     QWidget* field = c.field(*this);
     startWith(field, "a");
     const int before = prompter.beeps;
-    typeKey(field, QString::fromUtf8("\u20AC"));  // the euro sign
-    typeKey(field, QString::fromUtf8("\u03A9"));  // omega
+    typeText(field, QString::fromUtf8("\u20AC"));  // the euro sign
+    typeText(field, QString::fromUtf8("\u03A9"));  // omega
     commitText(field, QString::fromUtf8("\u03A9"));
     EXPECT_EQ(textOf(field), "a") << c.rule << ": refused, the field as it was";
     EXPECT_EQ(prompter.beeps - before, 3) << c.rule << ": each refusal beeps";
-    QTest::keyClicks(field, QString::fromUtf8("\u00E9"));
+    typeText(field, QString::fromUtf8("\u00E9"));
     commitText(field, QString::fromUtf8("\u00B0"));
     EXPECT_EQ(textOf(field), QString::fromUtf8("a\u00E9\u00B0")) << c.rule << ": taken";
     EXPECT_EQ(prompter.beeps - before, 3) << c.rule << ": Latin-1 is taken without a beep";
@@ -119,7 +113,7 @@ TEST_F(Latin1Fields, AFieldThatTakesNoTypingDoesNotBeep) {
   auto* field = keep(new QLineEdit("a"));
   Latin1Text::refuseOthersIn(field);
   field->setReadOnly(true);
-  typeKey(field, QString::fromUtf8("\u03A9"));
+  typeText(field, QString::fromUtf8("\u03A9"));
   EXPECT_EQ(field->text(), "a");
   EXPECT_EQ(prompter.beeps, 0);
 }

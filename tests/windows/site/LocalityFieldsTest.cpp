@@ -3,8 +3,6 @@
 
 #include "windows/site/SiteWindowTestSupport.h"
 
-#include <QApplication>
-#include <QKeyEvent>
 #include <QTest>
 
 using namespace sitetest;
@@ -64,24 +62,20 @@ TEST_F(LocalityFields, TypedLocalityMarksTheSite) {
 TEST_F(LocalityFields, TypedTextTakesOnlyWhatLatin1Holds) {
   SiteWindow* w = openSite();
   w->_EditSample_Action();
-  const auto type = [](QWidget* field, const QString& text) {
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
-    QApplication::sendEvent(field, &press);
-  };
   const int before = scripted.beeps;
   w->SiteInfo()->setFocus();
   QTest::keyClick(w->SiteInfo(), Qt::Key_End);
-  type(w->SiteInfo(), QString::fromUtf8("\u03A9"));
+  shelltest::typeText(w->SiteInfo(), QString::fromUtf8("\u03A9"));
   EXPECT_EQ(scripted.beeps - before, 1);
   EXPECT_EQ(w->SiteInfo()->text(), "Locality") << "refused";
-  QTest::keyClicks(w->SiteInfo(), QString::fromUtf8("\u00E9"));
+  shelltest::typeText(w->SiteInfo(), QString::fromUtf8("\u00E9"));
   EXPECT_EQ(w->site().SiteInfo, "Locality\xE9");
 
   w->SiteInfo()->setFocus();
   QTest::keyClick(w->SiteInfo(), Qt::Key_Backtab, Qt::ShiftModifier);
   QLineEdit* e = levelEditor(w);
   ASSERT_NE(e, nullptr);
-  type(e, QString::fromUtf8("\u20AC"));
+  shelltest::typeText(e, QString::fromUtf8("\u20AC"));
   EXPECT_EQ(scripted.beeps - before, 2);
   EXPECT_EQ(e->text(), "1.0") << "refused";
   EXPECT_EQ(w->site().rows[0].level, "1.0");
