@@ -17,7 +17,7 @@ bool open(const QString& address) {
   const QUrl url(address);
   const Opener& opener = currentOpener();
   const bool opened = opener ? opener(url) : QDesktopServices::openUrl(url);
-  if (!opened) thePrompter().message(failureMessage(url).toLatin1().toStdString());
+  if (!opened) thePrompter().message(failureMessage(url).toStdString());
   return opened;
 }
 

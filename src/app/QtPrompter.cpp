@@ -9,8 +9,8 @@
 
 namespace {
 
-QString text(const std::string& latin1) {
-  QString s = QString::fromLatin1(latin1.data(), static_cast<qsizetype>(latin1.size()));
+QString text(const std::string& utf8) {
+  QString s = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
   s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
   s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   return s;

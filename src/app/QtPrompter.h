@@ -1,6 +1,6 @@
 #pragma once
 // The desktop side of the Prompter port: a message box, the system beep and questions through
-// the alert dialog. Texts arrive as Latin-1 bytes.
+// the alert dialog. Texts arrive as UTF-8, as the port has them.
 
 #include "core/Prompter.h"
 

@@ -2,6 +2,10 @@
 // The port through which core code asks the user something, handed to it by its caller. The
 // Qt side implements it with message boxes and the shared alert dialog; tests replace it with
 // a scripted fake.
+//
+// The texts of messages and questions are UTF-8, as file names and the system's error texts
+// come; file text (Latin-1 bytes) goes into them through ScreenText::fromFileText. The bedding
+// question takes the specimen's name as file text and the file's path as the system spells it.
 
 #include <string>
 

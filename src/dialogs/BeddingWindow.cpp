@@ -5,6 +5,7 @@
 #include "canvas/EditNumberField.h"
 #include "dialogs/OrientationField.h"
 #include "formats/BeddingCompanion.h"
+#include "windows/Latin1Text.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -20,6 +21,9 @@
 
 namespace {
 
+using Latin1Text::fromBytes;
+using Latin1Text::toBytes;
+
 constexpr int kWidth = 440;
 constexpr int kHeight = 301;
 constexpr int kButtonWidth = 69;
@@ -28,14 +32,6 @@ QFont systemFont12() {
   QFont font = QApplication::font();
   font.setPointSize(12);
   return font;
-}
-
-QString latin1(const std::string& text) {
-  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-std::string bytes(const QString& text) {
-  return text.toLatin1().toStdString();
 }
 
 QLabel* label(const QString& text, QWidget* parent) {
@@ -149,15 +145,15 @@ BeddingWindow::~BeddingWindow() = default;
 Prompter::Bedding BeddingWindow::askBedding(const std::string& specimenName,
                                             const std::string& sourceFile) {
   QPointer<BeddingWindow> dialog = new BeddingWindow;
-  dialog->UpdateText(latin1(specimenName));
+  dialog->UpdateText(fromBytes(specimenName));
   dialog->sourcefile = std::filesystem::path(sourceFile);
   Modal::run(*dialog);
   Prompter::Bedding answer;
   if (dialog) {
     answer.ok = dialog->ok;
     if (answer.ok) {
-      answer.strike = bytes(dialog->strike_->text());
-      answer.dip = bytes(dialog->dip_->text());
+      answer.strike = toBytes(dialog->strike_->text());
+      answer.dip = toBytes(dialog->dip_->text());
     }
     dialog->close();
     delete dialog.data();
@@ -180,7 +176,7 @@ void BeddingWindow::CancelButton_Action() {
 }
 
 void BeddingWindow::SaveButton_Action() {
-  const std::string name = bytes(name_->text());
+  const std::string name = toBytes(name_->text());
   if (sourcefile.empty()) {
     ok = false;
     hide();
@@ -188,7 +184,7 @@ void BeddingWindow::SaveButton_Action() {
   }
   const std::filesystem::path companion = BeddingCompanion::companionOf(sourcefile);
   std::string error;
-  if (!BeddingCompanion::append(companion, {name, bytes(strike_->text()), bytes(dip_->text())},
+  if (!BeddingCompanion::append(companion, {name, toBytes(strike_->text()), toBytes(dip_->text())},
                                 error)) {
     // The typed bedding is not lost: the user reads why and may still take OK or Cancel.
     thePrompter().message("Could not write " + companion.filename().string() + ": " + error);
@@ -199,7 +195,7 @@ void BeddingWindow::SaveButton_Action() {
 }
 
 void BeddingWindow::RHrule_Action() {
-  thePrompter().message("Downdip direction is 90\xB0 clockwise from the strike azimuth");
+  thePrompter().message("Downdip direction is 90\u00B0 clockwise from the strike azimuth");
 }
 
 void BeddingWindow::Event_Activate() {

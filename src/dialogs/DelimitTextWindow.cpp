@@ -8,6 +8,7 @@
 #include "canvas/ScrollableCanvas.h"
 #include "dialogs/DelimiterWindow.h"
 #include "formats/DelimitedText.h"
+#include "windows/Latin1Text.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -19,6 +20,8 @@
 #include <algorithm>
 
 namespace {
+
+using Latin1Text::fromBytes;
 
 // The layout, in pixels of the 494 x 348 window.
 constexpr int kWindowWidth = 494;
@@ -67,10 +70,6 @@ std::string lowerText(std::string_view text) {
   for (char& c : out)
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   return out;
-}
-
-QString latin1(const std::string& bytes) {
-  return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
 }  // namespace
@@ -142,7 +141,7 @@ void DelimitTextWindow::addRow() {
     // step fields and cannot be chosen.
     auto* items = new QStandardItemModel(this);
     for (std::string_view text : DelimitedText::fieldItems()) {
-      auto* item = new QStandardItem(latin1(std::string(text)));
+      auto* item = new QStandardItem(fromBytes(std::string(text)));
       if (text == "-") item->setFlags(item->flags() & ~(Qt::ItemIsEnabled | Qt::ItemIsSelectable));
       items->appendRow(item);
     }
@@ -181,8 +180,8 @@ std::string DelimitTextWindow::caption(int row) const {
 bool DelimitTextWindow::loadFile(const std::filesystem::path& f) {
   if (f.empty()) return false;
   const auto cannotRead = [&f](const std::string& why) {
-    const QString text = "Cannot read " + toQString(f.filename()) + ": " + latin1(why);
-    thePrompter().message(text.toLatin1().toStdString());
+    thePrompter().message("Cannot read " + Latin1Text::forMessage(toQString(f.filename())) + ": " +
+                          why);
   };
   std::string error;
   if (!DelimitedText::findDelimiter(f, delim, error)) {
@@ -208,7 +207,7 @@ bool DelimitTextWindow::loadLine(const std::vector<std::string>& header) {
   loaded_ = true;
   const auto preset = [this](int member, const std::string& label) {
     captions_[member] = std::to_string(member + 1) + ": " + label;
-    labels_[member]->setText(latin1(captions_[member]));
+    labels_[member]->setText(fromBytes(captions_[member]));
     popups_[member]->setCurrentIndex(DelimitedText::guessField(label));
   };
   preset(0, header.empty() ? std::string() : header.front());

@@ -4,6 +4,7 @@
 #include "canvas/EditNumberField.h"
 #include "core/NumberText.h"
 #include "core/TextCompare.h"
+#include "windows/Latin1Text.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -83,6 +84,9 @@ NewMeanDirectionWindow::NewMeanDirectionWindow(QWidget* parent) : QDialog(parent
   idText_ = place(new QLabel("ID:", this), "IDText", QRect(3, 244, 47, 20));
   id_ = place(new QLineEdit(this), "IDEditField", QRect(28, 243, 37, 21));
   id_->setMaxLength(3);
+  // The comment and the ID go into the means file.
+  Latin1Text::refuseOthersIn(comment_);
+  Latin1Text::refuseOthersIn(id_);
   a95Text_ = place(new QLabel("\u03b195:", this), "A95text", QRect(6, 285, 62, 20));
   a95_[0] = place(new QLineEdit(this), "A95EditField", QRect(39, 281, 70, 22));
   ok_ = place(new QPushButton("OK", this), "OKButton", QRect(292, 326, 69, 20));
@@ -275,11 +279,11 @@ void NewMeanDirectionWindow::TiltIncEF_TextChange() {
 }
 
 void NewMeanDirectionWindow::CommentEF_TextChange() {
-  AddedMean.userComment = comment_->toPlainText().toStdString();
+  AddedMean.userComment = Latin1Text::toBytes(comment_->toPlainText());
 }
 
 void NewMeanDirectionWindow::IDEditField_TextChange() {
-  AddedMean.userAbbrev = id_->text().toStdString();
+  AddedMean.userAbbrev = Latin1Text::toBytes(id_->text());
 }
 
 void NewMeanDirectionWindow::A95EditField_TextChange(int index) {

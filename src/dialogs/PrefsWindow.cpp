@@ -12,6 +12,7 @@
 #include "dialogs/PrefsFields.h"
 #include "dialogs/PrefsLayout.h"
 #include "formats/PrefsFile.h"
+#include "windows/Latin1Text.h"
 #include "windows/site/SiteWindow.h"
 
 #include <QApplication>
@@ -33,6 +34,8 @@ using PrefsLayout::Kind;
 
 namespace {
 
+using Latin1Text::toBytes;
+
 // The boxes are pixel-exact, drawn for a screen where a point is a pixel: the text keeps
 // that size in pixels, so that every caption fits its box as it was meant to.
 QFont systemFont12() {
@@ -43,10 +46,6 @@ QFont systemFont12() {
 
 QString text(const char* s) {
   return QString::fromLatin1(s);
-}
-
-std::string bytes(const QString& s) {
-  return s.toLatin1().toStdString();
 }
 
 QRect rectOf(const PrefsLayout::Box& b) {
@@ -316,7 +315,7 @@ VellPrefs PrefsWindow::MakePrefs() const {
         break;
       case Kind::NumberField:
       case Kind::TextField: {
-        const std::string t = bytes(textField(f.control)->text());
+        const std::string t = toBytes(textField(f.control)->text());
         if (f.real)
           prefs.*f.real = PrefsFile::realValue(t);
         else

@@ -4,6 +4,7 @@
 #include "app/AppPorts.h"
 #include "app/ModalRun.h"
 #include "formats/MeanText.h"
+#include "windows/Latin1Text.h"
 #include "windows/means/MeansListWindow.h"
 
 #include <QApplication>
@@ -48,6 +49,9 @@ SaveMeanWindow::SaveMeanWindow(QWidget* parent) : QDialog(parent) {
   place(new QLabel("ID:", this), "StaticText3", QRect(13, 149, 33, 20));
   id_ = place(new QLineEdit(this), "IDEditField", QRect(56, 148, 52, 22));
   id_->setMaxLength(3);
+  // The comment and the ID go into the means file.
+  Latin1Text::refuseOthersIn(comment_);
+  Latin1Text::refuseOthersIn(id_);
   ok_ = place(new QPushButton("Save", this), "OKButton", QRect(314, 192, 69, 20));
   ok_->setDefault(true);
   ok_->setAutoDefault(true);
@@ -93,7 +97,7 @@ void SaveMeanWindow::loadMean(const meanDirection& mean) {
   if (refused_) return;
   // One label line per line of the text form.
   QStringList lines;
-  for (const std::string& line : MeanText::lines(mean)) lines.append(QString::fromStdString(line));
+  for (const std::string& line : MeanText::lines(mean)) lines.append(Latin1Text::fromBytes(line));
   meanText_->setText(lines.join('\n'));
   thisMean = meanDirection();
   thisMean.copy(mean);
@@ -105,8 +109,8 @@ int SaveMeanWindow::showModal() {
 }
 
 void SaveMeanWindow::OKButton_Action() {
-  thisMean.userComment = comment_->text().toStdString();
-  thisMean.userAbbrev = id_->text().toStdString();
+  thisMean.userComment = Latin1Text::toBytes(comment_->text());
+  thisMean.userAbbrev = Latin1Text::toBytes(id_->text());
   const std::size_t chosen = std::size_t(popup_->currentIndex() + 1);
   if (chosen < meanWindows.size() && meanWindows[chosen])
     meanWindows[chosen]->UserAddNewMean(&thisMean);

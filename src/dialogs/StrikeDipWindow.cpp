@@ -9,6 +9,7 @@
 #include "core/Site.h"
 #include "dialogs/OrientationEditorHost.h"
 #include "dialogs/OrientationField.h"
+#include "windows/Latin1Text.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -29,6 +30,9 @@
 #include <utility>
 
 namespace {
+
+using Latin1Text::fromBytes;
+using Latin1Text::toBytes;
 
 using OrientationRevision::EntryField;
 
@@ -51,14 +55,6 @@ QFont systemFont12() {
   return font;
 }
 
-QString latin1(const std::string& text) {
-  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-std::string bytes(const QString& text) {
-  return text.toLatin1().toStdString();
-}
-
 // Refuses a field's new text that the revision could not use (an infinite number; a JRA
 // specimen's plate dip that its file cannot hold). The dialog's own writes are not checked.
 class EntryValidator : public QValidator {
@@ -66,7 +62,7 @@ class EntryValidator : public QValidator {
   EntryValidator(EntryField field, const bool& jraSpecimen, QObject* parent)
       : QValidator(parent), field_(field), jra_(jraSpecimen) {}
   State validate(QString& input, int&) const override {
-    return OrientationRevision::entryRefused(field_, bytes(input), jra_) ? Invalid : Acceptable;
+    return OrientationRevision::entryRefused(field_, toBytes(input), jra_) ? Invalid : Acceptable;
   }
 
  private:
@@ -309,12 +305,12 @@ void StrikeDipWindow::showEvent(QShowEvent* event) {
 }
 
 void StrikeDipWindow::setSample(const Sample& specimen, OrientationEditorHost* listWindow) {
-  samplename_->setText(latin1(specimen.fullname));
+  samplename_->setText(fromBytes(specimen.fullname));
   mySample_.copy(specimen);
   hasSample_ = true;
   host_ = listWindow;
   jraSpecimen_ = listWindow && listWindow->editedSiteType() == Site::kJRA;
-  setWindowTitle("Editing " + latin1(specimen.fullname));
+  setWindowTitle("Editing " + fromBytes(specimen.fullname));
 
   updateText();
   const OrientationRevision::Orientation stored =
@@ -329,7 +325,7 @@ void StrikeDipWindow::setSample(const Sample& specimen, OrientationEditorHost* l
 }
 
 void StrikeDipWindow::writeField(int index, const std::string& text) {
-  enterfield(index)->setText(latin1(text));
+  enterfield(index)->setText(fromBytes(text));
 }
 
 void StrikeDipWindow::ReviseData() {
@@ -337,8 +333,9 @@ void StrikeDipWindow::ReviseData() {
     thePrompter().message("Error: no sample selected");
     return;
   }
-  OrientationRevision::Orientation entries{bytes(fields_[0]->text()), bytes(fields_[1]->text()),
-                                           bytes(fields_[2]->text()), bytes(fields_[3]->text())};
+  OrientationRevision::Orientation entries{toBytes(fields_[0]->text()), toBytes(fields_[1]->text()),
+                                           toBytes(fields_[2]->text()),
+                                           toBytes(fields_[3]->text())};
   newsample = OrientationRevision::ReviseData(
       mySample_, entries,
       OrientationRevision::StartingFrame(std::clamp<std::int64_t>(startingData, 0, 2)),
@@ -346,7 +343,7 @@ void StrikeDipWindow::ReviseData() {
 
   list_->clear();
   for (const std::string& row : OrientationRevision::revisedRows(newsample))
-    list_->addItem(latin1(row));
+    list_->addItem(fromBytes(row));
 
   LoadEQ(newsample, host_);
   change_->setEnabled(true);
@@ -357,10 +354,10 @@ void StrikeDipWindow::updateText() {
   if (hasSample_) {
     const OrientationRevision::Orientation t =
         OrientationRevision::orientationTexts(mySample_, showTrueDirections);
-    oldDip_->setText(latin1(t.bedDip));
-    oldStrike_->setText(latin1(t.bedStrike));
-    oldAzimuth_->setText(latin1(t.plateStrike));
-    oldHade_->setText(latin1(t.plateDip));
+    oldDip_->setText(fromBytes(t.bedDip));
+    oldStrike_->setText(fromBytes(t.bedStrike));
+    oldAzimuth_->setText(fromBytes(t.plateStrike));
+    oldHade_->setText(fromBytes(t.plateDip));
   }
   updatingText = false;
 }
@@ -384,8 +381,8 @@ void StrikeDipWindow::CheckBox1_Action() {
   updatingText = true;
   const bool toTrueNorth = switch_->text().compare(kMagnetic, Qt::CaseInsensitive) == 0;
   const OrientationRevision::Orientation entries{
-      bytes(fields_[0]->text()), bytes(fields_[1]->text()), bytes(fields_[2]->text()),
-      bytes(fields_[3]->text())};
+      toBytes(fields_[0]->text()), toBytes(fields_[1]->text()), toBytes(fields_[2]->text()),
+      toBytes(fields_[3]->text())};
   const OrientationRevision::Orientation switched =
       OrientationRevision::switchReference(entries, mySample_, toTrueNorth);
   switch_->setText(toTrueNorth ? kTrueNorth : kMagnetic);
@@ -469,7 +466,7 @@ void StrikeDipWindow::LoadEQ(const Sample& specimen, OrientationEditorHost*) {
     eq.PlotType[static_cast<size_t>(k)] = 0;
     PlotPoint* point = pointControls[static_cast<size_t>(k)];
     if (!point) continue;
-    point->SumText = T ? latin1(T->id) : QString();
+    point->SumText = T ? fromBytes(T->id) : QString();
     point->setVisible(on != 0);
     point->SelectState = on;
     point->SetColors(highlight, eq.ColorLHSelect, eq.ColorLHVis);

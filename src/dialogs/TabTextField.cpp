@@ -1,9 +1,13 @@
 #include "dialogs/TabTextField.h"
 
+#include "windows/Latin1Text.h"
+
 #include <QEvent>
 #include <QKeyEvent>
 
-TabTextField::TabTextField(QWidget* parent) : QLineEdit(parent) {}
+TabTextField::TabTextField(QWidget* parent) : QLineEdit(parent) {
+  Latin1Text::refuseOthersIn(this);  // what is typed is sought in file text
+}
 
 // The focus chain sees Tab before the key handlers do, so it is taken here.
 bool TabTextField::event(QEvent* event) {

@@ -10,6 +10,7 @@
 #include "core/NumberText.h"
 #include "core/Prompter.h"
 #include "core/Sample.h"
+#include "core/ScreenText.h"
 #include "core/TextCompare.h"
 #include "core/TextInputStream.h"
 #include "core/TextLines.h"
@@ -171,7 +172,7 @@ bool loadAPP(Sample& sample, const fs::path& file, const std::string& name, cons
   }
 
   if (n == 0) {
-    ports.prompter.message("No data for sample " + name);
+    ports.prompter.message("No data for sample " + ScreenText::fromFileText(name));
     return false;
   }
   sample.numSteps = n + 1;

@@ -10,6 +10,7 @@
 #include "core/NumberText.h"
 #include "core/Prompter.h"
 #include "core/Sample.h"
+#include "core/ScreenText.h"
 #include "core/TextCompare.h"
 #include "core/TextInputStream.h"
 #include "core/TextLines.h"
@@ -115,7 +116,7 @@ bool loadGIL(Sample& sample, const fs::path& file, const std::string& name, cons
   }
 
   if (n == 0) {
-    ports.prompter.message("No data for sample " + name);
+    ports.prompter.message("No data for sample " + ScreenText::fromFileText(name));
     return false;
   }
   sample.measure.push_back(sample.addOrigin());

@@ -12,6 +12,7 @@
 #include "core/NumberText.h"
 #include "core/Prompter.h"
 #include "core/Sample.h"
+#include "core/ScreenText.h"
 #include "core/TextCompare.h"
 #include "core/TextInputStream.h"
 #include "core/TextLines.h"
@@ -254,7 +255,7 @@ bool loadMultiJRA(Sample& sample, const fs::path& file, const std::string& name,
   sample.numSteps = n;
   sample.volume = 11;
   if (n == 0) {
-    ports.prompter.message("No data for sample " + name);
+    ports.prompter.message("No data for sample " + ScreenText::fromFileText(name));
     return false;
   }
   sample.measure.push_back(sample.addOrigin());

@@ -9,6 +9,7 @@
 #include "core/LSQStep.h"
 #include "core/NumberText.h"
 #include "core/Sample.h"
+#include "core/ScreenText.h"
 #include "core/TextCompare.h"
 #include "core/TextInputStream.h"
 #include "core/TextLines.h"
@@ -247,7 +248,7 @@ LoadResult LoadLSQFromFile(FitList& list, const fs::path& file, LoadHost& host,
         } else {
           const Prompter::Answer a = ports.prompter.ask(
               "Cannot recover arc bounds; will not be able to use this fit for Fisher Line+Plane" +
-                  Utilities::eof_all + problem,
+                  Utilities::eof_all + ScreenText::fromFileText(problem),
               "Load", "Leave Out", "");
           if (a == Prompter::Answer::OK) {
             list.append(fit);

@@ -3,6 +3,7 @@
 #include "core/FileOps.h"
 #include "core/Prompter.h"
 #include "core/Sample.h"
+#include "core/ScreenText.h"
 #include "formats/FiniteFields.h"
 #include "formats/LabFileText.h"
 #include "formats/SpecimenSave.h"
@@ -56,8 +57,8 @@ bool save(const Sample& sample, const fs::path& file, const IoPorts& ports, std:
     case Patch::Done:
       break;
     case Patch::NotInFile:
-      ports.prompter.message("Could not save sample " + sample.fullname + ": it is not in " +
-                             file.filename().string() + ".");
+      ports.prompter.message("Could not save sample " + ScreenText::fromFileText(sample.fullname) +
+                             ": it is not in " + file.filename().string() + ".");
       return false;
     case Patch::Refused:
       error = refusal(file, problem);

@@ -2,6 +2,7 @@
 
 #include "core/Globals.h"
 #include "core/NumberText.h"
+#include "core/ScreenText.h"
 #include "core/Site.h"
 #include "core/TextCompare.h"
 #include "stats/MeanDeviationAndPoles.h"
@@ -90,7 +91,7 @@ bool hasPointsToSave(const meanDirection& mean) {
 std::vector<Run> AddStatistic(meanDirection& mean) {
   const bool fisher = isFisherFamily(mean);
   std::vector<Run> runs;
-  runs.push_back({kTextFont, 14, mean.type + ":" + eof_all});
+  runs.push_back({kTextFont, 14, ScreenText::fromFileText(mean.type) + ":" + eof_all});
   appendFrame(runs,
               {" Geographic Declination ", mean.GeoDeclination, mean.GeoInclination, mean.Geo_a95,
                mean.Geo_a95_2, mean.geoKappaMax, mean.geoKappaMin, mean.geo_R},
@@ -101,7 +102,7 @@ std::vector<Run> AddStatistic(meanDirection& mean) {
               fisher, mean.nUsed);
   if (beginsWith(mean.type, "Fisher Line+") || beginsWith(mean.type, "Fisher Hemis")) {
     for (const LSQStep& point : mean.fishPlaneFitPoints)
-      runs.push_back({kFixedFont, 9, point.text + eof_all});
+      runs.push_back({kFixedFont, 9, ScreenText::fromFileText(point.text) + eof_all});
   }
   runs.push_back({kTextFont, 14, "VGP: from tilt-corrected direction" + eof_all});
   workOutPole(mean);

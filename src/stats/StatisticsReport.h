@@ -3,7 +3,8 @@
 // geographic and in tilt-corrected coordinates with confidence, concentration, resultant (or
 // largest eigenvalue) and N, the fits behind a combined line-and-plane Fisher mean, and the
 // virtual geomagnetic pole of the tilt-corrected direction. Lines end with Utilities::eof_all.
-// The Greek letters alpha, kappa and tau are UTF-8 characters in runs of the text font.
+// Run texts are UTF-8 (the Greek letters alpha, kappa and tau are in runs of the text font);
+// the mean's type and its fits' lines, file text, come in converted.
 
 #include "core/meanDirection.h"
 

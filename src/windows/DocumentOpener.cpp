@@ -5,6 +5,7 @@
 #include "app/ModalRun.h"
 #include "app/QtPaths.h"
 #include "dialogs/OpenFileAsWindow.h"
+#include "windows/Latin1Text.h"
 #include "windows/fits/LSQListWindow.h"
 #include "windows/site/SiteWindow.h"
 #include "windows/specimen/EQ_Plot_Window.h"
@@ -60,10 +61,9 @@ QString fromNameBytes(const std::string& bytes) {
   return QFile::decodeName(QByteArray::fromStdString(bytes));
 }
 
-// The file name as the prompter shows it (its texts are Latin-1).
+// The file name as the prompter shows it.
 std::string shownName(const QString& path) {
-  const QByteArray bytes = QFileInfo(path).fileName().toLatin1();
-  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  return Latin1Text::forMessage(QFileInfo(path).fileName());
 }
 
 bool adopt(const std::string& siteFile) {

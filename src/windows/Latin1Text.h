@@ -1,12 +1,15 @@
 #pragma once
-// The windows' text and the files' bytes. File text is bytes, shown as Latin-1 so that whatever
-// a file holds goes back to it unchanged, and messages go to the prompter the same way.
+// The one rule for text between the files and the screen. File text is bytes, shown as Latin-1
+// so that whatever a file holds goes back to it unchanged; a field whose text goes into a file
+// takes only what Latin-1 can hold. Messages to the prompter are UTF-8 (its port says why).
 
 #include <QByteArray>
 #include <QString>
 
 #include <cstddef>
 #include <string>
+
+class QWidget;
 
 namespace Latin1Text {
 
@@ -18,5 +21,17 @@ inline std::string toBytes(const QString& text) {
   const QByteArray bytes = text.toLatin1();
   return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
+
+// Latin-1 holds every character of the text.
+bool holds(const QString& text);
+
+// A text of the screen (a file name, a window's title, a typed text) inside a message.
+inline std::string forMessage(const QString& text) {
+  return text.toStdString();
+}
+
+// The field refuses a typed character that Latin-1 cannot hold: a beep, and the field stays as
+// it was. Keys that type nothing pass.
+void refuseOthersIn(QWidget* field);
 
 }  // namespace Latin1Text

@@ -2,6 +2,7 @@
 
 #include "app/AlertDialog.h"
 #include "app/QtPrompter.h"
+#include "core/ScreenText.h"
 
 #include <QLabel>
 #include <QMessageBox>
@@ -153,10 +154,41 @@ TEST_F(AlertDialogTest, PrompterMessageIsAPlainMessageBox) {
     return int(QDialog::Accepted);
   });
   qtPrompter.message(
-      "File \xC5"
+      "File \xC3\x85"
       "1 cannot be found\rsecond line");
   EXPECT_EQ(text, QString::fromUtf8("File \u00C51 cannot be found\nsecond line"));
   EXPECT_EQ(qtPrompter.askBedding("A1", "/x/y.JRA").ok, false);
+}
+
+// Messages are UTF-8: file names come as the file system spells them, and file text (Latin-1
+// bytes) comes converted; both show whole, in the message box and in a question alike.
+TEST_F(AlertDialogTest, PrompterTextsAreUtf8) {
+  struct Case {
+    const char* rule;
+    std::string text;
+    QString shown;
+  } cases[] = {
+      {"a file name with a Latin-1 letter", "Cannot read Gr\xC3\xA8s-1.sam",
+       QString::fromUtf8("Cannot read Gr\u00E8s-1.sam")},
+      {"a file name beyond Latin-1", "Cannot read \xCE\xA9-1.sam",
+       QString::fromUtf8("Cannot read \u03A9-1.sam")},
+      {"a specimen's name from a file, converted",
+       "No data for sample " + ScreenText::fromFileText("Gr\xE8s"),
+       QString::fromUtf8("No data for sample Gr\u00E8s")},
+  };
+  QtPrompter qtPrompter;
+  QString text;
+  modal.set([&](QDialog& d) {
+    if (auto* box = qobject_cast<QMessageBox*>(&d)) text = box->text();
+    if (auto* alert = qobject_cast<AlertDialog*>(&d)) text = alert->MessageText()->text();
+    return int(QDialog::Rejected);
+  });
+  for (const Case& c : cases) {
+    qtPrompter.message(c.text);
+    EXPECT_EQ(text, c.shown) << c.rule << " (message)";
+    qtPrompter.ask(c.text, "OK", "Cancel", "");
+    EXPECT_EQ(text, c.shown) << c.rule << " (question)";
+  }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QPointer>
 
 #include <gtest/gtest.h>
@@ -38,11 +39,23 @@ inline void closeAllWindows() {
   for (const QPointer<QWidget>& w : windows) delete w.data();
 }
 
+// Types the text one key at a time, each key carrying its character, as a keyboard layout that
+// has the character sends it (QTest's key clicks take ASCII only).
+inline void typeText(QWidget* field, const QString& text) {
+  for (QChar c : text) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(field, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(field, &release);
+  }
+}
+
 class RecordingPrompter : public Prompter {
  public:
   std::vector<std::string> messages;
+  int beeps = 0;
   void message(const std::string& text) override { messages.push_back(text); }
-  void beep() override {}
+  void beep() override { ++beeps; }
   Answer ask(const std::string&, const std::string&, const std::string&,
              const std::string&) override {
     return Answer::Cancel;

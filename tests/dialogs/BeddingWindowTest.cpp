@@ -272,7 +272,8 @@ TEST_F(BeddingWindowTest, HelpExplainsTheRuleAndChangesNothing) {
   QTest::keyClicks(w.StrikeBox(), "15");
   QTest::mouseClick(w.RHrule(), Qt::LeftButton);
   ASSERT_EQ(prompter.messages.size(), 1u);
-  EXPECT_EQ(prompter.messages[0], "Downdip direction is 90\xB0 clockwise from the strike azimuth");
+  EXPECT_EQ(prompter.messages[0],
+            "Downdip direction is 90\xC2\xB0 clockwise from the strike azimuth");
   EXPECT_TRUE(w.isVisible());
   EXPECT_FALSE(w.ok);
   EXPECT_EQ(w.StrikeBox()->text(), "15");

@@ -6,8 +6,12 @@
 #include "app/ShellTestSupport.h"
 #include "app/WindowRegistry.h"
 #include "canvas/EditNumberField.h"
+#include "core/FixedColumns.h"
 #include "formats/MeanText.h"
+#include "formats/MeansFile.h"
 #include "support/PrompterFake.h"
+#include "support/TestSupport.h"
+#include "windows/Latin1Text.h"
 #include "windows/means/MeansListWindow.h"
 
 #include <QComboBox>
@@ -286,6 +290,53 @@ TEST_F(NewMeanDirectionWindowTest, AddMeanDirectionAddsTheMeanOnlyAfterOk) {
     }
     delete list.data();
   }
+}
+
+// The means file is Latin-1 text: a typed comment keeps one byte a character, so that it reads
+// back as it was typed.
+TEST_F(NewMeanDirectionWindowTest, ACommentWithADegreeSignReadsBackFromTheMeansFile) {
+  const testsupport::TempDir dir;
+  const std::filesystem::path file = dir.path() / "Means";
+  testsupport::writeFile(file, "");
+  QPointer<MeansListWindow> list = new MeansListWindow;
+  ASSERT_TRUE(list->LoadFromFile(QString::fromStdString(file.string())));
+  WindowRegistry::instance().bringToFront(list);
+  modal.set([&](QDialog& d) {
+    auto& dialog = dynamic_cast<NewMeanDirectionWindow&>(d);
+    dialog.show();
+    dialog.DecLatEF()->setText("20");
+    dialog.IncLongEF()->setText("40");
+    shelltest::typeText(dialog.CommentEF(), QString::fromUtf8("45\u00B0N"));
+    QTest::mouseClick(dialog.OKButton(), Qt::LeftButton);
+    return dialog.result();
+  });
+  app->routeCommand("EditSample");
+  ASSERT_EQ(list->numMeans(), 1);
+  ASSERT_TRUE(list->saveFile());
+  const std::string bytes = testsupport::readFile(file);
+  EXPECT_NE(bytes.find("45\xB0N"), std::string::npos) << "the degree sign is one byte: " << bytes;
+  EXPECT_EQ(bytes.find('\xC2'), std::string::npos) << "no UTF-8 in the file";
+  MeansList back;
+  std::string error;
+  ASSERT_TRUE(MeansFile::LoadFromFile(back, file, error)) << error;
+  ASSERT_EQ(back.numMeans(), 1u);
+  meanDirection read;
+  const auto& lines = back.row(0).lines;
+  ASSERT_TRUE(MeanText::loadTextLines(read, lines[0], lines[1], lines[2]));
+  EXPECT_EQ(Latin1Text::fromBytes(read.userComment), QString::fromUtf8("45\u00B0N"));
+  delete list.data();
+}
+
+// The ID has three columns in the mean's text form; a letter with an accent fills one of them.
+TEST_F(NewMeanDirectionWindowTest, AnAccentedLetterIsOneOfTheIdsThreeColumns) {
+  shelltest::typeText(w().IDEditField(), QString::fromUtf8("A\u00E912"));
+  EXPECT_EQ(w().IDEditField()->text(), QString::fromUtf8("A\u00E91"));
+  EXPECT_EQ(w().AddedMean.userAbbrev,
+            "A\xE9"
+            "1");
+  EXPECT_EQ(FixedColumns::mid(MeanText::lines(w().AddedMean)[0], 10, 3),
+            "A\xE9"
+            "1");
 }
 
 }  // namespace

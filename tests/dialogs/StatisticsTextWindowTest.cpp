@@ -141,6 +141,16 @@ TEST_F(StatisticsTextWindowTest, LinePlanePointsStandInTheFixedFontBeforeThePole
   }
 }
 
+// Fit lines are file text (Latin-1): a specimen's name with an accent reads as it was written,
+// and no character is lost to a replacement mark.
+TEST_F(StatisticsTextWindowTest, FitLinesOfLatin1TextReadAsWritten) {
+  StatisticsTextWindow w;
+  w.AddStatistic(linePlaneMean({"Gr\xE8s-1"}), nullptr);
+  const QString report = w.EditField1()->toPlainText();
+  EXPECT_TRUE(report.contains(QString::fromUtf8("\nGr\u00E8s-1 "))) << report.toStdString();
+  EXPECT_FALSE(report.contains(QChar::ReplacementCharacter));
+}
+
 TEST_F(StatisticsTextWindowTest, AMeanWithoutSiteCoordinatesReportsItsPoleAsMissing) {
   StatisticsTextWindow w;
   auto m = fisherMean();
@@ -283,6 +293,31 @@ TEST_F(StatisticsTextWindowTest, SaveMeanOffersEveryOpenListAndSavesToTheChosenO
   EXPECT_EQ(target->numMeans(), 1);
   EXPECT_EQ(other->numMeans(), 0);
   EXPECT_EQ(dialog.IDEditField()->maxLength(), 3);
+}
+
+// The mean's text form is file text, shown as Latin-1; what the user types goes into the list
+// as Latin-1 too, one byte a character (the ID's three columns included).
+TEST_F(StatisticsTextWindowTest, SaveMeanShowsAndSavesLatin1Text) {
+  QPointer<MeansListWindow> means = new MeansListWindow;
+  auto mean = fisherMean();
+  mean->userComment = "read as 12\xB0";
+  SaveMeanWindow dialog;
+  dialog.loadMean(*mean);
+  EXPECT_TRUE(dialog.MeanText()->text().contains(QString::fromUtf8("read as 12\u00B0")))
+      << dialog.MeanText()->text().toStdString();
+  dialog.show();
+  shelltest::typeText(dialog.CommentEditField(), QString::fromUtf8("45\u00B0N"));
+  shelltest::typeText(dialog.IDEditField(), QString::fromUtf8("A\u00E912"));
+  dialog.OKButton_Action();
+  ASSERT_EQ(means->numMeans(), 1);
+  meanDirection added;
+  const auto& lines = means->list().row(0).lines;
+  ASSERT_TRUE(MeanText::loadTextLines(added, lines[0], lines[1], lines[2]));
+  EXPECT_EQ(added.userComment, "45\xB0N");
+  EXPECT_EQ(added.userAbbrev,
+            "A\xE9"
+            "1")
+      << "the accented letter is one of three columns";
 }
 
 // ---- Opening from the fit plot ----

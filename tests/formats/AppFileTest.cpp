@@ -261,6 +261,25 @@ TEST_F(AppFileTest, MissingFileIsFalseAndSilent) {
   EXPECT_TRUE(prompter.messages.empty());
 }
 
+// Messages are UTF-8: a sample's name is file text (Latin-1) and comes in converted, while the
+// file's name is already as the file system spells it.
+TEST_F(AppFileTest, MessagesShowTheSampleNameAndTheFileNameWhole) {
+  const fs::path named = dir / "Gr\xC3\xA8s.APP";
+  writeFile(named, joinLines(siteLines()));
+  Sample s;
+  EXPECT_FALSE(AppFile::loadAPP(s, named, "Gr\xE8s 1", {prompter, ops}));
+  Sample t;
+  t.fullname = "Gr\xE8s 1";
+  t.measure.push_back(std::make_shared<demagStep>());
+  t.measure.push_back(t.addOrigin());
+  t.numSteps = 2;
+  EXPECT_FALSE(AppFile::SaveAPP(t, named, {prompter, ops}, error));
+  EXPECT_EQ(prompter.messages,
+            (std::vector<std::string>{
+                "No data for sample Gr\xC3\xA8s 1",
+                "Could not save sample Gr\xC3\xA8s 1: it is not in Gr\xC3\xA8s.APP."}));
+}
+
 TEST_F(AppFileTest, HostileInputNeverCrashesOrHangs) {
   const std::string valid = joinLines(siteLines());
   for (const auto& h : hostile::variants(valid, "AB 12")) {

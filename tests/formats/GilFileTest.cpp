@@ -257,6 +257,10 @@ TEST_F(GilFileTest, MissingFileOrNameNotInTheFile) {
   EXPECT_FALSE(GilFile::loadGIL(s, file, "Pine Ridge 9", {prompter, fileOps}));
   ASSERT_EQ(prompter.messages.size(), 1u);
   EXPECT_EQ(prompter.messages[0], "No data for sample Pine Ridge 9");
+  // Messages are UTF-8: the name, file text in Latin-1, comes in converted.
+  EXPECT_FALSE(GilFile::loadGIL(s, file, "Gr\xE8s 9", {prompter, fileOps}));
+  ASSERT_EQ(prompter.messages.size(), 2u);
+  EXPECT_EQ(prompter.messages[1], "No data for sample Gr\xC3\xA8s 9");
 }
 
 TEST_F(GilFileTest, HostileInputNeverCrashesOrHangs) {

@@ -459,6 +459,22 @@ TEST_F(JraFileTest, AFileNamedScratchIsNeverReplaced) {
   EXPECT_EQ(readFile(dir / "scratch"), "my own notes");
 }
 
+// Messages are UTF-8: a sample's name is file text (Latin-1) and comes in converted, while the
+// file's name is already as the file system spells it.
+TEST_F(JraFileTest, MessagesShowTheSampleNameAndTheFileNameWhole) {
+  const fs::path named = dir / "Gr\xC3\xA8s.JRA";
+  writeFile(named, joinLines({level("AB 1", "NRM", "1", "0", "0")}));
+  Sample s;
+  EXPECT_FALSE(JraFile::loadMultiJRA(s, named, "Gr\xE8s 1", {prompter, ops}));
+  Sample t;
+  t.fullname = "Gr\xE8s 1";
+  EXPECT_FALSE(JraFile::SaveJRA(t, named, {prompter, ops}, error));
+  EXPECT_EQ(prompter.messages,
+            (std::vector<std::string>{
+                "No data for sample Gr\xC3\xA8s 1",
+                "Could not save sample Gr\xC3\xA8s 1: it is not in Gr\xC3\xA8s.JRA."}));
+}
+
 TEST_F(JraFileTest, HostileInputNeverCrashesOrHangs) {
   const std::string valid =
       joinLines({level("AB 1", "NRM", "1", "2", "3"), level("CD 2", "NRM", "1", "2", "3"),

@@ -331,6 +331,20 @@ TEST_F(LsqFileTest, ArcRecoveryProblemsAskWhetherToLoadTheFit) {
   }
 }
 
+// A question is UTF-8 text: the fit line it quotes, file text in Latin-1, comes in converted.
+TEST_F(LsqFileTest, TheArcQuestionQuotesTheFitLineAsUtf8) {
+  AskingPrompter asking;
+  const IoPorts p{asking, fileOps};
+  const std::string line = shortPlaneLine("Gr\xE8s", "A-C", 3);  // no specimen file
+  std::string shown = line;
+  shown.replace(shown.find('\xE8'), 1, "\xC3\xA8");
+  FitList fits;
+  ASSERT_TRUE(LsqFile::LoadLSQFromFile(fits, fitFile(line + "\n"), host, p).ok);
+  ASSERT_EQ(asking.questions.size(), 1u);
+  EXPECT_EQ(asking.questions[0].text,
+            kCannotRecover + "\r" + "Sample file unloadable for " + shown);
+}
+
 TEST_F(LsqFileTest, LeavingOutAFitDropsItAndMarksTheListChanged) {
   const std::string missing = shortPlaneLine("NOFILE", "A-C", 3);
   const LsqFile::LoadResult r = load(fitFile(joinLines({kLineFit, missing, kPlaneFit})));

@@ -183,6 +183,17 @@ TEST(StatisticsReport, LinePlaneMeanListsItsPointsInTheFixedFont) {
   EXPECT_EQ(lines[8], "VGP: from tilt-corrected direction");
 }
 
+// Run texts are UTF-8 (the Greek letters); the fit lines and the mean's type are file text,
+// Latin-1 bytes, and come in converted, so that a name with an accent reads as typed.
+TEST(StatisticsReport, FileTextComesIntoTheUtf8RunsConverted) {
+  meanDirection m = fisherMean();
+  m.type = "Fisher Line+Plane \xB0";
+  m.fishPlaneFitPoints = {pointWithLine("Gr\xE8s-1 D  N  45\xB0")};
+  const std::vector<std::string> lines = linesOf(AddStatistic(m));
+  EXPECT_EQ(lines[0], "Fisher Line+Plane \xC2\xB0:") << "the type";
+  EXPECT_EQ(lines[5], "Gr\xC3\xA8s-1 D  N  45\xC2\xB0") << "the fit line";
+}
+
 struct PointsCase {
   const char* type;
   int points;

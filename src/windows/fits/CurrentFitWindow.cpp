@@ -5,6 +5,7 @@
 #include "app/ModalRun.h"
 #include "core/FitText.h"
 #include "core/Globals.h"
+#include "core/ScreenText.h"
 #include "core/TextCompare.h"
 #include "stats/LSQFit.h"
 #include "windows/Latin1Text.h"
@@ -109,6 +110,7 @@ CurrentFitWindow::CurrentFitWindow() : SampleDependentWindow(SampleDependantKind
   setTabOrder(idField_, save_);
 
   idField_->installEventFilter(this);
+  Latin1Text::refuseOthersIn(idField_);  // the identifier goes into the fit file
   save_->setEnabled(false);
   connect(change_, &QPushButton::clicked, this, [this] { ChangeButton_Action(); });
   connect(save_, &QPushButton::clicked, this, [this] { SaveButton_Action(); });
@@ -225,7 +227,7 @@ void CurrentFitWindow::SaveButton_Action() {
   if (!site) return;
   if (!Utilities::sameText(newStep->FitType, "L") && !newStep->philimits(list->thisSample()))
     thePrompter().message("***WARNING***" + Utilities::eof_all + "Arc not recovered for " +
-                          newStep->text.str());
+                          ScreenText::fromFileText(newStep->text.str()));
   newStep->FitID = FitText::fitID(toBytes(idField_->text()));
   newStep->rebuildText();
   // The list keeps a copy of its own; the window's fit goes on being replaced.

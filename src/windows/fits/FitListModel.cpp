@@ -3,15 +3,13 @@
 #include "core/FitList.h"
 #include "core/FitSort.h"
 #include "core/NumberText.h"
+#include "windows/Latin1Text.h"
 
 #include <QFont>
 
 namespace {
 
-// File text is bytes; Qt shows them as Latin-1.
-QString shown(const std::string& text) {
-  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
+using Latin1Text::fromBytes;
 
 const char* const kHeadings[FitRows::kColumns] = {"Num",         "Sample", "T",   "ID",
                                                   "Measurement", "Num",    "MAD", "Arc"};
@@ -129,7 +127,7 @@ QVariant FitListModel::data(const QModelIndex& index, int role) const {
   if (n < 1 || n > static_cast<long long>(cells_.size())) return {};
   switch (role) {
     case Qt::DisplayRole:
-      return shown(cells(n)[static_cast<std::size_t>(index.column())]);
+      return fromBytes(cells(n)[static_cast<std::size_t>(index.column())]);
     case HiddenRole:
       return rowHidden(index.row());
     case Qt::FontRole:

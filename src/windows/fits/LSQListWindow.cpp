@@ -15,6 +15,7 @@
 #include "core/Globals.h"
 #include "core/LSQArray.h"
 #include "core/NumberText.h"
+#include "core/ScreenText.h"
 #include "core/Site.h"
 #include "core/TextCompare.h"
 #include "core/TextLines.h"
@@ -73,7 +74,7 @@ using Latin1Text::toBytes;
 
 // A file name as the prompter shows it (its texts are Latin-1).
 std::string nameForMessage(const fs::path& file) {
-  return toBytes(toQString(file.filename()));
+  return Latin1Text::forMessage(toQString(file.filename()));
 }
 
 // "Courier" of the list: the system's fixed font here.
@@ -376,7 +377,7 @@ std::optional<LSQStep> LSQListWindow::makeLSQfit(Sample& specimen) {
     // The fit as the dialog showed it, inverted there or not.
     if (!Utilities::sameText(fit->FitType, "L") && !fit->philimits(specimen))
       thePrompter().message("***WARNING***" + Utilities::eof_all + "Arc not recovered for " +
-                            fit->text.str());
+                            ScreenText::fromFileText(fit->text.str()));
     else
       markChanged();
     fit->FitID = FitText::fitID(toBytes(approve.LSQIDField()->text()));

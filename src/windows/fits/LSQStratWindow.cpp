@@ -13,6 +13,7 @@
 #include "core/StepClipboard.h"
 #include "plot/StratCopySpecial.h"
 #include "plot/StratTable.h"
+#include "windows/Latin1Text.h"
 #include "windows/PicturePathDialog.h"
 #include "windows/fits/LSQListWindow.h"
 #include "windows/fits/StratCopySpecialWindow.h"
@@ -33,6 +34,9 @@
 #include <optional>
 
 namespace {
+
+using Latin1Text::fromBytes;
+using Latin1Text::toBytes;
 
 // The fixed part of the layout, at the window's opening height.
 constexpr int kVertBarWidth = 16;
@@ -65,20 +69,12 @@ QComboBox* popup(QWidget* parent, const QString& name, const QStringList& rows, 
   return p;
 }
 
-std::string bytes(const QString& text) {
-  return text.toLatin1().toStdString();
-}
-
-QString latin1(const std::string& text) {
-  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // A picture and the table as one clipboard entry; the clipboard's text ends its lines with
 // line feeds.
 void putOnClipboard(const QImage& picture, const std::string& table) {
   auto* mime = new QMimeData;
   mime->setImageData(picture);
-  mime->setText(latin1(StepClipboard::toClipboard(table)));
+  mime->setText(fromBytes(StepClipboard::toClipboard(table)));
   QApplication::clipboard()->setMimeData(mime);
 }
 
@@ -446,8 +442,8 @@ bool LSQStratWindow::_FileSaveAs_Action() {
   const bool saved = PictureFiles::savePicture(
       path, size, [this, &drawn](QPainter& g) { drawn = MakePicture(&g, 72); }, error);
   if (!saved) {
-    thePrompter().message("Could not write " + bytes(QFileInfo(path).fileName()) + ": " +
-                          bytes(error));
+    thePrompter().message("Could not write " + Latin1Text::forMessage(QFileInfo(path).fileName()) +
+                          ": " + Latin1Text::forMessage(error));
     return false;
   }
   return drawn;
@@ -459,12 +455,12 @@ bool LSQStratWindow::_EditCopySpecial_Action() {
   dialog.totalSection = StratCopySpecial::levelExtent(first->y_Min, first->y_Max);
   dialog.DPIEditField()->setText("72");
   // The scale at which the picture's frame at 72 dots per inch is as tall as pane 0's on screen.
-  dialog.MPCMEditField()->setText(latin1(StratCopySpecial::proposedUnits(
+  dialog.MPCMEditField()->setText(fromBytes(StratCopySpecial::proposedUnits(
       dialog.totalSection, double(first->y_bottom - first->y_top))));
   Modal::run(dialog);
   if (!dialog.ok) return true;
 
-  const std::string dpiText = bytes(dialog.DPIEditField()->text());
+  const std::string dpiText = toBytes(dialog.DPIEditField()->text());
   const double dpi = StratCopySpecial::copyDpi(dpiText);
   double ascent = 0;
   {
@@ -476,7 +472,7 @@ bool LSQStratWindow::_EditCopySpecial_Action() {
     ascent = PixelDrawing::textAscent(g);
   }
   const StratCopySpecial::Picture size = StratCopySpecial::pictureSize(
-      dpiText, bytes(dialog.MPCMEditField()->text()), bytes(dialog.WidthEditField()->text()),
+      dpiText, toBytes(dialog.MPCMEditField()->text()), toBytes(dialog.WidthEditField()->text()),
       dialog.totalSection, ascent);
   std::string refusal = StratCopySpecial::pictureRefusal(size);
   QImage picture;
@@ -486,7 +482,7 @@ bool LSQStratWindow::_EditCopySpecial_Action() {
     if (picture.isNull()) refusal = StratCopySpecial::cannotMakeText(size);
   }
   if (!refusal.empty()) {
-    thePrompter().message(refusal);
+    thePrompter().message(Latin1Text::forMessage(fromBytes(refusal)));  // written in Latin-1
     return true;
   }
   picture.fill(Qt::white);

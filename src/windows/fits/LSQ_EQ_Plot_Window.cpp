@@ -129,7 +129,7 @@ const VellPrefs& globalPrefs() {
   return Utilities::globalPrefs ? *Utilities::globalPrefs : defaults;
 }
 
-using Latin1Text::toBytes;
+using Latin1Text::forMessage;
 
 // Set on a menu item that the front window marks.
 void setMark(QAction* item, bool on) {
@@ -1150,8 +1150,8 @@ bool LSQ_EQ_Plot_Window::_FileSaveAs_Action() {
   QString error;
   // The plot as the screen shows it, sizes included.
   if (!plot_->SavePicture(path, error))
-    thePrompter().message("Could not write " + toBytes(QFileInfo(path).fileName()) + ": " +
-                          toBytes(error));
+    thePrompter().message("Could not write " + forMessage(QFileInfo(path).fileName()) + ": " +
+                          forMessage(error));
   return false;
 }
 

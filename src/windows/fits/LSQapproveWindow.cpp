@@ -168,6 +168,7 @@ LSQapproveWindow::LSQapproveWindow(QWidget* parent) : QDialog(parent) {
   setTabOrder(cancel_, invert_);
   idField_->setFocus();
   idField_->installEventFilter(this);
+  Latin1Text::refuseOthersIn(idField_);  // the identifier goes into the fit file
   resize(std::max(kWidth, listWidth), std::max(kHeight, sizeHint().height()));
 
   connect(ok_, &QPushButton::clicked, this, &LSQapproveWindow::OKButton_Action);

@@ -2,6 +2,7 @@
 
 #include "canvas/EditNumberField.h"
 #include "plot/StratCopySpecial.h"
+#include "windows/Latin1Text.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -10,6 +11,9 @@
 #include <algorithm>
 
 namespace {
+
+using Latin1Text::fromBytes;
+using Latin1Text::toBytes;
 
 // The sheet's size and places at the system font's size on the desktop it was drawn for;
 // a larger font pushes the rows apart and widens the sheet so that every text shows whole.
@@ -34,14 +38,6 @@ QFont systemFont12() {
   QFont font = QApplication::font();
   font.setPixelSize(12);
   return font;
-}
-
-std::string bytes(const QString& text) {
-  return text.toLatin1().toStdString();
-}
-
-QString latin1(const std::string& text) {
-  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 EditNumberField* field(QWidget* parent, const char* name) {
@@ -165,9 +161,9 @@ void StratCopySpecialWindow::Event_Open() {
 
 void StratCopySpecialWindow::updateText() {
   const StratCopySpecial::Check check = StratCopySpecial::heightCheck(
-      bytes(dpi_->text()), bytes(units_->text()), bytes(width_->text()), totalSection);
+      toBytes(dpi_->text()), toBytes(units_->text()), toBytes(width_->text()), totalSection);
   // The two lines are held with the shared end of line; the label breaks at a line feed.
-  QString text = latin1(check.HeightText);
+  QString text = fromBytes(check.HeightText);
   text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   height_->setText(text);
   ok_->setEnabled(check.okEnabled);

@@ -557,7 +557,7 @@ void MeansListWindow::Event_EnableMenuItems() {
 bool MeansListWindow::Event_CancelClose(bool appQuitting) {
   (void)appQuitting;
   if (hasChanged()) {
-    const std::string question = "Save changes to " + toBytes(title()) + "?";
+    const std::string question = "Save changes to " + Latin1Text::forMessage(title()) + "?";
     if (thePrompter().ask(question, "OK", "No", "") == Prompter::Answer::OK && !saveFile()) {
       // Nothing was saved: the means would be lost, so the list stays, still changed.
       show();

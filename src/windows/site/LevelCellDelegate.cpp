@@ -1,5 +1,7 @@
 #include "windows/site/LevelCellDelegate.h"
 
+#include "windows/Latin1Text.h"
+
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -19,6 +21,7 @@ QWidget* LevelCellDelegate::createEditor(QWidget* parent, const QStyleOptionView
   auto* line = qobject_cast<QLineEdit*>(widget);
   if (!line) return widget;
   editor_ = line;
+  Latin1Text::refuseOthersIn(line);  // the level goes into the .SAM
   index_ = index;
   const QPersistentModelIndex cell = index;
   const QPointer<QAbstractItemModel> model = model_;

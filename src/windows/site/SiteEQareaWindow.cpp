@@ -92,8 +92,8 @@ int controlPlace(std::int64_t place) {
   return int(std::clamp(place, -lim, lim));
 }
 
+using Latin1Text::forMessage;
 using Latin1Text::fromBytes;
-using Latin1Text::toBytes;
 
 }  // namespace
 
@@ -639,8 +639,8 @@ bool SiteEQareaWindow::_fileSaveAs_Action() {
   const QString path = *chosen;
   QString error;
   if (!plot_->SavePicture(path, error)) {
-    thePrompter().message("Could not write " + toBytes(QFileInfo(path).fileName()) + ": " +
-                          toBytes(error));
+    thePrompter().message("Could not write " + forMessage(QFileInfo(path).fileName()) + ": " +
+                          forMessage(error));
     return false;
   }
   return true;

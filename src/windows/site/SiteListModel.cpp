@@ -2,15 +2,13 @@
 
 #include "core/Site.h"
 #include "core/SiteSort.h"
+#include "windows/Latin1Text.h"
 
 #include <QFont>
 
 namespace {
 
-// File text is bytes; Qt shows them as Latin-1, so that they go back unchanged.
-QString shown(const std::string& text) {
-  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
+using Latin1Text::fromBytes;
 
 }  // namespace
 
@@ -61,7 +59,7 @@ QVariant SiteListModel::data(const QModelIndex& index, int role) const {
   switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
-      return shown(index.column() == kName ? row.name : row.level);
+      return fromBytes(index.column() == kName ? row.name : row.level);
     case Qt::FontRole:
       if (index.column() == kName && row.missing) {
         QFont font;
@@ -91,9 +89,8 @@ bool SiteListModel::setData(const QModelIndex& index, const QVariant& value, int
   if (role != Qt::EditRole || !index.isValid() || index.column() != kLevel ||
       index.row() >= rowCount())
     return false;
-  const QByteArray bytes = value.toString().toLatin1();
   std::string& level = site_.rows[static_cast<std::size_t>(index.row())].level;
-  const std::string text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  const std::string text = Latin1Text::toBytes(value.toString());
   if (level == text) return true;
   level = text;
   emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});

@@ -10,6 +10,7 @@
 #include "core/DeclinationShift.h"
 #include "core/FolderItem.h"
 #include "core/NumberText.h"
+#include "core/ScreenText.h"
 #include "dialogs/DelimitTextWindow.h"
 #include "dialogs/SpecimenDataExport.h"
 #include "formats/AppSite.h"
@@ -55,12 +56,13 @@ namespace {
 constexpr int kWidth = 359;
 constexpr int kHeight = 423;
 
+using Latin1Text::forMessage;
 using Latin1Text::fromBytes;
 using Latin1Text::toBytes;
 
 // A file name as the prompter shows it (its texts are Latin-1).
 std::string nameForMessage(const fs::path& file) {
-  return toBytes(toQString(file.filename()));
+  return forMessage(toQString(file.filename()));
 }
 
 QFont systemFont12() {
@@ -212,6 +214,7 @@ void SiteWindow::buildControls() {
   connect(longitude_, &QLineEdit::textChanged, this, [this] { SiteLongitude_TextChange(); });
   connect(magdec_, &QLineEdit::textChanged, this, [this] { SiteMagDec_TextChange(); });
   siteInfo_->installEventFilter(this);
+  Latin1Text::refuseOthersIn(siteInfo_);  // the info goes into the .SAM
   magdec_->installEventFilter(this);
 }
 
@@ -328,7 +331,7 @@ void SiteWindow::bindSite(Site site) {
 }
 
 bool SiteWindow::readFailed(const QString& fileName, const std::string& error) {
-  thePrompter().message("Cannot read " + toBytes(fileName) + ": " + error);
+  thePrompter().message("Cannot read " + forMessage(fileName) + ": " + error);
   close();
   return false;
 }
@@ -343,12 +346,12 @@ VellWindow* SiteWindow::OpenSampleWindow(const QString& name) {
     std::error_code ec;
     if (item.empty() || !fs::exists(item, ec)) {
       thePrompter().beep();
-      thePrompter().message("File " + toBytes(name) + " cannot be found");
+      thePrompter().message("File " + forMessage(name) + " cannot be found");
       return nullptr;
     }
     if (fs::is_directory(item, ec)) {
       thePrompter().beep();
-      thePrompter().message("File " + toBytes(name) + " is a directory");
+      thePrompter().message("File " + forMessage(name) + " is a directory");
       return nullptr;
     }
     file = toQString(item);
@@ -508,12 +511,13 @@ bool SiteWindow::changeMagDec(double newMagDec) {
   std::string error;
   if (shiftSpecimens(oldMagDec, newMagDec, stoppedAt, error) &&
       shiftFits(newMagDec - oldMagDec, stoppedAt, error)) {
-    stoppedAt = !site_.SAMFile.empty() ? nameForMessage(site_.SAMFile) : site_.LocalityName;
+    stoppedAt = !site_.SAMFile.empty() ? nameForMessage(site_.SAMFile)
+                                       : ScreenText::fromFileText(site_.LocalityName);
     if (writeSAM(error)) return true;
   }
   // What was rewritten stays rewritten; the user learns where it stopped.
-  const std::string samName =
-      !site_.SAMFile.empty() ? nameForMessage(site_.SAMFile) : site_.LocalityName;
+  const std::string samName = !site_.SAMFile.empty() ? nameForMessage(site_.SAMFile)
+                                                     : ScreenText::fromFileText(site_.LocalityName);
   if (!error.empty() && error.back() != '.') error += '.';
   thePrompter().message("The change of declination stopped at " + stoppedAt + ". " + error + " " +
                         samName + " still holds the old declination.");
@@ -529,7 +533,7 @@ bool SiteWindow::shiftSpecimens(double oldMagDec, double newMagDec, std::string&
     const fs::path file = folderItem(site_.siteFolder, row.name);
     std::error_code ec;
     if (file.empty() || !fs::exists(file, ec)) continue;
-    stoppedAt = row.name;
+    stoppedAt = ScreenText::fromFileText(row.name);
 
     // The last sample list window of this site showing the specimen; another site's window
     // of a specimen of the same name is not this one.
@@ -667,7 +671,7 @@ bool SiteWindow::Event_CancelClose(bool appQuitting) {
   if (site_.isChanged) {
     const std::string question =
         !site_.SAMFile.empty() ? "Save modifications to " + nameForMessage(site_.SAMFile) + "?"
-                               : "Save a new .SAM for site " + toBytes(localityName()) + "?";
+                               : "Save a new .SAM for site " + forMessage(localityName()) + "?";
     if (thePrompter().ask(question, "Save", "Discard", "") == Prompter::Answer::OK && !WriteSAM()) {
       // The edits would be lost: the window stays where the user sees it, still marked.
       show();

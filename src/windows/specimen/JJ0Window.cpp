@@ -11,6 +11,7 @@
 #include "core/VellPrefs.h"
 #include "core/demagStep.h"
 #include "plot/J0Series.h"
+#include "windows/Latin1Text.h"
 #include "windows/specimen/JJ0CompWindow.h"
 #include "windows/specimen/JJ0StepOverlay.h"
 #include "windows/specimen/SampleListWindow.h"
@@ -504,7 +505,7 @@ bool JJ0Window::LoadData(Sample& sample, SampleListWindow& listWindow) {
     for (int pane = 0; pane < 3; ++pane) {
       paneOf(pane)->pt_vis[std::size_t(k)] = s;
       JJ0StepOverlay* o = overlaysOf(pane)[std::size_t(k)];
-      o->SumText = step ? QString::fromLatin1(step->id.data(), qsizetype(step->id.size())) : "";
+      o->SumText = step ? Latin1Text::fromBytes(step->id) : "";
       o->setVisible(s != 0 && numComponents >= pane);
       o->SelectState = s;
       o->SetColors(highlight, paneOf(pane)->ColorSel, paneOf(pane)->ColorVis);
@@ -520,7 +521,7 @@ bool JJ0Window::LoadData(Sample& sample, SampleListWindow& listWindow) {
   if (numComponents > 1) panel2_->DataChanged();
 
   const std::string j0 = J0Series::j0Caption(*plot_, plot_->pt_vis);
-  if (!j0.empty()) idText_->setText(QString::fromLatin1(j0.data(), qsizetype(j0.size())));
+  if (!j0.empty()) idText_->setText(Latin1Text::fromBytes(j0));
 
   plot_->Graph_Title = title() + " J/J0 plot";
   panel1_->Graph_Title = title() + " J/J0 component plot";

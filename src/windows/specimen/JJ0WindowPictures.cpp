@@ -22,6 +22,7 @@
 
 namespace {
 
+using Latin1Text::forMessage;
 using Latin1Text::toBytes;
 
 // The page setup (the first time in the run) and the print dialog.
@@ -63,7 +64,7 @@ bool JJ0Window::_FilePrint_Action() {
   if (!readyPrinter(printer, this)) return false;
   QPainter g;
   if (!g.begin(&printer)) {
-    thePrompter().message("Could not print " + toBytes(title()));
+    thePrompter().message("Could not print " + forMessage(title()));
     return false;
   }
   const bool printed = drawPanesInBands(g, double(g.device()->height()));
@@ -82,7 +83,7 @@ bool JJ0Window::_EditCopy_Action() {
   }
   // The desktop's text uses line feeds; the table is built with carriage returns.
   const std::string bytes = makeDataTable();
-  QString table = QString::fromLatin1(bytes.data(), qsizetype(bytes.size()));
+  QString table = Latin1Text::fromBytes(bytes);
   table.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   auto* data = new QMimeData;
   data->setImageData(picture);
@@ -96,8 +97,8 @@ bool JJ0Window::_FileSaveAs_Action() {
   if (!path) return false;
   QString error;
   if (!plot_->SavePicture(*path, error)) {
-    thePrompter().message("Could not save " + toBytes(QFileInfo(*path).fileName()) + ": " +
-                          toBytes(error));
+    thePrompter().message("Could not save " + forMessage(QFileInfo(*path).fileName()) + ": " +
+                          forMessage(error));
     return false;
   }
   return true;

@@ -9,6 +9,7 @@
 #include "core/FixedColumns.h"
 #include "core/Globals.h"
 #include "core/SampleInfo.h"
+#include "core/ScreenText.h"
 #include "core/StepClipboard.h"
 #include "core/StepCut.h"
 #include "core/StepReselection.h"
@@ -57,6 +58,7 @@ const QColor kHiddenRow(0x70, 0x70, 0x70);
 const char* const kShow = "Show";
 const char* const kHide = "Hide";
 
+using Latin1Text::forMessage;
 using Latin1Text::fromBytes;
 using Latin1Text::toBytes;
 
@@ -308,7 +310,7 @@ SampleListWindow::LoadResult SampleListWindow::load(const LoadPlan& plan) {
   if (plan.siteDeclination && plan.site) read.magdec = plan.site->site().magdec;
   std::string error;
   if (!plan.read(read, file, theIoPorts(), &error)) {
-    if (!error.empty()) thePrompter().message("Cannot read " + toBytes(fileName) + ": " + error);
+    if (!error.empty()) thePrompter().message("Cannot read " + forMessage(fileName) + ": " + error);
     return LoadResult::Failed;
   }
   const QString name = plan.specimen.isEmpty() ? fileName : plan.specimen;
@@ -572,7 +574,8 @@ bool SampleListWindow::DemagList_KeyDown(const QString& key) {
   if (n == -1) return false;
   const long long numSteps = thisSample_.numSteps;
   if (n < 1 || (!pending && n > numSteps)) {
-    refuseKey("No such step " + toBytes(key) + "(asc" + std::to_string(code) + ") in this sample");
+    refuseKey("No such step " + forMessage(key) + "(asc" + std::to_string(code) +
+              ") in this sample");
     return false;
   }
 
@@ -753,7 +756,8 @@ bool SampleListWindow::Event_CancelClose(bool appQuitting) {
 
 bool SampleListWindow::askToSave() {
   const Prompter::Answer answer =
-      thePrompter().ask("Save changes to " + thisSample_.fullname + "?", "Save", "Cancel", "No");
+      thePrompter().ask("Save changes to " + ScreenText::fromFileText(thisSample_.fullname) + "?",
+                        "Save", "Cancel", "No");
   if (answer == Prompter::Answer::No) return true;
   if (answer != Prompter::Answer::OK) return false;
   if (SaveSample()) return true;
@@ -838,7 +842,7 @@ void SampleListWindow::SetWindowModified(bool flag) {
 }
 
 bool SampleListWindow::SaveSample() {
-  const std::string name = thisSample_.fullname;
+  const std::string name = ScreenText::fromFileText(thisSample_.fullname);  // for messages
   if (!hasSample_) return false;
   if (!mySiteWindow_) {
     thePrompter().message("Problem saving " + name + ": its site is no longer open");
@@ -877,7 +881,7 @@ bool SampleListWindow::SaveSample() {
     std::error_code ec;
     // A writer that says nothing has either told the user already or found no file.
     if (error.empty() && !fs::exists(target, ec))
-      error = toBytes(toQString(target.filename())) + " cannot be found";
+      error = forMessage(toQString(target.filename())) + " cannot be found";
     if (!error.empty()) thePrompter().message("Problem saving " + name + ": " + error);
     return false;
   }

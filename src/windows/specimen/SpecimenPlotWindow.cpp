@@ -44,7 +44,7 @@ constexpr int kFramePopupWidth = 154;
 
 const char* const kDivision = "Division is 10^";
 
-using Latin1Text::toBytes;
+using Latin1Text::forMessage;
 
 // The page setup (the first time in the run) and the print dialog.
 bool readyPrinter(QPrinter& printer, QWidget* parent) {
@@ -344,8 +344,8 @@ bool SpecimenPlotWindow::_FileSaveAs_Action() {
   if (!path) return true;
   QString error;
   if (!savePicture(*path, error))
-    thePrompter().message("Could not save " + toBytes(QFileInfo(*path).fileName()) + ": " +
-                          toBytes(error));
+    thePrompter().message("Could not save " + forMessage(QFileInfo(*path).fileName()) + ": " +
+                          forMessage(error));
   return true;
 }
 
@@ -355,7 +355,7 @@ bool SpecimenPlotWindow::_FilePrint_Action() {
   applySizeSet(SizeSet::Print);
   const bool printed = printPicture(printer);
   applySizeSet(SizeSet::Screen);
-  if (!printed) thePrompter().message("Could not print " + toBytes(title()));
+  if (!printed) thePrompter().message("Could not print " + forMessage(title()));
   return printed;
 }
 

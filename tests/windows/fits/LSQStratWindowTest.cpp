@@ -790,9 +790,9 @@ TEST_F(LSQStratOutputTest, CopySpecialRefusesPicturesItCannotMake) {
   };
   const Case cases[] = {
       {"half a dot per inch passes the check but copies at 0", "0.5",
-       "Cannot make a picture of 0 \xd7 "},
+       "Cannot make a picture of 0 \xC3\x97 "},
       {"10 cm at 3000 dpi over 1000 cm is far beyond the limit", "3000",
-       "Cannot make a picture of 11811 \xd7 "},
+       "Cannot make a picture of 11811 \xC3\x97 "},
   };
   for (const Case& c : cases) {
     QApplication::clipboard()->setText("kept");

@@ -57,6 +57,30 @@ TEST_F(LocalityFields, TypedLocalityMarksTheSite) {
   EXPECT_EQ(w->site().SiteInfo, "Locality!");
 }
 
+// The locality and the levels go into the .SAM, Latin-1 text: a character Latin-1 cannot hold
+// is refused with a beep, one it holds goes in as one byte.
+TEST_F(LocalityFields, TypedTextTakesOnlyWhatLatin1Holds) {
+  SiteWindow* w = openSite();
+  w->_EditSample_Action();
+  const int before = scripted.beeps;
+  w->SiteInfo()->setFocus();
+  QTest::keyClick(w->SiteInfo(), Qt::Key_End);
+  shelltest::typeText(w->SiteInfo(), QString::fromUtf8("\u03A9"));
+  EXPECT_EQ(scripted.beeps - before, 1);
+  EXPECT_EQ(w->SiteInfo()->text(), "Locality") << "refused";
+  shelltest::typeText(w->SiteInfo(), QString::fromUtf8("\u00E9"));
+  EXPECT_EQ(w->site().SiteInfo, "Locality\xE9");
+
+  w->SiteInfo()->setFocus();
+  QTest::keyClick(w->SiteInfo(), Qt::Key_Backtab, Qt::ShiftModifier);
+  QLineEdit* e = levelEditor(w);
+  ASSERT_NE(e, nullptr);
+  shelltest::typeText(e, QString::fromUtf8("\u20AC"));
+  EXPECT_EQ(scripted.beeps - before, 2);
+  EXPECT_EQ(e->text(), "1.0") << "refused";
+  EXPECT_EQ(w->site().rows[0].level, "1.0");
+}
+
 TEST_F(LocalityFields, TheLocalityFieldMovesForwardAndBackInTheMode) {
   SiteWindow* w = openSite();
   w->_EditSample_Action();

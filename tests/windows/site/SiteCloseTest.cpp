@@ -79,6 +79,31 @@ TEST_F(SiteClose, DiscardClosesWithoutWriting) {
   EXPECT_FALSE(fs::exists(samFile.string() + "-old"));
 }
 
+// The question names the site file as the file system spells it (UTF-8), whatever letters the
+// name and its folder hold.
+TEST_F(SiteClose, TheQuestionNamesTheSiteFileWhole) {
+  const struct {
+    const char* rule;
+    std::string name;
+  } cases[] = {
+      {"a letter that Latin-1 holds", "Gr\xC3\xA8s-1.sam"},
+      {"a letter beyond Latin-1", "\xCE\xA9mega.sam"},
+  };
+  const fs::path folder = dir / "Gr\xC3\xA8s";
+  fs::create_directories(folder);
+  for (const auto& c : cases) {
+    scripted.questions.clear();
+    QPointer<SiteWindow> w = open(writeSite(c.name, citSite("Q1"), folder));
+    w->site().isChanged = true;
+    w->SetWindowModified(true);
+    scripted.answers = {Answer::Cancel};
+    w->close();
+    EXPECT_EQ(scripted.questions, std::vector<std::string>{"Save modifications to " + c.name + "?"})
+        << c.rule;
+    delete w.data();
+  }
+}
+
 TEST_F(SiteClose, ASiteWithoutItsOwnFileAsksForANewOne) {
   SiteWindow* w = appSite();
   w->LSQwindow = new shelltest::FakeWindow(WindowKind::LSQList, "Site1.LSQ");
