@@ -223,6 +223,12 @@ QString SiteWindow::localityName() const {
   return toQString(fs::path(site_.LocalityName));
 }
 
+QString SiteWindow::documentFile() const {
+  if (site_.siteFolder.empty()) return {};
+  const fs::path file = site_.itemOf(site_.LocalityName);
+  return file.empty() ? QString() : toQString(file);
+}
+
 // ---- Site readers ----
 
 bool SiteWindow::readSite(long long kind, const QString& file, const SiteReader& reader) {
@@ -321,10 +327,12 @@ void SiteWindow::bindSite(Site site) {
   SetWindowModified(site_.isChanged);
   LoadSitePrefs();
   setTitle(localityName());
-  LSQwindow = nullptr;
-  if (App* app = App::instance())
-    LSQwindow =
-        app->FindLSQListWindow(toQString(fs::path(SiteNames::fitFileName(site_.LocalityName))));
+  // A fit list of the site's own fit file, opened before the site; one of another folder's
+  // site of the same name is not this site's.
+  const fs::path fitFile = folderItem(site_.siteFolder, SiteNames::fitFileName(site_.LocalityName));
+  LSQwindow = fitFile.empty()
+                  ? nullptr
+                  : Utilities::findWindowOfFile(WindowKind::LSQList, toQString(fitFile));
 }
 
 bool SiteWindow::readFailed(const QString& fileName, const std::string& error) {
@@ -360,10 +368,8 @@ VellWindow* SiteWindow::OpenSampleWindow(const QString& name) {
     return nullptr;
   }
 
-  // A specimen open already, from this site or another, is brought forward.
-  const QString fileName = QFileInfo(file).fileName();
-  if (VellWindow* open = specimen.isEmpty() ? Utilities::findSamplesWindow(fileName)
-                                            : SampleListWindow::findShowing(fileName, specimen)) {
+  // A specimen open already is brought forward: the same file, whichever site opened it.
+  if (VellWindow* open = SampleListWindow::findShowing(file, specimen)) {
     open->show();
     open->raise();
     open->activateWindow();
@@ -400,9 +406,7 @@ VellWindow* SiteWindow::OpenSampleWindow(const QString& name) {
     return nullptr;
   }
   // A window that gave way to one showing the specimen already answers with that one.
-  if (!window || !window->hasSample())
-    return specimen.isEmpty() ? Utilities::findSamplesWindow(fileName)
-                              : SampleListWindow::findShowing(fileName, specimen);
+  if (!window || !window->hasSample()) return SampleListWindow::findShowing(file, specimen);
   return window;
 }
 
@@ -414,17 +418,18 @@ bool SiteWindow::OpenLSQWindow() {
     return true;
   }
   const std::string name = LsqFile::fitFileName(site_.LocalityName);
-  if (App* app = App::instance()) {
-    if (VellWindow* open = app->FindLSQListWindow(toQString(fs::path(name)))) {
-      LSQwindow = open;
-      open->show();
-      open->raise();
-      open->activateWindow();
-      return true;
-    }
+  const fs::path file = folderItem(site_.siteFolder, name);
+  // A list of this site's fit file opened on its own; another folder's namesake is not it.
+  if (VellWindow* open = file.empty()
+                             ? nullptr
+                             : Utilities::findWindowOfFile(WindowKind::LSQList, toQString(file))) {
+    LSQwindow = open;
+    open->show();
+    open->raise();
+    open->activateWindow();
+    return true;
   }
 
-  const fs::path file = folderItem(site_.siteFolder, name);
   const std::string shownName = nameForMessage(fs::path(name));
   std::error_code ec;
   if (!file.empty() && fs::is_directory(file, ec)) {
@@ -531,16 +536,10 @@ bool SiteWindow::shiftSpecimens(double oldMagDec, double newMagDec, std::string&
     if (file.empty() || !fs::exists(file, ec)) continue;
     stoppedAt = row.name;
 
-    // The last sample list window of this site showing the specimen; another site's window
-    // of a specimen of the same name is not this one.
-    const QString fileName = toQString(file.filename());
-    QPointer<SampleListWindow> window;
-    for (QWidget* w : WindowRegistry::instance().windows()) {
-      auto* list = qobject_cast<SampleListWindow*>(w);
-      if (list && list->hasSample() && list->mySiteWindow() == this &&
-          list->sampleFileName().compare(fileName, Qt::CaseInsensitive) == 0)
-        window = list;
-    }
+    // This site's window of this very file; a window of another folder's specimen of the
+    // same name is not this one.
+    QPointer<SampleListWindow> window = SampleListWindow::findShowing(toQString(file));
+    if (window && window->mySiteWindow() != this) window = nullptr;
 
     if (!window) {
       if (SpecimenShift::shiftSpecimenFile(file, oldMagDec, newMagDec, theIoPorts(), error) ==
