@@ -346,22 +346,29 @@ bool SiteWindow::readFailed(const QString& fileName, const std::string& error) {
 VellWindow* SiteWindow::OpenSampleWindow(const QString& name) {
   QString file;      // what the specimen's reader reads
   QString specimen;  // the specimen's name in a data file of many specimens
-  if (site_.oneFilePerSpecimen()) {
-    const fs::path item = site_.itemOf(toBytes(name));
+  // The file must be there to be read; the user learns why it cannot be.
+  const auto readable = [](const fs::path& item, const std::string& shownName) {
     std::error_code ec;
     if (item.empty() || !fs::exists(item, ec)) {
       thePrompter().beep();
-      thePrompter().message("File " + toBytes(name) + " cannot be found");
-      return nullptr;
+      thePrompter().message("File " + shownName + " cannot be found");
+      return false;
     }
     if (fs::is_directory(item, ec)) {
       thePrompter().beep();
-      thePrompter().message("File " + toBytes(name) + " is a directory");
-      return nullptr;
+      thePrompter().message("File " + shownName + " is a directory");
+      return false;
     }
+    return true;
+  };
+  if (site_.oneFilePerSpecimen()) {
+    const fs::path item = site_.itemOf(toBytes(name));
+    if (!readable(item, toBytes(name))) return nullptr;
     file = toQString(item);
   } else if (site_.siteType == Site::kAPP || site_.siteType == Site::kJRA ||
              site_.siteType == Site::kGIL) {
+    // The site's data file may have gone since the site was read.
+    if (!readable(site_.siteFile, nameForMessage(site_.siteFile))) return nullptr;
     file = toQString(site_.siteFile);
     specimen = name;
   } else {
