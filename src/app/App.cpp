@@ -15,6 +15,7 @@
 #include "app/QtPaths.h"
 #include "app/SplashScr.h"
 #include "app/VellWindow.h"
+#include "app/WindowLookups.h"
 #include "app/WindowRegistry.h"
 #include "formats/AppSite.h"
 #include "formats/GilSite.h"
@@ -283,11 +284,14 @@ QString siteNameOf(App::LabSite kind, const QString& path) {
 
 bool App::openLabSite(LabSite kind, const QString& path) {
   if (path.isEmpty() || !labSiteReader_) return false;
-  // A site read from this file before carries the reader's name, not the file's.
-  VellWindow* open = FindSiteWindow(QFileInfo(path).fileName());
-  // An empty name would find any site window that has no locality name yet.
+  // The site window of this very file, or of the site file its reader names after it in the
+  // same folder (a site read from this file before); another folder's namesake is another site.
+  VellWindow* open = Utilities::findWindowOfFile(WindowKind::Site, path);
+  // An empty name names no site file.
   const QString readerName = siteNameOf(kind, path);
-  if (!open && !readerName.isEmpty()) open = FindSiteWindow(readerName);
+  if (!open && !readerName.isEmpty())
+    open =
+        Utilities::findWindowOfFile(WindowKind::Site, QFileInfo(path).dir().filePath(readerName));
   if (open) {
     open->show();
     open->raise();

@@ -120,12 +120,13 @@ class App : public QObject {
   using LabSiteReader = std::function<bool(LabSite kind, const QString& path)>;
   void setLabSiteReader(LabSiteReader reader) { labSiteReader_ = std::move(reader); }
 
-  // Each opens its file as a site: an open site window named like the file, or named as the
-  // file's reader names its site (X.APP, X.JRA, X.GIL: X.SAM; a .DAT file: the common start
-  // of its folder's .DAT names + ".SAM"), comes forward and nothing is read; otherwise a new
-  // site window reads the file. True when the site is open at the end; false for an empty
-  // path, while no reader is installed, when no window can be made (after saying so) or when
-  // the reader fails (it tells why). A delimited-text site stays "Untitled", so each opening
+  // Each opens its file as a site: an open site window of the file itself, or of the site file
+  // that the file's reader names in the file's folder (X.APP, X.JRA, X.GIL: X.SAM; a .DAT
+  // file: the common start of its folder's .DAT names + ".SAM"), the same file with links
+  // resolved, comes forward and nothing is read; otherwise a new site window reads the file.
+  // True when the site is open at the end; false for an empty path, while no reader is
+  // installed, when no window can be made (after saying so) or when the reader fails (it tells
+  // why). A delimited-text site stays "Untitled", so each opening
   // of a text file asks for its column mapping in a new window.
   bool OpenAppFile(const QString& path);
   bool OpenJRAfile(const QString& path);

@@ -65,6 +65,11 @@ class VellWindow : public QMainWindow {
   // Sample list window: the name (without folder) of its specimen file; empty while it has
   // none.
   virtual QString sampleFileName() const { return {}; }
+  // The file of the document the window shows, with its folder: a site window's site file
+  // (written or still to be written), a fit list's .LSQ file, a sample list window's specimen
+  // file; empty while it has none. Two windows show the same document only when these are the
+  // same file.
+  virtual QString documentFile() const { return {}; }
 
   // A window that shows a specimen of a site: the window of that site, which hides instead of
   // closing while such a window is open. None by default.

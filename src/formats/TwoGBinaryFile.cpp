@@ -162,6 +162,13 @@ std::string quoted(const fs::path& p) {
   return "\"" + p.string() + "\"";
 }
 
+// Why a file of this length, whose header ends at headerEnd, gave no step.
+std::string noStepReason(std::uint64_t length, std::uint64_t headerEnd) {
+  if (length == 0) return "the file is empty.";
+  if (length < headerEnd) return "the file ends inside its header (cut short, or no 2G data file).";
+  return "the file holds no step.";
+}
+
 std::string systemReason() {
   return std::generic_category().message(errno ? errno : EIO);
 }
@@ -361,6 +368,8 @@ bool load2Gbinary(Sample& sample, const fs::path& file, const IoPorts&, std::str
   std::error_code ec;
   if (file.empty() || !fs::exists(file, ec) || fs::is_directory(file, ec)) return false;
 
+  std::uint64_t headerEnd = 0;
+  std::uint64_t length = 0;
   try {
     std::ifstream stream;
     std::string reason;
@@ -371,10 +380,15 @@ bool load2Gbinary(Sample& sample, const fs::path& file, const IoPorts&, std::str
     LittleEndianReader in(stream);
 
     // Counted blocks, word A, the step count and word B: carried, never read.
-    in.skip(in.word());
+    const std::uint64_t l1 = in.word();
+    in.skip(l1);
     in.skip(4);
-    in.skip(in.word());
+    const std::uint64_t l2 = in.word();
+    in.skip(l2);
     in.skip(2);
+    // The header's length as its counted blocks give it.
+    headerEnd = 10 + l1 + l2 + kFixedHeaderLength;
+    length = in.length();
 
     in.skip(kNameWidth);  // the name comes from the file's own name
     sample.fullname = nameWithoutDat(file.filename().string());
@@ -422,7 +436,11 @@ bool load2Gbinary(Sample& sample, const fs::path& file, const IoPorts&, std::str
     return false;
   }
 
-  if (sample.numSteps == 0) return false;
+  if (sample.numSteps == 0) {
+    // A file that is there but gives no step says why, as the text readers do.
+    if (error) *error = noStepReason(length, headerEnd);
+    return false;
+  }
   ++sample.numSteps;
   sample.measure.push_back(sample.addOrigin());
   return true;

@@ -12,9 +12,10 @@ class Sample;
 
 namespace TwoGBinaryFile {
 
-// Reads the specimen of the file into sample. False when the file does not exist (silently;
-// error is set when it exists but cannot be read) or holds no step entry; a step entry cut
-// short by the end of the file is kept with what it holds.
+// Reads the specimen of the file into sample. False when the file does not exist (silently)
+// or when it yields no step: error then tells why (it cannot be read, is empty, ends inside
+// its header or holds no step entry). A step entry cut short by the end of the file is kept
+// with what it holds.
 bool load2Gbinary(Sample& sample, const std::filesystem::path& file, const IoPorts& ports,
                   std::string* error = nullptr);
 

@@ -4,6 +4,7 @@
 #include "app/AppPorts.h"
 #include "app/ModalRun.h"
 #include "app/QtPaths.h"
+#include "app/WindowLookups.h"
 #include "dialogs/OpenFileAsWindow.h"
 #include "windows/Latin1Text.h"
 #include "windows/fits/LSQListWindow.h"
@@ -158,9 +159,9 @@ bool open(const QString& path) {
 }
 
 bool openSite(const QString& siteFile, const QString& specimenName, OpenMode mode) {
-  App* app = App::instance();
-  const QString name = QFileInfo(siteFile).fileName();
-  QPointer<VellWindow> window = app ? app->FindSiteWindow(name) : nullptr;
+  // The site window of this very file; a site file of the same name in another folder is
+  // another site.
+  QPointer<VellWindow> window = Utilities::findWindowOfFile(WindowKind::Site, siteFile);
   bool result = false;
   if (window) {
     if (mode == OpenMode::Plain) {

@@ -23,9 +23,9 @@ using OpenMode = OpenDecision::Mode;
 // reason, and false.
 bool open(const QString& path);
 
-// Opens the site of a site file: the open site window of that name (whatever its folder), or
-// a new window that reads the file. Then, given a specimen name, that specimen's window. True
-// when the site (and the specimen) are open at the end.
+// Opens the site of a site file: the open site window of that file (the same file, links
+// resolved), or a new window that reads the file. Then, given a specimen name, that specimen's
+// window. True when the site (and the specimen) are open at the end.
 bool openSite(const QString& siteFile, const QString& specimenName = {},
               OpenMode mode = OpenMode::Plain);
 

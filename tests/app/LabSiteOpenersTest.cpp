@@ -30,8 +30,11 @@ class LabSiteOpeners : public ShellTest {
       return readerResult;
     });
   }
+  // A hidden site window of the site file of that name in the test's folder (an untitled one,
+  // without a file, for no name).
   FakeWindow* openSite(const QString& name) {
     auto* w = new FakeWindow(WindowKind::Site, name);
+    if (!name.isEmpty()) w->file = file(name.toStdString());
     w->hide();
     return w;
   }
@@ -99,7 +102,7 @@ TEST_F(LabSiteOpeners, AnOpenSiteOfTheReadersNameComesForwardAndNothingIsRead) {
 TEST_F(LabSiteOpeners, AnOpenSiteNamedLikeTheFileItselfComesForward) {
   for (const Case& c : kCases) {
     calls.clear();
-    FakeWindow* site = openSite(QString(c.fileName).toLower());
+    FakeWindow* site = openSite(c.fileName);
     EXPECT_TRUE((app.get()->*c.open)(file(c.fileName))) << c.rule;
     EXPECT_TRUE(calls.empty()) << c.rule;
     EXPECT_TRUE(site->isVisible()) << c.rule;
@@ -107,8 +110,33 @@ TEST_F(LabSiteOpeners, AnOpenSiteNamedLikeTheFileItselfComesForward) {
   }
 }
 
+// A site is known by its file: a site window of the same name in another folder is another
+// site, whose file is read anew; the same file reached through a link to its folder is the
+// same site.
+TEST_F(LabSiteOpeners, ASiteIsKnownByItsFileNotByItsName) {
+  writeFolder(dir);
+  testsupport::TempDir other;
+  fs::create_directory_symlink(dir.path(), other / "link");
+  for (const Case& c : kCases) {
+    calls.clear();
+    auto* namesake = new FakeWindow(WindowKind::Site, c.siteName);
+    namesake->file = toQString(other / c.siteName);
+    namesake->hide();
+    EXPECT_TRUE((app.get()->*c.open)(file(c.fileName))) << c.rule;
+    EXPECT_EQ(calls.size(), 1u) << c.rule << ": another folder's site of that name";
+    EXPECT_FALSE(namesake->isVisible()) << c.rule;
+
+    calls.clear();
+    FakeWindow* site = openSite(c.siteName);
+    EXPECT_TRUE((app.get()->*c.open)(toQString(other / "link" / c.fileName))) << c.rule;
+    EXPECT_TRUE(calls.empty()) << c.rule << ": the same file through a link";
+    EXPECT_TRUE(site->isVisible()) << c.rule;
+    closeAllWindows();
+  }
+}
+
 TEST_F(LabSiteOpeners, OnlyASiteWindowOfThatNameCounts) {
-  new FakeWindow(WindowKind::LSQList, "X.SAM");
+  (new FakeWindow(WindowKind::LSQList, "X.SAM"))->file = file("X.SAM");
   openSite("Y.SAM");
   EXPECT_TRUE(app->OpenAppFile(file("X.APP")));
   EXPECT_EQ(calls.size(), 1u);
@@ -133,9 +161,9 @@ TEST_F(LabSiteOpeners, DelimitedTextIsFoundOnlyUnderItsOwnName) {
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_EQ(calls[0].kind, App::LabSite::Text);
   EXPECT_EQ(calls[0].path, file("site.csv"));
-  FakeWindow* named = openSite("SITE.csv");
+  FakeWindow* named = openSite("site.csv");
   EXPECT_TRUE(app->OpenTextSiteFile(file("site.csv")));
-  EXPECT_EQ(calls.size(), 1u) << "a site window of the file's name comes forward";
+  EXPECT_EQ(calls.size(), 1u) << "a site window of the file itself comes forward";
   EXPECT_TRUE(named->isVisible());
   EXPECT_FALSE(app->OpenTextSiteFile(QString()));
 }

@@ -100,6 +100,7 @@ class FakeWindow : public VellWindow {
   QString sampleFileName() const override {
     return kind_ == WindowKind::SampleList ? name_ : QString();
   }
+  QString documentFile() const override { return file; }
   void Event_EnableMenuItems() override {
     if (onEnable) onEnable();
   }
@@ -109,6 +110,8 @@ class FakeWindow : public VellWindow {
   }
 
   std::function<void()> onEnable;
+  // The file of the window's document, with its folder; none unless a test gives one.
+  QString file;
   bool keepOpen = false;
   bool quittingSeen = false;
 

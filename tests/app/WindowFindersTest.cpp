@@ -1,12 +1,16 @@
 #include "ShellTestSupport.h"
 
 #include "app/AlertDialog.h"
+#include "app/QtPaths.h"
 #include "app/SplashScr.h"
 #include "app/WindowLookups.h"
 
 #include <QTest>
 
+#include <filesystem>
+
 using namespace shelltest;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -104,6 +108,56 @@ TEST_F(WindowFinders, AWindowThatHidesInsteadOfClosingStays) {
   site->keepOpen = true;
   EXPECT_FALSE(site->close());
   EXPECT_EQ(app->FindSiteWindow("S.SAM"), site);
+}
+
+// A document's window is found by the document's file, links resolved, hidden windows too: a
+// file of the same name in another folder is another document, and a file not written yet is
+// known by its folder, links resolved, and its name.
+TEST_F(WindowFinders, AWindowIsFoundByItsFileNotByItsName) {
+  testsupport::TempDir dir;
+  for (const char* folder : {"one", "two"}) testsupport::writeFile(dir / folder / "S.SAM", "");
+  fs::create_directory_symlink(dir / "one", dir / "link");
+  fs::create_symlink(dir / "one" / "S.SAM", dir / "alias.SAM");
+  FakeWindow* site = open(WindowKind::Site, "S.SAM", false);
+  site->file = toQString(dir / "one" / "S.SAM");
+  FakeWindow* unsaved = open(WindowKind::Site, "N.SAM", false);
+  unsaved->file = toQString(dir / "one" / "N.SAM");
+  open(WindowKind::Site, "Untitled");
+
+  const struct {
+    const char* rule;
+    fs::path path;
+    FakeWindow* found;
+  } cases[] = {
+      {"the file itself", dir / "one" / "S.SAM", site},
+      {"through a link to its folder", dir / "link" / "S.SAM", site},
+      {"by a path that goes round about", dir / "two" / ".." / "one" / "S.SAM", site},
+      {"through a link to the file itself", dir / "alias.SAM", site},
+      {"another folder's file of the same name", dir / "two" / "S.SAM", nullptr},
+      {"a file not written yet, by its path", dir / "one" / "N.SAM", unsaved},
+      {"a file not written yet, through a link to its folder", dir / "link" / "N.SAM", unsaved},
+      {"another folder's file not written yet", dir / "two" / "N.SAM", nullptr},
+      {"no file: not a window without one", fs::path(), nullptr},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(Utilities::findWindowOfFile(WindowKind::Site, toQString(c.path)), c.found) << c.rule;
+  // A window of another kind is not the document's, whatever its file.
+  EXPECT_EQ(Utilities::findWindowOfFile(WindowKind::LSQList, toQString(dir / "one" / "S.SAM")),
+            nullptr);
+}
+
+// Of two windows of one file the frontmost wins, unless the caller's test passes it over.
+TEST_F(WindowFinders, TheFrontmostWindowOfTheFileThatTheCallerTakesWins) {
+  testsupport::TempDir dir;
+  testsupport::writeFile(dir / "A1", "");
+  FakeWindow* older = open(WindowKind::SampleList, "A1");
+  FakeWindow* newer = open(WindowKind::SampleList, "A1");
+  older->file = newer->file = toQString(dir / "A1");
+  const QString file = toQString(dir / "A1");
+  EXPECT_EQ(Utilities::findWindowOfFile(WindowKind::SampleList, file), newer);
+  EXPECT_EQ(Utilities::findWindowOfFile(WindowKind::SampleList, file,
+                                        [newer](VellWindow* w) { return w != newer; }),
+            older);
 }
 
 TEST_F(WindowFinders, TheWindowBehind) {

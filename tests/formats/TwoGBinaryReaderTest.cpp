@@ -28,14 +28,15 @@ class TwoGReader : public ::testing::Test {
   PrompterFake prompter;
   FileOpsFake fileOps;
 
-  // Reads bytes written to a file of the given name into a new record.
+  // Reads bytes written to a file of the given name into a new record. A file that is there
+  // but gives no step says why; one that reads has nothing to say.
   Sample read(const std::string& bytes, bool expected = true, const std::string& name = "S1.DAT") {
     const fs::path p = dir / name;
     writeFile(p, bytes);
     Sample s;
     std::string error;
     EXPECT_EQ(TwoGBinaryFile::load2Gbinary(s, p, {prompter, fileOps}, &error), expected);
-    EXPECT_EQ(error, "");
+    EXPECT_EQ(error.empty(), expected) << error;
     return s;
   }
 };
@@ -371,6 +372,37 @@ TEST_F(TwoGReader, AHeaderWithoutStepsGivesFalseAndNoOrigin) {
   EXPECT_TRUE(prompter.messages.empty());
 }
 
+// A file that is there but gives no step tells why, in words the user can act on; the reader
+// itself asks and tells nothing.
+TEST_F(TwoGReader, AFileWithoutStepsSaysWhy) {
+  const std::string header = Header{}.bytes();
+  std::string noise;
+  for (int k = 0; k < 4096; ++k) noise += static_cast<char>((k * 7919 + 13) % 256);
+  const struct {
+    const char* rule;
+    std::string bytes;
+    std::string reason;
+  } cases[] = {
+      {"an empty file", "", "the file is empty."},
+      {"a header cut short", header.substr(0, header.size() - 1),
+       "the file ends inside its header (cut short, or no 2G data file)."},
+      {"counted blocks longer than the file", LittleEndian::wordBytes(0xffff) + "abc",
+       "the file ends inside its header (cut short, or no 2G data file)."},
+      {"bytes of no 2G file", noise,
+       "the file ends inside its header (cut short, or no 2G data file)."},
+      {"a whole header and no entry", header, "the file holds no step."},
+  };
+  for (const auto& c : cases) {
+    const fs::path p = dir / "bad.DAT";
+    writeFile(p, c.bytes);
+    Sample s;
+    std::string error;
+    EXPECT_FALSE(TwoGBinaryFile::load2Gbinary(s, p, {prompter, fileOps}, &error)) << c.rule;
+    EXPECT_EQ(error, c.reason) << c.rule;
+  }
+  EXPECT_TRUE(prompter.messages.empty());
+}
+
 TEST_F(TwoGReader, EmptyAndMissingFiles) {
   Sample empty = read("", false);
   EXPECT_EQ(empty.numSteps, 0);
@@ -396,7 +428,8 @@ void expectTruncationsRead(const std::string& full, std::size_t from, std::size_
     Sample s;
     std::string error;
     const bool ok = TwoGBinaryFile::load2Gbinary(s, p, {prompter, fileOps}, &error);
-    EXPECT_EQ(error, "");
+    // A cut that leaves no step is reported, with why.
+    EXPECT_EQ(error.empty(), ok) << error;
     const long long begun =
         std::count_if(w.entries.begin(), w.entries.end(), [len](std::size_t e) { return e < len; });
     ASSERT_EQ(ok, begun > 0);
@@ -451,7 +484,7 @@ TEST_F(TwoGReader, ByteFlipsAndNoiseNeverBreakTheReader) {
       Sample s;
       std::string error;
       const bool ok = TwoGBinaryFile::load2Gbinary(s, p, {prompter, fileOps}, &error);
-      EXPECT_EQ(error, "");
+      EXPECT_EQ(error.empty(), ok) << error;
       // No entry takes fewer than four bytes, so the steps are bounded by the file's length.
       EXPECT_LE(s.numSteps, static_cast<long long>(b.size() / 4 + 2));
       if (ok) {

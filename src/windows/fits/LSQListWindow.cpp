@@ -254,6 +254,10 @@ QString LSQListWindow::lsqFileName() const {
   return toQString(myLSQfile.filename());
 }
 
+QString LSQListWindow::documentFile() const {
+  return myLSQfile.empty() ? QString() : toQString(myLSQfile);
+}
+
 VellWindow* LSQListWindow::mySiteWindow() const {
   return siteWindow_.data();
 }
@@ -486,14 +490,16 @@ SiteWindow* LSQListWindow::mySAMwindow() {
       SiteNames::replaceExtension(myLSQfile.filename().string(), ".LSQ", ".SAM");
   SAMfilename = toQString(fs::path(samName));
 
-  if (App* app = App::instance()) {
-    if (auto* open = qobject_cast<SiteWindow*>(app->FindSiteWindow(SAMfilename))) {
-      siteWindow_ = open;
-      return open;
-    }
+  // The open window of this folder's site file (a site not saved yet is known by the file it
+  // will be saved as); a site of the same name in another folder is another site.
+  const fs::path samFile = itemOfAnyCase(folder, samName);
+  const fs::path siteFile = samFile.empty() ? folderItem(folder, samName) : samFile;
+  if (auto* open = qobject_cast<SiteWindow*>(
+          Utilities::findWindowOfFile(WindowKind::Site, toQString(siteFile)))) {
+    siteWindow_ = open;
+    return open;
   }
 
-  const fs::path samFile = itemOfAnyCase(folder, samName);
   if (!samFile.empty()) {
     SiteWindow* site = nullptr;
     try {
@@ -618,7 +624,10 @@ void LSQListWindow::showSourceOfFit(long long n) {
     while (!name.empty() && name.back() == ' ') name.pop_back();
     name += ".DAT";
   }
-  auto* window = qobject_cast<SampleListWindow*>(Utilities::findSamplesWindow(fromBytes(name)));
+  // The open window of the specimen's own file beside the fit file; a specimen of the same
+  // name in another folder is another specimen.
+  SampleListWindow* window =
+      SampleListWindow::findShowing(toQString(folderItem(myLSQfile.parent_path(), name)));
   if (!window) {
     SiteWindow* site = mySAMwindow();
     if (!site) {

@@ -109,9 +109,9 @@ class LSQListWindow : public VellWindow {
   void SetWindowModified(bool flag);
 
   // The list's site window: the one it was given or found before; else the open window of
-  // the site file named after the fit file, or one opened hidden on that file or, without a
-  // site file, on the folder's laboratory data. nullptr when none can be had (the user is told
-  // why where there is something to tell).
+  // the site file named after the fit file in the fit file's folder, or one opened hidden on
+  // that file or, without a site file, on the folder's laboratory data. nullptr when none can
+  // be had (the user is told why where there is something to tell).
   SiteWindow* mySAMwindow();
   void setMySiteWindow(SiteWindow* site);
 
@@ -182,6 +182,7 @@ class LSQListWindow : public VellWindow {
 
   WindowKind windowKind() const override { return WindowKind::LSQList; }
   QString lsqFileName() const override;
+  QString documentFile() const override;
   VellWindow* mySiteWindow() const override;
   void Event_EnableMenuItems() override;
   bool Event_CancelClose(bool appQuitting) override;

@@ -226,6 +226,12 @@ QString SiteWindow::localityName() const {
   return toQString(fs::path(site_.LocalityName));
 }
 
+QString SiteWindow::documentFile() const {
+  if (site_.siteFolder.empty()) return {};
+  const fs::path file = site_.itemOf(site_.LocalityName);
+  return file.empty() ? QString() : toQString(file);
+}
+
 // ---- Site readers ----
 
 bool SiteWindow::readSite(long long kind, const QString& file, const SiteReader& reader) {
@@ -324,10 +330,12 @@ void SiteWindow::bindSite(Site site) {
   SetWindowModified(site_.isChanged);
   LoadSitePrefs();
   setTitle(localityName());
-  LSQwindow = nullptr;
-  if (App* app = App::instance())
-    LSQwindow =
-        app->FindLSQListWindow(toQString(fs::path(SiteNames::fitFileName(site_.LocalityName))));
+  // A fit list of the site's own fit file, opened before the site; one of another folder's
+  // site of the same name is not this site's.
+  const fs::path fitFile = folderItem(site_.siteFolder, SiteNames::fitFileName(site_.LocalityName));
+  LSQwindow = fitFile.empty()
+                  ? nullptr
+                  : Utilities::findWindowOfFile(WindowKind::LSQList, toQString(fitFile));
 }
 
 bool SiteWindow::readFailed(const QString& fileName, const std::string& error) {
@@ -341,32 +349,37 @@ bool SiteWindow::readFailed(const QString& fileName, const std::string& error) {
 VellWindow* SiteWindow::OpenSampleWindow(const QString& name) {
   QString file;      // what the specimen's reader reads
   QString specimen;  // the specimen's name in a data file of many specimens
-  if (site_.oneFilePerSpecimen()) {
-    const fs::path item = site_.itemOf(toBytes(name));
+  // The file must be there to be read; the user learns why it cannot be.
+  const auto readable = [](const fs::path& item, const std::string& shownName) {
     std::error_code ec;
     if (item.empty() || !fs::exists(item, ec)) {
       thePrompter().beep();
-      thePrompter().message("File " + forMessage(name) + " cannot be found");
-      return nullptr;
+      thePrompter().message("File " + shownName + " cannot be found");
+      return false;
     }
     if (fs::is_directory(item, ec)) {
       thePrompter().beep();
-      thePrompter().message("File " + forMessage(name) + " is a directory");
-      return nullptr;
+      thePrompter().message("File " + shownName + " is a directory");
+      return false;
     }
+    return true;
+  };
+  if (site_.oneFilePerSpecimen()) {
+    const fs::path item = site_.itemOf(toBytes(name));
+    if (!readable(item, forMessage(name))) return nullptr;
     file = toQString(item);
   } else if (site_.siteType == Site::kAPP || site_.siteType == Site::kJRA ||
              site_.siteType == Site::kGIL) {
+    // The site's data file may have gone since the site was read.
+    if (!readable(site_.siteFile, nameForMessage(site_.siteFile))) return nullptr;
     file = toQString(site_.siteFile);
     specimen = name;
   } else {
     return nullptr;
   }
 
-  // A specimen open already, from this site or another, is brought forward.
-  const QString fileName = QFileInfo(file).fileName();
-  if (VellWindow* open = specimen.isEmpty() ? Utilities::findSamplesWindow(fileName)
-                                            : SampleListWindow::findShowing(fileName, specimen)) {
+  // A specimen open already is brought forward: the same file, whichever site opened it.
+  if (VellWindow* open = SampleListWindow::findShowing(file, specimen)) {
     open->show();
     open->raise();
     open->activateWindow();
@@ -403,9 +416,7 @@ VellWindow* SiteWindow::OpenSampleWindow(const QString& name) {
     return nullptr;
   }
   // A window that gave way to one showing the specimen already answers with that one.
-  if (!window || !window->hasSample())
-    return specimen.isEmpty() ? Utilities::findSamplesWindow(fileName)
-                              : SampleListWindow::findShowing(fileName, specimen);
+  if (!window || !window->hasSample()) return SampleListWindow::findShowing(file, specimen);
   return window;
 }
 
@@ -417,17 +428,18 @@ bool SiteWindow::OpenLSQWindow() {
     return true;
   }
   const std::string name = LsqFile::fitFileName(site_.LocalityName);
-  if (App* app = App::instance()) {
-    if (VellWindow* open = app->FindLSQListWindow(toQString(fs::path(name)))) {
-      LSQwindow = open;
-      open->show();
-      open->raise();
-      open->activateWindow();
-      return true;
-    }
+  const fs::path file = folderItem(site_.siteFolder, name);
+  // A list of this site's fit file opened on its own; another folder's namesake is not it.
+  if (VellWindow* open = file.empty()
+                             ? nullptr
+                             : Utilities::findWindowOfFile(WindowKind::LSQList, toQString(file))) {
+    LSQwindow = open;
+    open->show();
+    open->raise();
+    open->activateWindow();
+    return true;
   }
 
-  const fs::path file = folderItem(site_.siteFolder, name);
   const std::string shownName = nameForMessage(fs::path(name));
   std::error_code ec;
   if (!file.empty() && fs::is_directory(file, ec)) {
@@ -535,16 +547,10 @@ bool SiteWindow::shiftSpecimens(double oldMagDec, double newMagDec, std::string&
     if (file.empty() || !fs::exists(file, ec)) continue;
     stoppedAt = ScreenText::fromFileText(row.name);
 
-    // The last sample list window of this site showing the specimen; another site's window
-    // of a specimen of the same name is not this one.
-    const QString fileName = toQString(file.filename());
-    QPointer<SampleListWindow> window;
-    for (QWidget* w : WindowRegistry::instance().windows()) {
-      auto* list = qobject_cast<SampleListWindow*>(w);
-      if (list && list->hasSample() && list->mySiteWindow() == this &&
-          list->sampleFileName().compare(fileName, Qt::CaseInsensitive) == 0)
-        window = list;
-    }
+    // This site's window of this very file; a window of another folder's specimen of the
+    // same name is not this one.
+    QPointer<SampleListWindow> window = SampleListWindow::findShowing(toQString(file));
+    if (window && window->mySiteWindow() != this) window = nullptr;
 
     if (!window) {
       if (SpecimenShift::shiftSpecimenFile(file, oldMagDec, newMagDec, theIoPorts(), error) ==

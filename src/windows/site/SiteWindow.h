@@ -148,6 +148,8 @@ class SiteWindow : public VellWindow {
 
   WindowKind windowKind() const override { return WindowKind::Site; }
   QString localityName() const override;
+  // The site file the site is read from or will be saved as: LocalityName in the site folder.
+  QString documentFile() const override;
   long long siteType() const override { return site_.siteType; }
   void Event_EnableMenuItems() override;
   bool Event_CancelClose(bool appQuitting) override;

@@ -5,7 +5,7 @@
 #include "app/GlobalPrefs.h"
 #include "app/MenuItems.h"
 #include "app/QtPaths.h"
-#include "app/WindowRegistry.h"
+#include "app/WindowLookups.h"
 #include "core/FixedColumns.h"
 #include "core/Globals.h"
 #include "core/SampleInfo.h"
@@ -230,6 +230,10 @@ QString SampleListWindow::sampleFileName() const {
   return sampleFile_.empty() ? QString() : toQString(sampleFile_.filename());
 }
 
+QString SampleListWindow::documentFile() const {
+  return sampleFile_.empty() ? QString() : toQString(sampleFile_);
+}
+
 // ---- Loaders ----
 
 SampleListWindow::LoadPlan SampleListWindow::filePlan(const QString& file, SiteWindow* site,
@@ -297,7 +301,7 @@ SampleListWindow::LoadResult SampleListWindow::load(const LoadPlan& plan) {
   if (plan.file.isEmpty() || !fs::exists(file, ec)) return LoadResult::Failed;
   const QString fileName = toQString(file.filename());
 
-  if (SampleListWindow* other = findShowing(fileName, plan.specimen, this)) {
+  if (SampleListWindow* other = findShowing(plan.file, plan.specimen, this)) {
     other->show();
     other->raise();
     other->activateWindow();
@@ -354,19 +358,15 @@ void SampleListWindow::LoadSampleCompletion(bool trueNorth) {
   updating_ = false;
 }
 
-SampleListWindow* SampleListWindow::findShowing(const QString& fileName,
-                                                const QString& specimenName,
+SampleListWindow* SampleListWindow::findShowing(const QString& file, const QString& specimenName,
                                                 const SampleListWindow* except) {
-  WindowRegistry& registry = WindowRegistry::instance();
-  for (int i = 0; i < registry.WindowCount(); ++i) {
-    auto* window = qobject_cast<SampleListWindow*>(registry.Window(i));
-    if (!window || window == except || window->sampleFile_.empty()) continue;
-    if (window->sampleFileName().compare(fileName, Qt::CaseInsensitive) != 0) continue;
-    if (specimenName.isEmpty() ||
-        fromBytes(window->thisSample_.fullname).compare(specimenName, Qt::CaseInsensitive) == 0)
-      return window;
-  }
-  return nullptr;
+  return qobject_cast<SampleListWindow*>(
+      Utilities::findWindowOfFile(WindowKind::SampleList, file, [&](VellWindow* found) {
+        auto* window = qobject_cast<SampleListWindow*>(found);
+        return window && window != except &&
+               (specimenName.isEmpty() || fromBytes(window->thisSample_.fullname)
+                                                  .compare(specimenName, Qt::CaseInsensitive) == 0);
+      }));
 }
 
 // ---- Step states ----

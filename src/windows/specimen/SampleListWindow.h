@@ -79,10 +79,10 @@ class SampleListWindow : public VellWindow, public OrientationEditorHost {
   void LoadSampleCompletion(bool trueNorth);
 
   // The list window, other than except, that shows the specimen: for a one-file site (no
-  // specimen name) the one whose file has this name, otherwise the one of the data file of this
-  // name showing the named specimen (names without folders, case ignored); front to back,
-  // hidden windows included.
-  static SampleListWindow* findShowing(const QString& fileName, const QString& specimenName = {},
+  // specimen name) the one of this file, otherwise the one of this data file showing the named
+  // specimen (its name compared without regard to case). A file of the same name in another
+  // folder is another specimen. Front to back, hidden windows included.
+  static SampleListWindow* findShowing(const QString& file, const QString& specimenName = {},
                                        const SampleListWindow* except = nullptr);
 
   // ---- The specimen ----
@@ -211,6 +211,7 @@ class SampleListWindow : public VellWindow, public OrientationEditorHost {
 
   WindowKind windowKind() const override { return WindowKind::SampleList; }
   QString sampleFileName() const override;
+  QString documentFile() const override;
   SiteWindow* mySiteWindow() const override { return mySiteWindow_; }
   void Event_EnableMenuItems() override;
   // Hides instead while a plot window (orthogonal, equal-area, J/J0) is open, unless the

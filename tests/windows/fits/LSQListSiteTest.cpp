@@ -208,13 +208,31 @@ TEST_F(LSQListSiteTest, TheWindowMenuItemOpensTheListOfTheSiteInFront) {
 }
 
 TEST_F(LSQListSiteTest, AListOfTheFitFileOpenAlreadyBecomesTheSites) {
-  testsupport::TempDir elsewhere;
-  QPointer<LSQListWindow> open = listOf(writeFits({kLineFit}, "SITE.LSQ", elsewhere.path()));
+  QPointer<LSQListWindow> open = listOf(writeFits({kLineFit}));
+  const std::string fits = readFile(dir / "SITE.LSQ");
   QPointer<SiteWindow> site = openSite(writeSite("SITE.SAM", {"BR04a"}));
   site->LSQwindow = nullptr;
   ASSERT_TRUE(site->OpenLSQWindow());
   EXPECT_EQ(site->LSQwindow.data(), open.data());
-  EXPECT_FALSE(fs::exists(dir / "SITE.LSQ"));
+  EXPECT_EQ(readFile(dir / "SITE.LSQ"), fits) << "the file is not made anew";
+}
+
+// A fit list and a site belong together only in one folder: a site and a fit list of the same
+// names in two folders keep apart, whichever opened first.
+TEST_F(LSQListSiteTest, ANamesakeInAnotherFolderBelongsToAnotherSite) {
+  testsupport::TempDir elsewhere;
+  QPointer<SiteWindow> otherSite =
+      openSite(writeSite("SITE.SAM", {"BR04a    9.5"}, elsewhere.path()));
+  writeSite("SITE.SAM", {"BR04a    7.25"});
+  // This folder's fit list takes this folder's site, opened hidden for it.
+  QPointer<LSQListWindow> list = listOf(writeFits({kLineFit}));
+  ASSERT_TRUE(list->mySiteWindow());
+  EXPECT_NE(list->mySiteWindow(), otherSite.data());
+  EXPECT_DOUBLE_EQ(list->LSQmeasure().fit(1).stratLevel, 7.25);
+  // The other folder's site makes its own fit file rather than take this folder's list.
+  ASSERT_TRUE(otherSite->OpenLSQWindow());
+  EXPECT_NE(otherSite->LSQwindow.data(), list.data());
+  EXPECT_TRUE(fs::exists(elsewhere / "SITE.LSQ"));
 }
 
 TEST_F(LSQListSiteTest, AFitFileThatCannotBeMadeOrIsAFolderOpensNoList) {

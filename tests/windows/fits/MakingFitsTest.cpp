@@ -442,6 +442,27 @@ TEST_F(MakingFitsTest, SourceOfAFitFindsTheSpecimenWithoutBlanks) {
   EXPECT_NE(Utilities::findSamplesWindow("AB12"), nullptr);
 }
 
+// The source of a fit is the specimen beside the fit file: an open window of another folder's
+// specimen of the same name is left alone, and this folder's specimen opens with the fit's
+// steps selected.
+TEST_F(MakingFitsTest, SourceOfAFitIsTheSpecimenBesideTheFitFile) {
+  const fs::path elsewhere = dir / "elsewhere";
+  testsupport::writeFile(elsewhere / "AB12", citSpecimen("AB12", errors(6)));
+  SiteWindow* otherSite = openSite(writeSite("SITE.SAM", {siteRow("AB12")}, elsewhere));
+  QPointer<SampleListWindow> namesake =
+      qobject_cast<SampleListWindow*>(otherSite->OpenSampleWindow("AB12"));
+  ASSERT_TRUE(namesake);
+  makeSite({fitLine("AB12", "L", "A1 ", "B-D")});
+  ASSERT_TRUE(site->OpenLSQWindow());
+  list()->showSourceOfFit(1);
+  SampleListWindow* w = SampleListWindow::findShowing(toQString(dir / "AB12"));
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->mySiteWindow(), site.data());
+  EXPECT_EQ(w->thisSample().selectedSteps(), (std::vector<long long>{2, 3, 4}));
+  ASSERT_TRUE(namesake);
+  EXPECT_TRUE(namesake->thisSample().selectedSteps().empty());
+}
+
 // The source of a fit is the fit's steps alone: a selection the user made after the code's last
 // letter goes, a step hidden there stays hidden, and the list shows what the specimen holds.
 TEST_F(MakingFitsTest, SourceOfAFitClearsASelectionBeyondItsSteps) {

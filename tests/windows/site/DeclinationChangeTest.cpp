@@ -247,6 +247,29 @@ TEST_F(DeclinationChange, OpenSpecimensOfTheSiteReadTheirTurnedFilesBack) {
   EXPECT_EQ(testsupport::readFile(other.parent_path() / "S3"), specimenWith("S3", {200.0}));
 }
 
+// The change reloads the site's own window of a specimen in place: a window of another
+// folder's specimen of the same name, in front of it, neither takes its place nor is turned.
+TEST_F(DeclinationChange, AWindowOfAnotherFoldersNamesakeIsLeftAsItIs) {
+  const fs::path sam = site("S", {{"S3", specimenWith("S3", {300.0})}}, 0.0);
+  const fs::path other = site("OTHER", {{"S3", specimenWith("S3", {200.0})}}, 0.0);
+  SiteWindow* w = open(sam);
+  QPointer<SampleListWindow> own = openSpecimen(w, "S3");
+  SiteWindow* otherSite = open(other);
+  QPointer<SampleListWindow> namesake = openSpecimen(otherSite, "S3");
+  ASSERT_TRUE(own && namesake);
+  ASSERT_NE(own, namesake);
+
+  ASSERT_TRUE(w->changeMagDec(20.0));
+  ASSERT_TRUE(own && namesake);
+  EXPECT_TRUE(own->isVisible());
+  EXPECT_EQ(own->mySiteWindow(), w);
+  EXPECT_DOUBLE_EQ(own->thisSample().measure[1]->geoDec, 320.0);
+  EXPECT_EQ(namesake->mySiteWindow(), otherSite);
+  EXPECT_DOUBLE_EQ(namesake->thisSample().measure[1]->geoDec, 200.0);
+  EXPECT_EQ(testsupport::readFile(other.parent_path() / "S3"), specimenWith("S3", {200.0}));
+  EXPECT_TRUE(events.messages.empty());
+}
+
 TEST_F(DeclinationChange, EverySpecimenFileIsRewrittenKeepingItsOldVersion) {
   const std::string s1 = specimenWith("S1", {10.0});
   const std::string s2 = specimenWith("S2", {20.0});

@@ -212,13 +212,68 @@ TEST_F(DocumentOpening, AnOpenSiteComesForwardAndIsNotReadAgain) {
   w->site().rows.clear();
   w->hide();
 
-  // The same name in another folder counts as the same site.
-  const fs::path elsewhere = writeSite("D.SAM", lines(), dir / "other");
-  EXPECT_TRUE(app->OpenAFile(toQString(elsewhere)));
+  // The same file, reached through a link to its folder.
+  fs::create_directory_symlink(dir.path(), dir / "link");
+  EXPECT_TRUE(app->OpenAFile(toQString(dir / "link" / "D.SAM")));
   EXPECT_EQ(WindowRegistry::instance().WindowCount(), 1);
   EXPECT_TRUE(w->isVisible()) << "a hidden site window is shown again";
   EXPECT_TRUE(w->site().rows.empty()) << "nothing is read";
   EXPECT_EQ(app->frontWindow(), w);
+}
+
+// A site is the same site only when it is the same file, links resolved: a site file of the
+// same name in another folder opens a window of its own beside the first, each showing its own
+// file; the same file by another path comes forward.
+TEST_F(DocumentOpening, ASiteIsTheSameSiteOnlyWhenItIsTheSameFile) {
+  const fs::path first = writeSite("D.SAM", lines(), dir / "one");
+  const fs::path second = writeSite(
+      "D.SAM", {"CIT", "Other locality", " 44.2 238.7  15.5             32.3  24.3", "E1", "E2"},
+      dir / "two");
+  fs::create_directory_symlink(dir / "one", dir / "link");
+  fs::create_symlink(first, dir / "alias.SAM");
+  ASSERT_TRUE(open(first));
+  SiteWindow* one = siteWindows().front();
+
+  const struct {
+    const char* rule;
+    fs::path file;
+    bool sameAsFirst;
+  } cases[] = {
+      {"through a link to its folder", dir / "link" / "D.SAM", true},
+      {"by a path that goes round about", dir / "two" / ".." / "one" / "D.SAM", true},
+      {"through a link to the file itself", dir / "alias.SAM", true},
+      {"another folder's file of the same name", second, false},
+  };
+  for (const auto& c : cases) {
+    one->hide();
+    EXPECT_TRUE(open(c.file)) << c.rule;
+    SiteWindow* front = qobject_cast<SiteWindow*>(app->frontWindow());
+    ASSERT_NE(front, nullptr) << c.rule;
+    EXPECT_EQ(front == one, c.sameAsFirst) << c.rule;
+    EXPECT_EQ(one->isVisible(), c.sameAsFirst) << c.rule;
+  }
+  // Side by side, each with its own file.
+  ASSERT_EQ(siteWindows().size(), 2u);
+  SiteWindow* two = siteWindows().front();
+  EXPECT_EQ(names(*one), std::vector<std::string>{"D1"});
+  EXPECT_EQ(names(*two), (std::vector<std::string>{"E1", "E2"}));
+  EXPECT_EQ(two->site().siteFolder, dir / "two");
+  EXPECT_TRUE(scripted.messages.empty());
+}
+
+// The same holds between a site file and a laboratory file: another folder's laboratory site
+// of the name that a site file has is another site, and the site file is read.
+TEST_F(DocumentOpening, ALaboratorySiteInAnotherFolderIsAnotherSite) {
+  ASSERT_TRUE(open(writeApp(dir / "lab" / "R1.APP")));
+  SiteWindow* lab = siteWindow("R1.SAM");
+  ASSERT_NE(lab, nullptr);
+  lab->hide();
+  ASSERT_TRUE(open(writeSite("R1.SAM", lines())));
+  EXPECT_EQ(siteWindows().size(), 2u);
+  EXPECT_FALSE(lab->isVisible());
+  SiteWindow* read = siteWindows().front();
+  EXPECT_EQ(read->site().siteFolder, dir.path());
+  EXPECT_EQ(names(*read), std::vector<std::string>{"D1"});
 }
 
 TEST_F(DocumentOpening, ASiteFileNamedLikeALaboratorySiteBringsThatSiteForward) {
@@ -227,8 +282,9 @@ TEST_F(DocumentOpening, ASiteFileNamedLikeALaboratorySiteBringsThatSiteForward) 
   SiteWindow* w = siteWindow("R1.SAM");
   ASSERT_NE(w, nullptr);
   w->hide();
-  // No such file exists: reading it would fail, so the site is found, not read.
-  EXPECT_TRUE(open(dir / "R1.SAM"));
+  // No such file exists yet beside the laboratory file: reading it would fail, so the site
+  // is found, not read.
+  EXPECT_TRUE(open(dir / "lab" / "R1.SAM"));
   EXPECT_EQ(siteWindows().size(), 1u);
   EXPECT_TRUE(w->isVisible());
   EXPECT_TRUE(scripted.messages.empty());
@@ -439,17 +495,26 @@ TEST_F(DocumentOpening, TheSiteFileChoiceReadsTheFileItselfAsASite) {
   EXPECT_EQ(names(*w), std::vector<std::string>{"D1"});
   EXPECT_EQ(siteWindow("S.SAM"), nullptr);
 
-  // Full: no site file beside it; a window of that name is brought forward instead.
+  // Full: no site file beside it; the file is read as a site of its own, and a window of
+  // that file is brought forward the next time.
   const fs::path alone = writeSite("other", lines(), dir / "alone");
-  w->hide();
-  w->site().rows.clear();
   {
     Answers answers({openAs(&OpenFileAsWindow::SAMButton, true)});
     EXPECT_TRUE(open(alone));
   }
-  EXPECT_TRUE(w->isVisible());
-  EXPECT_TRUE(w->site().rows.empty());
-  EXPECT_EQ(siteWindows().size(), 1u);
+  EXPECT_EQ(siteWindows().size(), 2u);
+  SiteWindow* own = siteWindows().front();
+  ASSERT_NE(own, w);
+  EXPECT_EQ(own->site().siteFolder, dir / "alone");
+  own->hide();
+  own->site().rows.clear();
+  {
+    Answers answers({openAs(&OpenFileAsWindow::SAMButton, true)});
+    EXPECT_TRUE(open(alone));
+  }
+  EXPECT_TRUE(own->isVisible());
+  EXPECT_TRUE(own->site().rows.empty());
+  EXPECT_EQ(siteWindows().size(), 2u);
 }
 
 TEST_F(DocumentOpening, TheFullDialogsLaboratoryChoicesGoToTheirOpeners) {

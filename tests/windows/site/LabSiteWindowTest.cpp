@@ -241,11 +241,18 @@ TEST_F(LabSiteWindow, AnOpenFitListOfTheSiteBecomesTheSitesFitList) {
       testsupport::writeFile(dir / r.fileName, datFile("1"));
     else
       write(r.fileName, r.lines);
-    QPointer<VellWindow> other = new shelltest::FakeWindow(WindowKind::LSQList, "Y.LSQ");
-    QPointer<VellWindow> fits = new shelltest::FakeWindow(WindowKind::LSQList, "x.lsq");
+    auto list = [](const fs::path& file) {
+      auto* w = new shelltest::FakeWindow(WindowKind::LSQList, toQString(file.filename()));
+      w->file = toQString(file);
+      return QPointer<VellWindow>(w);
+    };
+    QPointer<VellWindow> other = list(dir / "Y.LSQ");
+    QPointer<VellWindow> fits = list(dir / "X.LSQ");
+    // In front: the fit list of another folder's site of the same name.
+    QPointer<VellWindow> namesake = list(dir / "elsewhere" / "X.LSQ");
     auto* w = new SiteWindow;
     ASSERT_TRUE(r.read(*w, toQString(dir / r.fileName))) << r.kind;
-    EXPECT_EQ(w->LSQwindow, fits) << r.kind << ": the fit list of X.SAM is X.LSQ";
+    EXPECT_EQ(w->LSQwindow, fits) << r.kind << ": the fit list of X.SAM is X.LSQ beside it";
     shelltest::closeAllWindows();
     fs::remove(dir / r.fileName);
   }
