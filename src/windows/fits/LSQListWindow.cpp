@@ -686,6 +686,15 @@ void LSQListWindow::setRowSelected(int row, bool selected) {
           QItemSelectionModel::Rows);
 }
 
+void LSQListWindow::selectAllRows() {
+  if (model_->rowCount() == 0) return;
+  QScopedValueRollback<bool> guard(programSelecting_, true);
+  const QItemSelection all(model_->index(0, 0),
+                           model_->index(model_->rowCount() - 1, model_->columnCount() - 1));
+  list_->selectionModel()->select(all,
+                                  QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
 std::vector<long long> LSQListWindow::selectedFits() const {
   std::vector<long long> out;
   for (int row = 0; row < model_->rowCount(); ++row)
@@ -833,10 +842,15 @@ bool LSQListWindow::_FileSaveAs_Action() {
 
 bool LSQListWindow::_selectAll_Action() {
   reordering = true;
+  // Each fit as changeState would leave it, the rows styled and selected all at once: one
+  // range, not one per row, so that neither the selection nor what reads it grows with the
+  // square of the list.
   for (long long n = 1; n <= numLSQ(); ++n) {
     fits_.fit(n).On = 2;
-    changeState(n, 2, false);
+    if (model_->rowOf(n) >= 0) tellOthers(n, 2);
   }
+  model_->allStatesChanged();
+  selectAllRows();
   tellOthersDone();
   reordering = false;
   return false;
