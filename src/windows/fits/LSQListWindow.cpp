@@ -121,9 +121,16 @@ class ListLoadHost : public LsqFile::LoadHost {
       : list_(list), progress_(std::move(progress)) {}
 
   bool mySAMwindow() override { return list_.mySAMwindow() != nullptr; }
+  // Through an index of the site's list, built on the first lookup: one scan of the list for
+  // the whole file, not one for each fit.
   double StratLevelOf(const std::string& specimen) override {
     const Site* site = siteOfList();
-    return site ? site->StratLevelOf(specimen) : 0.0;
+    if (!site) return 0.0;
+    if (!levels_ || indexed_ != site) {
+      levels_.emplace(*site);
+      indexed_ = site;
+    }
+    return levels_->of(specimen);
   }
   double latitude() override {
     const Site* site = siteOfList();
@@ -147,6 +154,8 @@ class ListLoadHost : public LsqFile::LoadHost {
 
   LSQListWindow& list_;
   QPointer<ProgressWindow> progress_;
+  const Site* indexed_ = nullptr;
+  std::optional<Site::LevelIndex> levels_;
 };
 
 // The list's fits, the records themselves, as the fit equal-area plot takes them.
