@@ -13,6 +13,7 @@
 #include "formats/SamFile.h"
 #include "stats/LSQFit.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -77,6 +78,15 @@ LSQStep lineFit(Sample& s) {
 }
 
 }  // namespace
+
+long long plainRead(const fs::path& file, std::vector<char>& buffer) {
+  const int fd = ::open(file.c_str(), O_RDONLY);
+  if (fd < 0) return -1;
+  long long total = 0;
+  for (ssize_t n; (n = ::read(fd, buffer.data(), buffer.size())) > 0;) total += n;
+  ::close(fd);
+  return total;
+}
 
 GeneratedSite::GeneratedSite(int count, bool siteFiles) {
   folder_ = fs::temp_directory_path() / ("vellacor-bench-" + std::to_string(::getpid()) + "-" +

@@ -10,6 +10,10 @@
 #include <string>
 #include <vector>
 
+// The floor of reading a file: open, read to the end into the buffer and close, as plainly as
+// the system allows. The number of bytes read; -1 when the file does not open.
+long long plainRead(const std::filesystem::path& file, std::vector<char>& buffer);
+
 class GeneratedSite {
  public:
   // count specimen files; with siteFiles, also the .SAM and .LSQ files of the site.

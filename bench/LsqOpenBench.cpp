@@ -16,9 +16,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -82,45 +79,45 @@ void BM_OpenLsqWithSite(benchmark::State& state) {
 // The floor: open, read to the end and close the fit file.
 void BM_PlainReadLsq(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
-  const std::string file = GeneratedSite::siteOf(count).lsqFile().string();
+  const std::filesystem::path& file = GeneratedSite::siteOf(count).lsqFile();
   std::vector<char> buffer(64 * 1024);
   for (auto _ : state) {
-    const int fd = ::open(file.c_str(), O_RDONLY);
-    if (fd < 0) state.SkipWithError("the fit file did not open");
-    ssize_t total = 0;
-    for (ssize_t n; (n = ::read(fd, buffer.data(), buffer.size())) > 0;) total += n;
-    ::close(fd);
+    const long long total = plainRead(file, buffer);
+    if (total < 0) state.SkipWithError("the fit file did not open");
     benchmark::DoNotOptimize(total);
   }
   state.SetComplexityN(count);
   state.SetItemsProcessed(state.iterations() * count);
 }
 
-// The level of every specimen of the site, as the reader asks for them: one per fit.
-void BM_StratLevelOfEveryFit(benchmark::State& state) {
+// The level of every specimen of the site, as the reader asks for them: one per fit, by the
+// lookup that the benchmark gives.
+template <class LookUp>
+void levelOfEveryFit(benchmark::State& state, LookUp lookUp) {
   const int count = static_cast<int>(state.range(0));
   const Site& site = siteOf(count);
-  for (auto _ : state) {
-    double sum = 0;
-    for (const Site::Row& row : site.rows) sum += site.StratLevelOf(row.name);
-    benchmark::DoNotOptimize(sum);
-  }
+  for (auto _ : state) benchmark::DoNotOptimize(lookUp(site));
   state.SetComplexityN(count);
   state.SetItemsProcessed(state.iterations() * count);
 }
 
-// The same through the index the reader uses, built once for the site.
+// The site's one-off lookup, a scan of its list for each fit.
+void BM_StratLevelOfEveryFit(benchmark::State& state) {
+  levelOfEveryFit(state, [](const Site& site) {
+    double sum = 0;
+    for (const Site::Row& row : site.rows) sum += site.StratLevelOf(row.name);
+    return sum;
+  });
+}
+
+// The index the reader uses, built once for the site.
 void BM_LevelIndexEveryFit(benchmark::State& state) {
-  const int count = static_cast<int>(state.range(0));
-  const Site& site = siteOf(count);
-  for (auto _ : state) {
+  levelOfEveryFit(state, [](const Site& site) {
     const Site::LevelIndex levels(site);
     double sum = 0;
     for (const Site::Row& row : site.rows) sum += levels.of(row.name);
-    benchmark::DoNotOptimize(sum);
-  }
-  state.SetComplexityN(count);
-  state.SetItemsProcessed(state.iterations() * count);
+    return sum;
+  });
 }
 
 }  // namespace

@@ -16,9 +16,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -76,11 +73,8 @@ void BM_PlainReadSite(benchmark::State& state) {
   std::vector<char> buffer(64 * 1024);
   for (auto _ : state) {
     for (const fs::path& file : site.files()) {
-      const int fd = ::open(file.c_str(), O_RDONLY);
-      if (fd < 0) state.SkipWithError("a specimen did not open");
-      ssize_t total = 0;
-      for (ssize_t n; (n = ::read(fd, buffer.data(), buffer.size())) > 0;) total += n;
-      ::close(fd);
+      const long long total = plainRead(file, buffer);
+      if (total < 0) state.SkipWithError("a specimen did not open");
       benchmark::DoNotOptimize(total);
     }
   }

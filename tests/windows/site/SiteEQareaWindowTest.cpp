@@ -783,11 +783,8 @@ class LocalityOnBl9 : public LocalityWindow {
       if (v && v->windowKind() == WindowKind::SampleList) v->hide();
     }
   }
-  // The names whose list window a release opened (or brought back), every list hidden before.
-  QStringList clickAt(int point, QPoint at, long long tick) {
-    hideLists();
-    clock.now = tick;
-    QTest::mouseClick(l->pointControls[point], Qt::LeftButton, {}, at);
+  // The specimen names of the list windows on show.
+  static QStringList shownLists() {
     QStringList shown;
     for (QWidget* w : WindowRegistry::instance().windows()) {
       auto* v = qobject_cast<VellWindow*>(w);
@@ -795,6 +792,13 @@ class LocalityOnBl9 : public LocalityWindow {
         shown << v->title().section(':', -1);
     }
     return shown;
+  }
+  // The names whose list window a release opened (or brought back), every list hidden before.
+  QStringList clickAt(int point, QPoint at, long long tick) {
+    hideLists();
+    clock.now = tick;
+    QTest::mouseClick(l->pointControls[point], Qt::LeftButton, {}, at);
+    return shownLists();
   }
 
   QPoint markerPixel(double dec, double inc) const {
@@ -1036,15 +1040,6 @@ TEST_F(LocalityOnBl9, TwoClicksOnAPointsPlaceOpenItsSpecimen) {
   l->DoubleClickTime = 30;
   hideLists();
   const QPoint at = middleOf(*l, l->pointControls[1]);
-  auto shownLists = [] {
-    QStringList shown;
-    for (QWidget* w : WindowRegistry::instance().windows()) {
-      auto* v = qobject_cast<VellWindow*>(w);
-      if (v && v->windowKind() == WindowKind::SampleList && !v->isHidden())
-        shown << v->title().section(':', -1);
-    }
-    return shown;
-  };
   clock.now = 4000;
   clickAtPlace(*l, at);
   EXPECT_TRUE(shownLists().isEmpty()) << "one click opens nothing";
