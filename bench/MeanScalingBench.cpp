@@ -94,10 +94,15 @@ void BM_CombinedMeanOfN(benchmark::State& state) {
 
 }  // namespace
 
+// The fit of the growth is ruled by the largest sizes, whose times are largest: each size is
+// timed for at least two seconds, so that even 10^6 fits are the mean of several runs and not
+// one run that whatever else the machine does can stretch (one such run alone rated the
+// combined mean N log N, though its time per fit stays level from 10^4 fits on).
 #define VELLACOR_SCALING(name)        \
   BENCHMARK(name)                     \
       ->RangeMultiplier(10)           \
       ->Range(1000, 1000000)          \
+      ->MinTime(2.0)                  \
       ->Unit(benchmark::kMillisecond) \
       ->Complexity()
 

@@ -4,6 +4,7 @@
 #include "core/NumberText.h"
 #include "core/TextCompare.h"
 
+#include <cctype>
 #include <cmath>
 #include <system_error>
 
@@ -29,6 +30,23 @@ long long stepped(long long position, long long step, long long count) {
 
 const char* const kDegree = "\xC2\xB0";
 
+// The name a level is looked up under: trailing blanks dropped and, on a 2G site, ".DAT"
+// added where it is missing, since the list holds the names of the .DAT files.
+std::string levelName(std::string_view name, long long siteType) {
+  std::string key(name);
+  if (siteType == Site::k2G && !endsWithText(key, ".DAT"))
+    key = std::string(withoutTrailingBlanks(key)) + ".DAT";
+  key.resize(withoutTrailingBlanks(key).size());
+  return key;
+}
+
+// Names that sameText takes for one: each byte lowered as it lowers them.
+std::string lookupKey(std::string_view name) {
+  std::string key(name);
+  for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return key;
+}
+
 }  // namespace
 
 fs::path Site::itemOf(std::string_view name) const {
@@ -36,14 +54,23 @@ fs::path Site::itemOf(std::string_view name) const {
 }
 
 double Site::StratLevelOf(std::string_view name) const {
-  std::string key(name);
-  if (siteType == k2G && !endsWithText(key, ".DAT"))
-    key = std::string(withoutTrailingBlanks(key)) + ".DAT";
-  const std::string_view wanted = withoutTrailingBlanks(key);
+  const std::string wanted = levelName(name, siteType);
   for (const Row& row : rows)
     if (Utilities::sameText(withoutTrailingBlanks(row.name), wanted))
       return NumberText::val(row.level);
   return 0.0;
+}
+
+Site::LevelIndex::LevelIndex(const Site& site) : siteType_(site.siteType) {
+  levels_.reserve(site.rows.size());
+  // The first row of a name holds its level, as the list is read from the top.
+  for (const Row& row : site.rows)
+    levels_.try_emplace(lookupKey(withoutTrailingBlanks(row.name)), NumberText::val(row.level));
+}
+
+double Site::LevelIndex::of(std::string_view name) const {
+  const auto found = levels_.find(lookupKey(levelName(name, siteType_)));
+  return found == levels_.end() ? 0.0 : found->second;
 }
 
 long long Site::positionOf(std::string_view name) const {

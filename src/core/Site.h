@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class Site : public SiteValues {
@@ -57,6 +58,19 @@ class Site : public SiteValues {
   // its level text read as a number; 0 when no row has the name. On a 2G site a name without
   // ".DAT" is looked up with it, since the list holds the names of the .DAT files.
   double StratLevelOf(std::string_view name) const;
+
+  // The levels of the rows by name, taken once from the list as it stands: of() answers what
+  // StratLevelOf answers for that list, without going through the rows, for a reader that asks
+  // for the level of every one of many specimens.
+  class LevelIndex {
+   public:
+    explicit LevelIndex(const Site& site);
+    double of(std::string_view name) const;
+
+   private:
+    long long siteType_;
+    std::unordered_map<std::string, double> levels_;  // by lookupKey, the first row's level
+  };
 
   // The specimen after (forward) or before the named one in the list's order, wrapping around
   // at its ends; a name in no row counts as standing in the first row. NextSampleID gives the

@@ -11,8 +11,8 @@
 
 namespace {
 
-// The first piece of a file is small: a specimen file takes a few kilobytes, and the pieces
-// grow as a larger file needs them.
+// The first piece of a file whose size is not known beforehand (a device, a pipe): small, and
+// the pieces grow as a larger file needs them.
 constexpr std::size_t kFirstPiece = 16 * 1024;
 
 struct FileCloser {
@@ -48,8 +48,15 @@ TextInputStream TextInputStream::openFile(const std::filesystem::path& file,
   // The bytes go straight into the text: no buffer of the C library in between.
   std::setvbuf(in.get(), nullptr, _IONBF, 0);
   const std::size_t largest = std::max<std::size_t>(chunkSize, 1);
-  std::size_t piece = std::min(largest, kFirstPiece);
   std::string text;
+  // A file of known size takes a text of its size, and its first piece asks for one byte more
+  // so that a file read whole ends the reading at once: a small file costs no larger buffer,
+  // filled first and left behind. A file that grows meanwhile is read on in pieces.
+  std::error_code sizeError;
+  const std::uintmax_t size = std::filesystem::file_size(file, sizeError);
+  const bool sized = !sizeError && size < text.max_size();
+  if (sized) text.reserve(static_cast<std::size_t>(size) + 1);
+  std::size_t piece = std::min(largest, sized ? static_cast<std::size_t>(size) + 1 : kFirstPiece);
   for (;;) {
     const std::size_t held = text.size();
     text.resize(held + piece);

@@ -113,9 +113,12 @@ TEST(SiteItemOf, OnlyPlainNamesNameAnItemOfTheFolder) {
     EXPECT_TRUE(s.itemOf(name).empty()) << name;
 }
 
+// Every rule holds for the one-off lookup and for the index that a reader of many fits builds
+// once: both give the same level for every name.
 TEST(SiteStratLevelOf, FirstRowOfTheNameGivesItsLevelAsANumber) {
-  const Site cit = siteOf(Site::kCIT, {"K12", "K13", "K12", "K14", "K15"},
-                          {"3.5", "-2", "9.9", "abc", "12.5 m"});
+  const Site cit = siteOf(Site::kCIT, {"K12", "K13", "K12", "K14", "K15", "K16  "},
+                          {"3.5", "-2", "9.9", "abc", "12.5 m", "1.5"});
+  const Site::LevelIndex citIndex(cit);
   struct Case {
     const char* rule;
     const char* name;
@@ -129,15 +132,23 @@ TEST(SiteStratLevelOf, FirstRowOfTheNameGivesItsLevelAsANumber) {
       {"the leading number of the level", "K15", 12.5},
       {"a name in no row gives 0", "K99", 0},
       {"a CIT site adds no .DAT", "K12.DAT", 0},
+      {"trailing blanks of the row's name ignored", "K16", 1.5},
   };
-  for (const Case& c : cases) EXPECT_DOUBLE_EQ(cit.StratLevelOf(c.name), c.level) << c.rule;
+  for (const Case& c : cases) {
+    EXPECT_DOUBLE_EQ(cit.StratLevelOf(c.name), c.level) << c.rule;
+    EXPECT_DOUBLE_EQ(citIndex.of(c.name), c.level) << c.rule << ", through the index";
+  }
 
   // A 2G site lists the names of its .DAT files.
   const Site twoG = siteOf(Site::k2G, {"K12.DAT", "K12"}, {"4.25", "7"});
-  for (const char* name : {"K12", "k12.dat", "K12.DAT", "K12 "})
+  const Site::LevelIndex twoGIndex(twoG);
+  for (const char* name : {"K12", "k12.dat", "K12.DAT", "K12 "}) {
     EXPECT_DOUBLE_EQ(twoG.StratLevelOf(name), 4.25) << name;
+    EXPECT_DOUBLE_EQ(twoGIndex.of(name), 4.25) << name << ", through the index";
+  }
   const Site citDat = siteOf(Site::kCIT, {"K12.DAT"}, {"4.25"});
   EXPECT_DOUBLE_EQ(citDat.StratLevelOf("K12"), 0.0);
+  EXPECT_DOUBLE_EQ(Site::LevelIndex(citDat).of("K12"), 0.0);
 }
 
 TEST(SiteCoordinateTexts, HemisphereLettersOrPlainNumbersForEditing) {

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -146,6 +149,26 @@ TEST(TextInputStream, AFileLargerThanItsPiecesReadsWhole) {
   for (std::size_t chunk : {std::size_t{4096}, std::size_t{65536}, std::size_t{1} << 20}) {
     auto in = TextInputStream::openFile(dir / "big.txt", chunk);
     EXPECT_EQ(rawLines(in), lines) << "chunk " << chunk;
+  }
+}
+
+// A file is read in a text of the size the system reports for it; a file whose size is not
+// what it holds (the system's own files report 0) is read on to its end all the same.
+TEST(TextInputStream, AFileIsReadToItsEndWhateverSizeItReports) {
+  const std::filesystem::path unsized = "/proc/self/cmdline";
+  std::error_code ec;
+  if (std::filesystem::file_size(unsized, ec) != 0 || ec)
+    GTEST_SKIP() << "no file here reports a size of 0";
+  std::ifstream plain(unsized, std::ios::binary);
+  const std::string expected((std::istreambuf_iterator<char>(plain)),
+                             std::istreambuf_iterator<char>());
+  // The program's own arguments, NUL-separated: one line of bytes.
+  ASSERT_FALSE(expected.empty());
+  ASSERT_EQ(expected.find_first_of("\r\n"), std::string::npos);
+  for (std::size_t chunk : {std::size_t{1}, std::size_t{5}, TextInputStream::kDefaultChunkSize}) {
+    auto in = TextInputStream::openFile(unsized, chunk);
+    EXPECT_EQ(in.readLine(), expected) << "chunk " << chunk;
+    EXPECT_TRUE(in.atEnd()) << "chunk " << chunk;
   }
 }
 

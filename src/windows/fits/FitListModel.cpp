@@ -27,6 +27,7 @@ void FitListModel::reload() {
     order_.push_back(n);
     cells_.push_back(FitRows::cells(fits_.fit(n), n));
   }
+  indexRows();
   endResetModel();
 }
 
@@ -37,6 +38,8 @@ int FitListModel::appendLastFit() {
   cells_.resize(static_cast<std::size_t>(n));
   cells_[static_cast<std::size_t>(n - 1)] = FitRows::cells(fits_.fit(n), n);
   order_.push_back(n);
+  rowOfFit_.resize(static_cast<std::size_t>(n), -1);
+  rowOfFit_[static_cast<std::size_t>(n - 1)] = row;
   endInsertRows();
   return row;
 }
@@ -61,6 +64,10 @@ void FitListModel::fitStateChanged(long long fitNumber) {
   if (row >= 0) emit dataChanged(index(row, 0), index(row, columnCount() - 1));
 }
 
+void FitListModel::allStatesChanged() {
+  if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+}
+
 void FitListModel::removeFit(long long fitNumber) {
   const int row = rowOf(fitNumber);
   if (row < 0) return;
@@ -72,6 +79,7 @@ void FitListModel::removeFit(long long fitNumber) {
   // The later fits' rows show their new numbers.
   for (std::size_t k = static_cast<std::size_t>(fitNumber - 1); k < cells_.size(); ++k)
     cells_[k][0] = NumberText::str(static_cast<long long>(k) + 1);
+  indexRows();
   endRemoveRows();
   if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, 0));
 }
@@ -87,9 +95,17 @@ long long FitListModel::fitNumberAt(int row) const {
 }
 
 int FitListModel::rowOf(long long fitNumber) const {
-  for (std::size_t r = 0; r < order_.size(); ++r)
-    if (order_[r] == fitNumber) return static_cast<int>(r);
-  return -1;
+  if (fitNumber < 1 || fitNumber > static_cast<long long>(rowOfFit_.size())) return -1;
+  return rowOfFit_[static_cast<std::size_t>(fitNumber - 1)];
+}
+
+void FitListModel::indexRows() {
+  rowOfFit_.assign(cells_.size(), -1);
+  for (std::size_t r = 0; r < order_.size(); ++r) {
+    const long long n = order_[r];
+    if (n >= 1 && n <= static_cast<long long>(rowOfFit_.size()))
+      rowOfFit_[static_cast<std::size_t>(n - 1)] = static_cast<int>(r);
+  }
 }
 
 const FitRows::Row& FitListModel::cells(long long fitNumber) const {
@@ -105,6 +121,7 @@ void FitListModel::sortByColumn(int column, bool descending) {
   std::vector<long long> fitsBefore;
   for (const QModelIndex& i : before) fitsBefore.push_back(fitNumberAt(i.row()));
   order_ = std::move(order);
+  indexRows();
   QModelIndexList after;
   for (qsizetype k = 0; k < before.size(); ++k)
     after.append(index(rowOf(fitsBefore[static_cast<std::size_t>(k)]), before[k].column()));

@@ -37,6 +37,8 @@ class FitListModel : public QAbstractTableModel {
   void rebuildFit(long long fitNumber);
   // The state of a fit changed: its row is drawn again in the style of the state.
   void fitStateChanged(long long fitNumber);
+  // The states of every fit changed at once: every row is drawn again, in one notice.
+  void allStatesChanged();
   // Removes the row of fit n, which is about to leave the list: the rows of later fits take
   // the number one lower, every row keeps its place. Call before the fit leaves the list.
   void removeFit(long long fitNumber);
@@ -62,4 +64,8 @@ class FitListModel : public QAbstractTableModel {
   FitList& fits_;
   std::vector<long long> order_;     // the fit number of each row, top to bottom
   std::vector<FitRows::Row> cells_;  // the cells of fit n at n - 1
+  std::vector<int> rowOfFit_;        // the row of fit n at n - 1, kept with order_
+
+  // Brings rowOfFit_ in line with order_ after the rows moved or went.
+  void indexRows();
 };

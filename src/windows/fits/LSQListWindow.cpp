@@ -122,9 +122,16 @@ class ListLoadHost : public LsqFile::LoadHost {
       : list_(list), progress_(std::move(progress)) {}
 
   bool mySAMwindow() override { return list_.mySAMwindow() != nullptr; }
+  // Through an index of the site's list, built on the first lookup: one scan of the list for
+  // the whole file, not one for each fit.
   double StratLevelOf(const std::string& specimen) override {
     const Site* site = siteOfList();
-    return site ? site->StratLevelOf(specimen) : 0.0;
+    if (!site) return 0.0;
+    if (!levels_ || indexed_ != site) {
+      levels_.emplace(*site);
+      indexed_ = site;
+    }
+    return levels_->of(specimen);
   }
   double latitude() override {
     const Site* site = siteOfList();
@@ -148,6 +155,8 @@ class ListLoadHost : public LsqFile::LoadHost {
 
   LSQListWindow& list_;
   QPointer<ProgressWindow> progress_;
+  const Site* indexed_ = nullptr;
+  std::optional<Site::LevelIndex> levels_;
 };
 
 // The list's fits, the records themselves, as the fit equal-area plot takes them.
@@ -696,6 +705,15 @@ void LSQListWindow::setRowSelected(int row, bool selected) {
           QItemSelectionModel::Rows);
 }
 
+void LSQListWindow::selectAllRows() {
+  if (model_->rowCount() == 0) return;
+  QScopedValueRollback<bool> guard(programSelecting_, true);
+  const QItemSelection all(model_->index(0, 0),
+                           model_->index(model_->rowCount() - 1, model_->columnCount() - 1));
+  list_->selectionModel()->select(all,
+                                  QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
 std::vector<long long> LSQListWindow::selectedFits() const {
   std::vector<long long> out;
   for (int row = 0; row < model_->rowCount(); ++row)
@@ -843,10 +861,15 @@ bool LSQListWindow::_FileSaveAs_Action() {
 
 bool LSQListWindow::_selectAll_Action() {
   reordering = true;
+  // Each fit as changeState would leave it, the rows styled and selected all at once: one
+  // range, not one per row, so that neither the selection nor what reads it grows with the
+  // square of the list.
   for (long long n = 1; n <= numLSQ(); ++n) {
     fits_.fit(n).On = 2;
-    changeState(n, 2, false);
+    if (model_->rowOf(n) >= 0) tellOthers(n, 2);
   }
+  model_->allStatesChanged();
+  selectAllRows();
   tellOthersDone();
   reordering = false;
   return false;

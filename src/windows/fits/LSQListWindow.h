@@ -210,6 +210,8 @@ class LSQListWindow : public VellWindow {
   bool rowSelected(int row) const;
   // Selects or deselects a row without the change being taken for the user's.
   void setRowSelected(int row, bool selected);
+  // Selects every row, as one range, without the change being taken for the user's.
+  void selectAllRows();
   // The fit numbers of the selected rows, top to bottom.
   std::vector<long long> selectedFits() const;
 

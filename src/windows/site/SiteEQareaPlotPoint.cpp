@@ -5,6 +5,9 @@
 
 SiteEQareaPlotPoint::SiteEQareaPlotPoint(SiteEQareaWindow* window, int index)
     : WindowPlotPoint(window, index) {
+  // Onto the window's hidden layer of points, where the canvas draws it and finds it: it is no
+  // widget on the screen. The layer lies at the canvas's origin, so the place stays.
+  setParent(window->pointLayer());
   setMouseTracking(false);
   show();
   Event_Open();

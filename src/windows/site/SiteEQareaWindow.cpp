@@ -23,11 +23,15 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QPrinter>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QToolButton>
@@ -139,6 +143,20 @@ void SiteEQareaWindow::buildControls() {
   plot_->on.Paint = [this](QPainter& g) { EQareaPlot_Paint(g); };
   plot_->eqOn.DrawExtra = [this](QPainter& g) { EQareaPlot_DrawExtra(g); };
 
+  // The point controls lie on a layer that is never shown, so that thousands of them cost
+  // the desktop nothing; the overlay above the plot draws them, and the canvas's mouse events,
+  // the pointer followed with no button held, find the one under the pointer.
+  pointLayer_ = new QWidget(plot_);
+  pointLayer_->setObjectName("PointLayer");
+  pointLayer_->hide();
+  pointOverlay_ = new QWidget(plot_);
+  pointOverlay_->setObjectName("PointOverlay");
+  pointOverlay_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  pointOverlay_->setGeometry(plot_->rect());
+  pointOverlay_->installEventFilter(this);
+  plot_->setMouseTracking(true);
+  plot_->installEventFilter(this);
+
   template_ = new SiteEQareaPlotPoint(this, 0);
 
   vBar_ = new CanvasScrollBar(Qt::Vertical, content_);
@@ -192,6 +210,18 @@ bool SiteEQareaWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == content_ && event->type() == QEvent::Resize) {
     layoutControls();
     Event_Resized();
+  }
+  if (watched == plot_) {
+    if (event->type() == QEvent::Resize) {
+      pointLayer_->setGeometry(plot_->rect());
+      pointOverlay_->setGeometry(plot_->rect());
+    } else if (pointerEvent(event)) {
+      return true;
+    }
+  }
+  if (watched == pointOverlay_ && event->type() == QEvent::Paint) {
+    paintPoints(static_cast<QPaintEvent*>(event)->rect());
+    return true;
   }
   return VellWindow::eventFilter(watched, event);
 }
@@ -298,9 +328,10 @@ void SiteEQareaWindow::fitPointControls(std::size_t n) {
       // no selection of the level shown before lingers on another specimen.
       p->SelectState = 0;
       p->show();
-      p->update();
     }
   }
+  pointOverlay_->update();
+  leaveHiddenPoint();
 }
 
 void SiteEQareaWindow::loadStep() {
@@ -435,7 +466,8 @@ void SiteEQareaWindow::changeStepSelect(long long k, long long state) {
     p->hide();
   }
   p->SelectState = state;
-  if (state != 0) p->repaint();
+  repaintPoint(p);
+  leaveHiddenPoint();
 }
 
 // ---- The present-day field marker ----
@@ -543,6 +575,138 @@ void SiteEQareaWindow::EQareaPlot_Resize() {
       p->ColorSelected = c.ColorUHSelect;
     }
   }
+  pointOverlay_->update();
+}
+
+// ---- The point controls on the canvas ----
+
+SiteEQareaPlotPoint* SiteEQareaWindow::pointAt(const QPoint& at) const {
+  if (!plot_->rect().contains(at)) return nullptr;
+  // The layer's children stand in their stacking order: the last made lies on top.
+  const QObjectList& controls = pointLayer_->children();
+  for (auto it = controls.crbegin(); it != controls.crend(); ++it) {
+    auto* p = dynamic_cast<SiteEQareaPlotPoint*>(*it);
+    if (p && !p->isHidden() && QRect(p->pos(), p->size()).contains(at)) return p;
+  }
+  return nullptr;
+}
+
+void SiteEQareaWindow::paintPoints(const QRect& dirty) {
+  QPainter g(pointOverlay_);
+  const qreal ratio = pointOverlay_->devicePixelRatioF();
+  for (QObject* child : pointLayer_->children()) {
+    auto* p = dynamic_cast<SiteEQareaPlotPoint*>(child);
+    // A control in state 0 draws nothing.
+    if (!p || p->isHidden() || p->SelectState == 0) continue;
+    const QRect place(p->pos(), p->size());
+    if (place.isEmpty() || !place.intersects(dirty)) continue;
+    // Drawn on a device of its own size, as on a control of its own, and laid over the plot.
+    QImage own(place.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    own.setDevicePixelRatio(ratio);
+    own.fill(Qt::transparent);
+    {
+      QPainter pg(&own);
+      p->Event_Paint(pg);
+    }
+    g.drawImage(place.topLeft(), own);
+  }
+}
+
+bool SiteEQareaWindow::pointerEvent(QEvent* event) {
+  // An event that a control handed on reaches the canvas as it would from a control.
+  if (forwarding_) return false;
+  switch (event->type()) {
+    case QEvent::MouseMove: {
+      auto* e = static_cast<QMouseEvent*>(event);
+      pointerAt_ = e->position().toPoint();
+      if (pressed_) {
+        sendToPoint(pressed_, *e);
+        e->accept();
+        return true;
+      }
+      // A drag that began on the canvas is the canvas's own.
+      if (e->buttons() != Qt::NoButton) return false;
+      setHovered(pointAt(*pointerAt_));
+      // Without the point controls the canvas would not follow a pointer with no button held.
+      return true;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+      auto* e = static_cast<QMouseEvent*>(event);
+      pointerAt_ = e->position().toPoint();
+      if (!pressed_) {
+        // The first button down chooses where the presses go until every button is up.
+        if ((e->buttons() & ~e->button()) != Qt::NoButton) return false;
+        SiteEQareaPlotPoint* hit = pointAt(*pointerAt_);
+        if (!hit) return false;
+        setHovered(hit);
+        pressed_ = hit;
+      }
+      sendToPoint(pressed_, *e);
+      e->accept();
+      return true;
+    }
+    case QEvent::MouseButtonRelease: {
+      auto* e = static_cast<QMouseEvent*>(event);
+      pointerAt_ = e->position().toPoint();
+      if (!pressed_) {
+        if (e->buttons() == Qt::NoButton) setHovered(pointAt(*pointerAt_));
+        return false;
+      }
+      const QPointer<SiteEQareaPlotPoint> held = pressed_;
+      if (e->buttons() == Qt::NoButton) pressed_ = nullptr;
+      sendToPoint(held, *e);
+      e->accept();
+      // Entry and exit wait while a button is held, and catch up once the last is released.
+      if (!pressed_) setHovered(pointerAt_ ? pointAt(*pointerAt_) : nullptr);
+      return true;
+    }
+    case QEvent::Leave:
+      pointerAt_.reset();
+      if (!pressed_) setHovered(nullptr);
+      return false;
+    default:
+      return false;
+  }
+}
+
+void SiteEQareaWindow::sendToPoint(SiteEQareaPlotPoint* point, const QMouseEvent& event) {
+  if (!point) return;
+  const QPointF local = event.position() - QPointF(point->mapTo(plot_, QPoint(0, 0)));
+  QMouseEvent handed(event.type(), local, event.scenePosition(), event.globalPosition(),
+                     event.button(), event.buttons(), event.modifiers(), event.pointingDevice());
+  handed.setTimestamp(event.timestamp());
+  const QScopedValueRollback<bool> handing(forwarding_, true);
+  QCoreApplication::sendEvent(point, &handed);
+}
+
+void SiteEQareaWindow::setHovered(SiteEQareaPlotPoint* point) {
+  if (point == hovered_.data()) return;
+  const QPointer<SiteEQareaPlotPoint> left = hovered_;
+  hovered_ = point;
+  if (left) {
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(left, &leave);
+    if (left) repaintPoint(left);
+  }
+  if (point) {
+    const QPoint at = point->mapTo(plot_, QPoint(0, 0));
+    const QPointF local = pointerAt_ ? QPointF(*pointerAt_ - at) : QPointF();
+    QEnterEvent enter(local, QPointF(point->mapTo(this, local.toPoint())),
+                      QPointF(plot_->mapToGlobal(at + local.toPoint())));
+    const QPointer<SiteEQareaPlotPoint> entered = point;
+    QCoreApplication::sendEvent(point, &enter);
+    if (entered) repaintPoint(entered);
+  }
+}
+
+void SiteEQareaWindow::leaveHiddenPoint() {
+  if (!hovered_ || !hovered_->isHidden() || pressed_) return;
+  setHovered(pointerAt_ ? pointAt(*pointerAt_) : nullptr);
+}
+
+void SiteEQareaWindow::repaintPoint(const SiteEQareaPlotPoint* point) {
+  pointOverlay_->update(QRect(point->mapTo(plot_, QPoint(0, 0)), point->size()));
 }
 
 // ---- The point controls ----
@@ -669,6 +833,8 @@ void SiteEQareaWindow::PlayButton_Action() {
     // The level on show stays until the next tick.
     for (std::size_t k = 1; k < pointControls.size(); ++k)
       if (SiteEQareaPlotPoint* p = pointControls[k].data()) p->hide();
+    // The pointer is on the button, on no control: no control is left here.
+    pointOverlay_->update();
   } else {
     playing = false;
     play_->setIcon(playIcon_);

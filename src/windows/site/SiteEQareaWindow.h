@@ -3,7 +3,11 @@
 // one equal-area net, the level chosen in a pop-up or animated through the site's levels, in
 // geographic, tilt-corrected or core coordinates. A small point control lies over each
 // plotted point: hovering names the specimen, a click selects or deselects the point in this
-// view only, a double click opens the specimen through the site window. The present-day
+// view only, a double click opens the specimen through the site window. The controls are not
+// widgets on the screen, which a site of thousands of specimens could not afford: they live on
+// a hidden layer, the canvas draws them over the plot, finds the one under the pointer and
+// hands it the pointer's entry and exit and the presses on it, as the desktop would hand them
+// to a control of its own. The present-day
 // axial dipole can be drawn over the plot, and the plot copied, printed and saved as a picture.
 // The window is a view: it changes no specimen, step or file.
 //
@@ -20,12 +24,14 @@
 #include <QPoint>
 #include <QPointer>
 
+#include <optional>
 #include <vector>
 
 class CanvasScrollBar;
 class EQCanvas;
 class QComboBox;
 class QLabel;
+class QMouseEvent;
 class QPainter;
 class QPrinter;
 class QTimer;
@@ -95,6 +101,11 @@ class SiteEQareaWindow : public VellWindow {
   EQCanvas* EQareaPlot() const { return plot_; }
   // The point control that reports the index; the template for 0; nullptr for none.
   SiteEQareaPlotPoint* PlotPointHere(int index) const;
+  // The hidden layer of the canvas that holds the point controls, at the canvas's origin.
+  QWidget* pointLayer() const { return pointLayer_; }
+  // The visible point control on top at a position of the canvas, as the pointer finds it;
+  // nullptr where there is none.
+  SiteEQareaPlotPoint* pointAt(const QPoint& canvasPosition) const;
   CanvasScrollBar* vertScrollBar() const { return vBar_; }
   CanvasScrollBar* horScrollBar() const { return hBar_; }
   QComboBox* LevelPopupMenu() const { return levels_; }
@@ -170,13 +181,39 @@ class SiteEQareaWindow : public VellWindow {
   // Forms the site's mean bedding after a paint that needed it; repaints once there is one.
   void formMeanBedding();
 
+  // ---- The point controls on the canvas ----
+
+  // Draws the visible point controls over the canvas, bottom to top, each as on its own.
+  void paintPoints(const QRect& dirty);
+  // The canvas's mouse events for the point controls; true when the event was theirs.
+  bool pointerEvent(QEvent* event);
+  // Hands the event to the point control in its own coordinates; what it does not take goes on
+  // to the canvas and the window as from a control on the canvas.
+  void sendToPoint(SiteEQareaPlotPoint* point, const QMouseEvent& event);
+  // The pointer is over this control now (nullptr: over none): exit and entry as they change.
+  void setHovered(SiteEQareaPlotPoint* point);
+  // The control under the pointer was hidden: it is left, and the one now under the pointer
+  // entered, as when any control under a resting pointer is hidden.
+  void leaveHiddenPoint();
+  // Redraws the place of a control.
+  void repaintPoint(const SiteEQareaPlotPoint* point);
+
   QPointer<SiteWindow> site_;
   // A screen paint is under way: what would open a dialog waits until it ends.
   bool painting_ = false;
   bool beddingQueued_ = false;
   QWidget* content_ = nullptr;
   EQCanvas* plot_ = nullptr;
+  QWidget* pointLayer_ = nullptr;
+  QWidget* pointOverlay_ = nullptr;
   SiteEQareaPlotPoint* template_ = nullptr;
+  // The control the pointer is over, the one that took the press of a held button, and where
+  // the pointer was last seen on the canvas (none once it left).
+  QPointer<SiteEQareaPlotPoint> hovered_;
+  QPointer<SiteEQareaPlotPoint> pressed_;
+  std::optional<QPoint> pointerAt_;
+  // Set while an event handed to a control goes on to the canvas.
+  bool forwarding_ = false;
   CanvasScrollBar* vBar_ = nullptr;
   CanvasScrollBar* hBar_ = nullptr;
   QComboBox* levels_ = nullptr;

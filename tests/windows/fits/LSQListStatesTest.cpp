@@ -14,6 +14,7 @@
 #include <QFont>
 #include <QHeaderView>
 #include <QImage>
+#include <QItemSelectionModel>
 #include <QMenu>
 #include <QTest>
 
@@ -343,6 +344,23 @@ TEST_F(LSQListStatesTest, SelectAllSelectsEveryFitHiddenOnesTooInOneRun) {
   EXPECT_EQ(eq->calls, (std::vector<std::string>{"sel 1=2", "sel 2=2", "sel 3=2", "finish"}));
   EXPECT_EQ(strat->loads, 1);
   EXPECT_FALSE(w->reordering);
+}
+
+// Select All selects the rows as one range, whatever their order and whatever was selected
+// before: with a range for each row, every reading of the selection afterwards (each repaint of
+// the headings among them) goes over all the ranges for every row, which a list of thousands
+// of fits cannot afford.
+TEST_F(LSQListStatesTest, SelectAllSelectsTheRowsAsOneRange) {
+  QPointer<LSQListWindow> w = listOf(5);
+  reverseRows(*w);
+  setStates(*w, {1, 0, 2, 1, 2});
+  w->_selectAll_Action();
+  const QItemSelection selection = w->LSQlist()->selectionModel()->selection();
+  ASSERT_EQ(selection.size(), 1);
+  EXPECT_EQ(selection.front().height(), 5);
+  EXPECT_EQ(selection.front().width(), w->rows()->columnCount());
+  EXPECT_EQ(selectedFits(*w), (std::vector<long long>{1, 2, 3, 4, 5}));
+  EXPECT_EQ(states(*w), (std::vector<long long>{2, 2, 2, 2, 2}));
 }
 
 TEST_F(LSQListStatesTest, HideUnselectedHidesEveryFitNotSelectedInOneRun) {

@@ -783,11 +783,8 @@ class LocalityOnBl9 : public LocalityWindow {
       if (v && v->windowKind() == WindowKind::SampleList) v->hide();
     }
   }
-  // The names whose list window a release opened (or brought back), every list hidden before.
-  QStringList clickAt(int point, QPoint at, long long tick) {
-    hideLists();
-    clock.now = tick;
-    QTest::mouseClick(l->pointControls[point], Qt::LeftButton, {}, at);
+  // The specimen names of the list windows on show.
+  static QStringList shownLists() {
     QStringList shown;
     for (QWidget* w : WindowRegistry::instance().windows()) {
       auto* v = qobject_cast<VellWindow*>(w);
@@ -795,6 +792,13 @@ class LocalityOnBl9 : public LocalityWindow {
         shown << v->title().section(':', -1);
     }
     return shown;
+  }
+  // The names whose list window a release opened (or brought back), every list hidden before.
+  QStringList clickAt(int point, QPoint at, long long tick) {
+    hideLists();
+    clock.now = tick;
+    QTest::mouseClick(l->pointControls[point], Qt::LeftButton, {}, at);
+    return shownLists();
   }
 
   QPoint markerPixel(double dec, double inc) const {
@@ -912,6 +916,137 @@ TEST_F(LocalityOnBl9, ADoubleClickWithoutASiteWindowOpensNothing) {
     auto* v = qobject_cast<VellWindow*>(window);
     EXPECT_FALSE(v && v->windowKind() == WindowKind::SampleList);
   }
+}
+
+// ---- The pointer on the canvas ----
+// The point controls are no widgets on the screen: the canvas draws them and finds the one
+// under the pointer. These tests move and click the pointer over the window as the desktop
+// does, not at the controls themselves.
+
+// Where a control's middle pixel lies in its window, and the pointer's events there.
+QPoint middleOf(const SiteEQareaWindow& w, const SiteEQareaPlotPoint* p) {
+  return p->mapTo(&w, QPoint((p->width() - 1) / 2, (p->height() - 1) / 2));
+}
+void pointerTo(SiteEQareaWindow& w, QPoint at) {
+  QTest::mouseMove(w.windowHandle(), at);
+}
+void clickAtPlace(SiteEQareaWindow& w, QPoint at) {
+  QTest::mouseMove(w.windowHandle(), at);
+  QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, at);
+}
+// The colour the window shows at a place of the canvas.
+QColor shownAt(const SiteEQareaWindow& w, QPoint at) {
+  const QImage image = w.EQareaPlot()->grab().toImage();
+  return image.pixelColor(w.EQareaPlot()->mapFrom(&w, at));
+}
+
+TEST_F(LocalityWindow, NoPointControlIsAWidgetOnTheScreen) {
+  SiteEQareaWindow* l = localityOf(siteOfLevels(3, 3));
+  ASSERT_TRUE(l);
+  // Visible in the window's sense, yet nothing the desktop has to place, clip and paint: a site
+  // of thousands of specimens would wait seconds for every level.
+  for (std::size_t i = 0; i < l->pointControls.size(); ++i) {
+    SiteEQareaPlotPoint* p = l->PlotPointHere(int(i));
+    ASSERT_TRUE(p) << i;
+    EXPECT_TRUE(p->visibleFlag()) << i;
+    EXPECT_FALSE(p->isVisible()) << i;
+  }
+}
+
+TEST_F(LocalityWindow, ThePointerOverAPointsPlaceNamesItsSpecimen) {
+  SiteEQareaWindow* l = localityOf(siteOfLevels(2, 2));
+  ASSERT_TRUE(l);
+  SiteEQareaPlotPoint* p = l->pointControls[2];
+  pointerTo(*l, middleOf(*l, p));
+  EXPECT_EQ(l->IDtext()->text(), "S2") << "entering the place enters the control";
+  pointerTo(*l, middleOf(*l, p) + QPoint(p->width(), 0));
+  EXPECT_EQ(l->IDtext()->text(), "") << "leaving the place leaves the control";
+
+  // A control drawn (state 2), then hidden (state 0), while the pointer rests on it.
+  l->changeStepSelect(2, 2);
+  pointerTo(*l, middleOf(*l, p));
+  ASSERT_EQ(l->IDtext()->text(), "S2");
+  l->changeStepSelect(2, 0);
+  EXPECT_EQ(l->IDtext()->text(), "") << "a control hidden under the pointer is left";
+  pointerTo(*l, middleOf(*l, p) + QPoint(0, 1));
+  EXPECT_EQ(l->IDtext()->text(), "") << "a hidden control is not entered";
+}
+
+TEST_F(LocalityWindow, AClickOnAPointsPlaceSelectsItAndTheCanvasDrawsIt) {
+  SiteWindow* site = siteOfLevels(2, 2);
+  VellPrefs& prefs = site->sitePrefs();
+  prefs.LHVisColor = RGBColor(10, 200, 30);
+  prefs.LHSelColor = RGBColor(200, 20, 160);
+  prefs.UHVisColor = prefs.LHVisColor;
+  prefs.UHSelColor = prefs.LHSelColor;
+  SiteEQareaWindow* l = localityOf(site);
+  ASSERT_TRUE(l);
+  SiteEQareaPlotPoint* p = l->pointControls[1];
+  const QPoint at = middleOf(*l, p);
+  const QColor plotted = shownAt(*l, at);
+  struct Step {
+    const char* rule;
+    long long state;
+    QColor readOut;
+    QColor drawn;
+  } steps[] = {
+      {"a click selects the point, drawn in its selected colour", 2, kRed, QColor(200, 20, 160)},
+      {"a second click shows it, drawn in its shown colour", 1, kBlack, QColor(10, 200, 30)},
+  };
+  for (const Step& step : steps) {
+    clickAtPlace(*l, at);
+    EXPECT_EQ(l->EQareaPlot()->pt_vis[1], step.state) << step.rule;
+    EXPECT_EQ(p->SelectState, step.state) << step.rule;
+    EXPECT_EQ(textColour(l->IDtext()), step.readOut) << step.rule;
+    EXPECT_EQ(shownAt(*l, at), step.drawn) << step.rule;
+  }
+  EXPECT_EQ(l->EQareaPlot()->pt_vis[2], 1) << "the other point is left alone";
+  // A new plotting draws every control empty again: the plot shows through.
+  l->CoordinatePopup()->setCurrentIndex(1);
+  l->CoordinatePopup()->setCurrentIndex(0);
+  EXPECT_EQ(shownAt(*l, middleOf(*l, p)), plotted);
+}
+
+TEST_F(LocalityWindow, WhereControlsOverlapTheLastMadeTakesThePointer) {
+  // Two specimens of one direction: their controls lie on one another.
+  SiteEQareaWindow* l =
+      localityOf(handMadeSite({{"S1", {{"NRM", 40, 30}}}, {"S2", {{"NRM", 40, 30}}}}));
+  ASSERT_TRUE(l);
+  ASSERT_EQ(middleOf(*l, l->pointControls[1]), middleOf(*l, l->pointControls[2]));
+  clickAtPlace(*l, middleOf(*l, l->pointControls[1]));
+  EXPECT_EQ(l->IDtext()->text(), "S2");
+  EXPECT_EQ(l->EQareaPlot()->pt_vis[2], 2);
+  EXPECT_EQ(l->EQareaPlot()->pt_vis[1], 1);
+}
+
+TEST_F(LocalityWindow, APressAwayFromThePointsIsTheCanvasOwn) {
+  canvastest::ManualClock clock;
+  SiteEQareaWindow* l = localityOf(siteOfLevels(2, 2));
+  ASSERT_TRUE(l);
+  clock.now = 700;
+  // The template's place and the far corner of the canvas: no point of the level lies there.
+  const QPoint corner = l->EQareaPlot()->mapTo(l, QPoint(2, 2));
+  for (QPoint at : {middleOf(*l, l->PlotPointHere(0)), corner}) {
+    clickAtPlace(*l, at);
+    EXPECT_EQ(l->EQareaPlot()->pt_vis[1], 1);
+    EXPECT_EQ(l->EQareaPlot()->pt_vis[2], 1);
+    EXPECT_EQ(l->lastUpTicks, 0) << "no release on a point";
+  }
+}
+
+TEST_F(LocalityOnBl9, TwoClicksOnAPointsPlaceOpenItsSpecimen) {
+  VELLACOR_REQUIRE_TESTDATA();
+  ASSERT_TRUE(l);
+  l->DoubleClickTime = 30;
+  hideLists();
+  const QPoint at = middleOf(*l, l->pointControls[1]);
+  clock.now = 4000;
+  clickAtPlace(*l, at);
+  EXPECT_TRUE(shownLists().isEmpty()) << "one click opens nothing";
+  clock.now = 4010;
+  clickAtPlace(*l, at);
+  EXPECT_EQ(shownLists(), QStringList{"BL9001-1"});
+  EXPECT_EQ(l->EQareaPlot()->pt_vis[1], 1) << "toggled twice, the point ends as it was";
 }
 
 // ---- The present-day axial dipole ----
