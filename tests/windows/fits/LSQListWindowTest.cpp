@@ -236,18 +236,19 @@ TEST_F(LSQListWindowTest, BinaryNoiseReadsWithoutHarm) {
 
 // ---- Writing ----
 
-TEST_F(LSQListWindowTest, SavingTwiceKeepsTheFirstSaveAsBackupAndTrashesTheOriginal) {
+TEST_F(LSQListWindowTest, EachSaveSendsThePreviousVersionToTheTrash) {
   const fs::path file = writeFits({kLineFit});
   const std::string original = readFile(file);
   QPointer<LSQListWindow> w = openList(file);
   w->addRow(lineFit("N1"));
   ASSERT_TRUE(w->SaveFile());
   const std::string firstSave = readFile(file);
-  EXPECT_EQ(readFile(dir / "SITEtmp.LST"), original);
+  EXPECT_FALSE(fs::exists(dir / "SITEtmp.LST"));
+  EXPECT_EQ(readFile(trash / "Trash" / "SITEtmp.LST"), original);
   w->addRow(lineFit("N2"));
   ASSERT_TRUE(w->SaveFile());
-  EXPECT_EQ(readFile(dir / "SITEtmp.LST"), firstSave);
-  EXPECT_EQ(readFile(trash / "Trash" / "SITEtmp.LST"), original);
+  EXPECT_FALSE(fs::exists(dir / "SITEtmp.LST"));
+  EXPECT_EQ(readFile(trash / "Trash" / "SITEtmp.LST"), firstSave);
   EXPECT_EQ(testsupport::splitLines(readFile(file)).size(), 3u);
   EXPECT_FALSE(w->hasChanged);
   EXPECT_FALSE(w->isModified());
