@@ -433,6 +433,7 @@ TEST_F(LSQListWindowTest, AnUnchangedListClosesAtOnceAndClearsItsSiteOnly) {
 
 TEST_F(LSQListWindowTest, TheSaveQuestionWritesOrDropsTheChanges) {
   const fs::path file = writeFits({kLineFit});
+  const std::string original = readFile(file);
   {
     SCOPED_TRACE("OK");
     QPointer<LSQListWindow> w = openList(file);
@@ -442,7 +443,7 @@ TEST_F(LSQListWindowTest, TheSaveQuestionWritesOrDropsTheChanges) {
     EXPECT_EQ(scripted.questions, std::vector<std::string>{"Save changes to SITE.LSQ?"});
     EXPECT_EQ(scripted.captions, std::vector<std::string>{"OK/No"});
     EXPECT_EQ(testsupport::splitLines(readFile(file)).size(), 2u);
-    EXPECT_TRUE(fs::exists(dir / "SITEtmp.LST"));
+    EXPECT_EQ(readFile(trash / "Trash" / "SITEtmp.LST"), original);
     EXPECT_TRUE(gone(w));
   }
   scripted.questions.clear();
