@@ -1,6 +1,7 @@
 #include "formats/LsqFile.h"
 
 #include "formats/CitFile.h"
+#include "formats/SpecimenSave.h"
 
 #include "core/DeclinationShift.h"
 #include "core/FixedColumns.h"
@@ -14,7 +15,6 @@
 #include "core/demagStep.h"
 #include "formats/FiniteFields.h"
 #include "formats/FolderItem.h"
-#include "formats/SpecimenSave.h"
 
 #include <exception>
 #include <memory>

@@ -190,11 +190,13 @@ const std::vector<SaveCase>& saves() {
   return all;
 }
 
-// Fails the n-th of the operations that change the disk (copy, rename, link, remove, trash,
-// create) and remembers which one it was.
+// Fails the operations that change the disk (copy, rename, link, remove, trash, create) whose
+// numbers, counted from 1 in the order of the calls, are in the set, and remembers the kind of
+// the last one failed.
 class FailsAtCall : public FileOpsFake {
  public:
-  FailsAtCall(int n, fs::path trash) : FileOpsFake(std::move(trash)), n_(n) {}
+  FailsAtCall(std::set<int> failing, fs::path trash)
+      : FileOpsFake(std::move(trash)), failing_(std::move(failing)) {}
   int count() const { return count_; }
   std::string failed;
 
@@ -220,49 +222,12 @@ class FailsAtCall : public FileOpsFake {
 
  private:
   bool turn(const char* what, std::string& error) {
-    if (++count_ != n_) return true;
+    if (!failing_.count(++count_)) return true;
     failed = what;
     error = "injected failure";
     return false;
   }
-  int n_;
-  int count_ = 0;
-};
-
-// Fails every operation whose number (counted as FailsAtCall counts) is in the set.
-class FailsAtCalls : public FileOpsFake {
- public:
-  FailsAtCalls(std::set<int> failing, fs::path trash)
-      : FileOpsFake(std::move(trash)), failingAt_(std::move(failing)) {}
-  int count() const { return count_; }
-
-  bool copyFile(const fs::path& f, const fs::path& t, std::string& e) override {
-    return turn(e) && FileOpsFake::copyFile(f, t, e);
-  }
-  bool renameFile(const fs::path& f, const fs::path& t, std::string& e) override {
-    return turn(e) && FileOpsFake::renameFile(f, t, e);
-  }
-  bool linkFile(const fs::path& f, const fs::path& t, std::string& e) override {
-    return turn(e) && FileOpsFake::linkFile(f, t, e);
-  }
-  bool removeFile(const fs::path& p, std::string& e) override {
-    return turn(e) && FileOpsFake::removeFile(p, e);
-  }
-  bool moveToTrash(const fs::path& p, std::string& e) override {
-    return turn(e) && FileOpsFake::moveToTrash(p, e);
-  }
-  std::unique_ptr<TextWriter> createTextFile(const fs::path& p, std::string& e) override {
-    if (!turn(e)) return nullptr;
-    return FileOpsFake::createTextFile(p, e);
-  }
-
- private:
-  bool turn(std::string& error) {
-    if (!failingAt_.count(++count_)) return true;
-    error = "injected failure";
-    return false;
-  }
-  std::set<int> failingAt_;
+  std::set<int> failing_;
   int count_ = 0;
 };
 
@@ -288,14 +253,19 @@ void prepare(const SaveCase& c, bool later, Start& s) {
     if (e.is_regular_file()) s.files[e.path().filename().string()] = readFile(e.path());
 }
 
-// What the save writes when nothing goes wrong.
-std::string cleanResult(const SaveCase& c, bool later) {
-  Start s;
+// The start prepared, then the save with nothing going wrong.
+void saveWithoutFaults(const SaveCase& c, bool later, Start& s) {
   prepare(c, later, s);
   PrompterFake prompter;
   FileOpsFake ops(s.dir / "Trash");
   std::string error;
   EXPECT_TRUE(c.save(s.file, s.file, 2, {prompter, ops}, error)) << error;
+}
+
+// What the save writes when nothing goes wrong.
+std::string cleanResult(const SaveCase& c, bool later) {
+  Start s;
+  saveWithoutFaults(c, later, s);
   return readFile(s.file);
 }
 
@@ -320,7 +290,7 @@ TEST(SaveFaults, EachFileOperationFailingInTurn) {
         prepare(c, later, s);
         ASSERT_NE(s.before, expected) << "the save must change the file";
         PrompterFake prompter;
-        FailsAtCall ops(n, s.dir / "Trash");
+        FailsAtCall ops({n}, s.dir / "Trash");
         std::string error;
         const bool saved = c.save(s.file, s.file, 2, {prompter, ops}, error);
         ASSERT_TRUE(fs::is_regular_file(s.file));
@@ -435,11 +405,7 @@ TEST(SaveFaults, ASaveLeavesOnlyTheFileAndItsPreviousVersion) {
     for (bool later : {false, true}) {
       SCOPED_TRACE(std::string(c.name) + (later ? ", later save" : ", first save"));
       Start s;
-      prepare(c, later, s);
-      PrompterFake prompter;
-      FileOpsFake ops(s.dir / "Trash");
-      std::string error;
-      ASSERT_TRUE(c.save(s.file, s.file, 2, {prompter, ops}, error)) << error;
+      saveWithoutFaults(c, later, s);
       std::set<std::string> allowed;
       for (const auto& [name, content] : s.files) allowed.insert(name);
       if (*c.kept) allowed.insert(s.file.filename().string() + c.kept);
@@ -502,7 +468,7 @@ TEST(SaveFaults, TwoFileOperationsFailing) {
         Start s;
         prepare(c, later, s);
         PrompterFake prompter;
-        FailsAtCalls ops({}, s.dir / "Trash");
+        FailsAtCall ops({}, s.dir / "Trash");
         std::string error;
         ASSERT_TRUE(c.save(s.file, s.file, 2, {prompter, ops}, error));
         total = ops.count();
@@ -514,7 +480,7 @@ TEST(SaveFaults, TwoFileOperationsFailing) {
           Start s;
           prepare(c, later, s);
           PrompterFake prompter;
-          FailsAtCalls ops({n, m}, s.dir / "Trash");
+          FailsAtCall ops({n, m}, s.dir / "Trash");
           std::string error;
           const bool saved = c.save(s.file, s.file, 2, {prompter, ops}, error);
           if (saved) {
