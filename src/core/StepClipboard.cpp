@@ -105,7 +105,10 @@ std::shared_ptr<demagStep> pastedStep(const std::string& line, const Sample& int
   step->strDec = Utilities::decRound(tilt.declination());
   step->rebuildText();
 
-  if (twoG) {
+  if (!twoG) {
+    // What the line holds after its 84 columns (an operator and a date) stays with the step.
+    step->trailer = FixedColumns::from(line, 85);
+  } else {
     std::string extension = FixedColumns::from(line, 85);
     extension.erase(0, extension.find_first_not_of(' ') == std::string::npos
                            ? extension.size()

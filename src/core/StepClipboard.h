@@ -43,7 +43,8 @@ bool canPaste(std::string_view text);
 // angle, core direction and standard errors from the line's columns; geographic and
 // tilt-corrected directions worked out again from the core direction with the specimen's
 // orientation and declination (each rounded to one decimal); the line rebuilt; shown (state 1).
-// With twoG the extension after column 84 gives the 2G values and the time.
+// With twoG the extension after column 84 gives the 2G values and the time; otherwise what the
+// line holds after column 84 is kept as the step's text after its line.
 std::shared_ptr<demagStep> pastedStep(const std::string& line, const Sample& into, bool twoG);
 
 // Inserts a step for every line that a line end closes, in order, after the last selected

@@ -120,6 +120,7 @@ void demagStep::copy(const demagStep* source) {
   strDec = source->strDec;
   strInc = source->strInc;
   text = source->text;
+  trailer = source->trailer;
   stdErrX = source->stdErrX;
   stdErrY = source->stdErrY;
   stdErrZ = source->stdErrZ;

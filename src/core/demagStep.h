@@ -32,6 +32,9 @@ class demagStep {
   long long On = 0;  // 0 hidden, 1 shown, 2 selected
   double strInc = 0.0;
   LazyText<LineValues> text;  // the 84-column step line
+  // What the step's line held after its columns when it was read or pasted (a laboratory
+  // writes its operator, date and time there), kept as it stood and written back after them.
+  std::string trailer;
   // Standard errors of the north, east and down components, in the moment's unit.
   double stdErrX = 0.0;
   double stdErrY = 0.0;
@@ -68,9 +71,9 @@ class demagStep {
   myVector geoComponents() const;
   myVector strComponents() const;
 
-  // Takes over the identifier, the six directions, moment, error angle, state, line and
-  // standard errors of the source; the 2G fields keep their own values. Nothing changes when
-  // there is no source.
+  // Takes over the identifier, the six directions, moment, error angle, state, line, the text
+  // after it and standard errors of the source; the 2G fields keep their own values. Nothing
+  // changes when there is no source.
   void copy(const demagStep* source);
 
   // Treatment type ("NRM", "AF", "TT") and level (10, 250) of the identifier.

@@ -72,6 +72,11 @@ std::optional<Entry> matchLine(std::string_view line, std::string_view name) {
         2, separator == std::string_view::npos ? std::string_view::npos : separator - 2));
     if (separator != std::string_view::npos) entry.dip = std::string(rest.substr(separator + 2));
   } else {
+    // Two blanks after more text end a longer name there ("AB 12  45  " is the line of AB 12,
+    // not of AB): the line is another specimen's.
+    const size_t separator = rest.find("  ");
+    if (separator != std::string_view::npos && !trimWhite(rest.substr(0, separator)).empty())
+      return std::nullopt;
     std::vector<std::string> parts = tokens(rest);
     if (parts.size() > 2) return std::nullopt;
     if (parts.size() > 0) entry.strike = parts[0];

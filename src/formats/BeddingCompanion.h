@@ -24,8 +24,8 @@ std::filesystem::path companionOf(const std::filesystem::path& jraFile);
 // starts with the name (ignoring case and the name's surrounding blanks), then two blanks, the
 // strike, two blanks and the dip, as the bedding question's "Save" writes it; a line written by
 // hand with single blanks or tabs between the parts is taken as well. A line whose strike or dip
-// would hold a blank inside (the line of a longer name that begins with this one) is not the
-// specimen's.
+// would hold a blank inside, or whose first two blanks in a row follow more text after the name
+// (both the line of a longer name that begins with this one), is not the specimen's.
 std::optional<Entry> matchLine(std::string_view line, std::string_view name);
 
 // The first line of the companion file whose name equals the name, ignoring case and

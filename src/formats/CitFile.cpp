@@ -22,6 +22,9 @@ namespace {
 using FixedColumns::mid;
 using FixedColumns::midView;
 
+// The last column of a step line's fields as the writer lays them out.
+constexpr long long kLastColumn = 84;
+
 double field(std::string_view line, long long first, long long width) {
   return FixedColumns::blankFreeNumber(line, first, width);
 }
@@ -161,6 +164,8 @@ bool load(Sample& sample, const fs::path& file, const IoPorts& ports, std::strin
       step->stdErrX = field(line, 58 + shift, 9) * 0.00001;
       step->stdErrY = field(line, 67 + shift, 9) * 0.00001;
       step->stdErrZ = field(line, 76 + shift, 9) * 0.00001;
+      // Past the last field, wherever the moment has put it, the laboratory's own text.
+      step->trailer = FixedColumns::from(line, kLastColumn + shift + 1);
 
       if (allBlank(line, 19, 6) && allBlank(line, 25, 6)) {
         myVector v = sample.geo2tilt(step->geoDec, step->geoInc, sample.magdec, true);
@@ -212,7 +217,8 @@ bool saveCIT(const Sample& sample, const fs::path& file, const IoPorts& ports, s
         lines.push_back(orientationLine(sample));
         const long long last = sample.heldUpTo(sample.numSteps - 1);
         for (long long n = 1; n <= last; ++n)
-          if (sample.measure[n]) lines.push_back(sample.measure[n]->text);
+          if (const demagStep* step = sample.measure[n].get())
+            lines.push_back(step->text + step->trailer);
         return writeTextLines(workingCopy, lines, reason);
       },
       ports.fileOps, error);

@@ -1,6 +1,7 @@
 #include "formats/LsqFile.h"
 
 #include "formats/CitFile.h"
+#include "formats/SpecimenSave.h"
 
 #include "core/DeclinationShift.h"
 #include "core/FixedColumns.h"
@@ -131,6 +132,8 @@ bool writeOrRemove(const fs::path& file, const std::vector<std::string>& lines, 
 
 bool saveList(const std::vector<std::string>& lines, const fs::path& file, FileOps& ops,
               std::string& error) {
+  // A folder of that name is no previous version to move aside.
+  if (error = unsavablePath(file); !error.empty()) return false;
   std::string reason;
   if (!ops.exists(file)) {
     // The file has gone from the folder: there is nothing to keep, and the backup holds an
@@ -149,7 +152,13 @@ bool saveList(const std::vector<std::string>& lines, const fs::path& file, FileO
     error = "Could not rename " + quoted(file) + " to " + quoted(backup) + ": " + reason;
     return false;
   }
-  if (writeOrRemove(file, lines, ops, reason)) return true;
+  if (writeOrRemove(file, lines, ops, reason)) {
+    // The previous version was moved aside only for the write: once the new file stands, it
+    // goes where the next save would send it, and nothing of the save stays beside the list.
+    std::string ignored;
+    discard(backup, ops, ignored);
+    return true;
+  }
 
   // A half-written list is what would open next: the previous version takes its name back.
   error = "Could not write " + quoted(file) + ": " + reason;

@@ -52,12 +52,15 @@ struct LoadResult {
 LoadResult LoadLSQFromFile(FitList& list, const std::filesystem::path& file, LoadHost& host,
                            const IoPorts& ports);
 
-// Writes the list's lines, in list order, to its file, keeping the file's previous version
-// under the backup name (an older backup goes to the trash, or is deleted when there is none).
-// A file that has vanished from its folder is written anew without touching the backup. When
-// the new file cannot be written, the half-written file is deleted and the backup takes the
-// file's name again. A fit whose line holds a value that is not finite is refused, and
-// nothing is written. False with the reason in error; the list's own file name stays the same.
+// Writes the list's lines, in list order, to its file: the file is moved aside under the
+// backup name (an older file of that name goes to the trash, or is deleted when there is none)
+// and written anew; once the new file is written whole, the previous version under the backup
+// name goes the same way, so that no file of the save stays beside the list. A file that has
+// vanished from its folder is written anew without touching the backup. When the new file
+// cannot be written, the half-written file is deleted and the backup takes the file's name
+// again (when it cannot, the error names where the previous version is). A folder under the
+// file's name, and a fit whose line holds a value that is not finite, are refused, and nothing
+// is written. False with the reason in error; the list's own file name stays the same.
 bool SaveFile(const FitList& list, const std::filesystem::path& file, const IoPorts& ports,
               std::string& error);
 

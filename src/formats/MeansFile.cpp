@@ -90,6 +90,9 @@ bool saveSteps(MeansList& list, const fs::path& file, FileOps& ops, std::string&
   const fs::path backup = MeansFile::backupOf(file);
   std::string reason;
 
+  // A folder of that name is no previous version to keep.
+  if (error = unsavablePath(file); !error.empty()) return false;
+
   // Writing follows a link and replaces what it finds: only a plain file of ours may be there.
   if (!isRegularOrAbsent(working)) {
     error = "Could not save " + quoted(file) + ": " + quoted(working) + " is in the way.";

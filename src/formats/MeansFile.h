@@ -69,8 +69,9 @@ std::filesystem::path workingFileOf(const std::filesystem::path& file);
 //   4. the working file takes the file's name.
 // Until step 4 the file keeps its previous content, so a failure never leaves it half written:
 // a failed write leaves the file and its backup as they were; a failed last rename puts the
-// file back. A list with no rows writes an empty file. On success the list is unchanged; on
-// failure it keeps its changed state and error holds a readable reason.
+// file back. A folder under the file's name is refused. A list with no rows writes an empty
+// file. On success the list is unchanged; on failure it keeps its changed state and error
+// holds a readable reason.
 bool saveFile(MeansList& list, const std::filesystem::path& file, const IoPorts& ports,
               std::string& error);
 

@@ -301,6 +301,12 @@ bool WriteSAM(Site& site, const IoPorts& ports, std::string& error) {
     return false;
   }
 
+  // A folder of that name is no previous version to keep.
+  if (const std::string why = unsavablePath(target); !why.empty()) {
+    error = kWriteProblem + why;
+    return false;
+  }
+
   std::string failure;
   try {
     failure = writeAndRotate(site, target, ops);

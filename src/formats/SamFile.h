@@ -24,9 +24,10 @@ bool LoadSiteFromFile(Site& site, const std::filesystem::path& file, const IoPor
 // Writes the site file into the site's folder: over its .SAM file when that still exists,
 // otherwise under the site's LocalityName. An existing file of that name is kept as the file's
 // "-old" file (an older one is deleted), and the new content takes the name only once it has
-// been written whole. Never writes over an APP, JRA or GIL site's data file. On success the
-// site's SAMFile is the file written and the site is unchanged; on failure false with the
-// message for the user in error, and the site and its files as they were.
+// been written whole. Never writes over an APP, JRA or GIL site's data file, nor moves a folder
+// of the file's name aside. On success the site's SAMFile is the file written and the site is
+// unchanged; on failure false with the message for the user in error, and the site and its
+// files as they were.
 bool WriteSAM(Site& site, const IoPorts& ports, std::string& error);
 
 // The lines WriteSAM writes.

@@ -348,6 +348,31 @@ TEST(StepClipboard, The2GValuesTravelOnlyBetween2GSites) {
   EXPECT_EQ(bare->time, "");
 }
 
+// Into a site of any other kind than 2G, what a pasted line holds after its 84 columns (the
+// laboratory's operator and date) stays with the new step as it stood; on a 2G site it is read
+// as the 2G values instead.
+TEST(StepClipboard, APastedStepKeepsTheTextAfterItsColumns) {
+  const std::string columns = makeStep("AF 10", 10, 20)->text;
+  struct Case {
+    const char* rule;
+    std::string line;
+    bool twoG;
+    const char* trailer;
+  } cases[] = {
+      {"an operator and a date", columns + " verhooge 2010-03-16 12:35:19 ", false,
+       " verhooge 2010-03-16 12:35:19 "},
+      {"nothing after the columns", columns, false, ""},
+      {"on a 2G site the text is the 2G values", columns + " 1 2 3 4 5 6 7 8 9 10 11 12 13 14",
+       true, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rule);
+    const auto step = StepClipboard::pastedStep(c.line, specimen(1), c.twoG);
+    EXPECT_EQ(step->trailer, c.trailer);
+    EXPECT_EQ(step->text.size(), 84u);
+  }
+}
+
 // ---- Cut ----
 
 TEST(StepClipboard, CuttingRemovesTheSelectedStepsButNeverTheOrigin) {

@@ -83,6 +83,7 @@ TEST(DemagStep, CopyTakesTheMeasurementButNotThe2GFields) {
   src.errs = 8;
   src.On = 2;
   src.text = "line";
+  src.trailer = " verhooge 2010-03-16 12:35:19 ";
   src.stdErrX = 9;
   src.stdErrY = 10;
   src.stdErrZ = 11;
@@ -108,6 +109,7 @@ TEST(DemagStep, CopyTakesTheMeasurementButNotThe2GFields) {
   EXPECT_EQ(dst.errs, 8);
   EXPECT_EQ(dst.On, 2);
   EXPECT_EQ(dst.text, "line");
+  EXPECT_EQ(dst.trailer, " verhooge 2010-03-16 12:35:19 ");
   EXPECT_EQ(dst.stdErrX, 9);
   EXPECT_EQ(dst.stdErrY, 10);
   EXPECT_EQ(dst.stdErrZ, 11);

@@ -1,7 +1,14 @@
 #include "core/Angles.h"
+#include "core/DeclinationShift.h"
+#include "core/FixedColumns.h"
+#include "core/Globals.h"
 #include "core/NumberText.h"
+#include "core/OrientationRevision.h"
 #include "core/Sample.h"
+#include "core/StepClipboard.h"
+#include "core/StepCut.h"
 #include "formats/CitFile.h"
+#include "formats/SpecimenShift.h"
 #include "support/FileOpsFake.h"
 #include "support/PrompterFake.h"
 #include "support/TestSupport.h"
@@ -13,6 +20,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <map>
 #include <random>
 #include <sstream>
 #include <string>
@@ -237,6 +245,120 @@ TEST_F(CitFileTest, MomentLayouts) {
     EXPECT_DOUBLE_EQ(st.stdErrZ, c.stdErrZ) << c.what;
     EXPECT_DOUBLE_EQ(st.geoInc, -2.7) << c.what;
     EXPECT_EQ(st.text.size(), 84u);
+  }
+}
+
+// The laboratory writes its own text (operator, date and time) after the last field of a step
+// line. A save writes the fields in their columns and puts that text back after them, as it
+// stood: never a piece of a field, wherever the moment's width has moved the fields.
+TEST_F(CitFileTest, TheTextAfterTheFieldsComesBackAfterASave) {
+  const std::string threeDigitExponent =
+      "NRM    265.7 -02.7 265.7 -02.7 5.92e-007 000.4 057.3 -84.9 0.000001 0.000002 0.000003";
+  struct Case {
+    const char* rule;
+    std::string line;
+    const char* after;
+  } cases[] = {
+      {"after a nine-column moment, from column 85", kStep1 + " verhooge 2010-03-16 12:35:19 ",
+       " verhooge 2010-03-16 12:35:19 "},
+      {"after a ten-column moment with a two-digit exponent, from column 85",
+       "NRM    265.7 -02.7 265.7 -02.7 1.234E-05 12.5 057.3 -84.9 0.000001 0.000002 0.000003 "
+       "mit pale",
+       " mit pale"},
+      {"after a three-digit exponent, one column further on",
+       threeDigitExponent + " mit pale 2013-02-26 09:13:30 ", " mit pale 2013-02-26 09:13:30 "},
+      {"text joined to the last field", kStep1 + "op", "op"},
+      {"nothing after the fields", kStep1, ""},
+      {"nothing after the fields a three-digit exponent moved", threeDigitExponent, ""},
+      {"a line that ends inside its fields", kStep1.substr(0, 60), ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.rule);
+    const fs::path f = write("S", joinLines({"S", kOrientation, c.line}));
+    Sample s;
+    ASSERT_TRUE(CitFile::load(s, f, {prompter, fileOps}));
+    EXPECT_EQ(s.measure[1]->trailer, c.after);
+    EXPECT_EQ(s.measure[1]->text.size(), 84u);
+    ASSERT_TRUE(CitFile::saveCIT(s, f, {prompter, fileOps}, error)) << error;
+    const std::string written = lineAtOnce(*s.measure[1]) + c.after;
+    const std::vector<std::string> lines = testsupport::splitLines(readFile(f), '\n');
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[2], written);
+    // What was written reads back to the same values and the same text after them.
+    Sample back;
+    ASSERT_TRUE(CitFile::load(back, f, {prompter, fileOps}));
+    EXPECT_EQ(back.measure[1]->text, s.measure[1]->text);
+    EXPECT_EQ(back.measure[1]->trailer, c.after);
+  }
+}
+
+// Each way a specimen's file is written anew keeps the text after the fields of every step
+// line, and a pasted step brings the text of its own line.
+TEST_F(CitFileTest, EveryRewriteKeepsTheTextAfterTheFields) {
+  const std::map<std::string, std::string> after = {
+      {"AF    ", " verhooge 2010-03-16 12:35:19 "},
+      {"AF 100", " verhooge 2010-03-16 12:38:56 "},
+      {"AF 200", " hargrave 2010-03-17 09:01:02"},
+      {"TT 300", " pasted 2011-01-01 00:00:00 "},
+  };
+  const std::string pasted =
+      "TT 300 180.3  65.5 180.3  65.5 3.66E-03 001.5 183.3  00.7 0.305252 0.952056 0.052423" +
+      after.at("TT 300");
+  const IoPorts ports{prompter, fileOps};
+  struct Case {
+    const char* rewrite;
+    std::function<bool(Sample& read, const fs::path& file, std::string& error)> apply;
+    std::size_t steps;  // written afterwards
+  } cases[] = {
+      {"cut and save",
+       [&](Sample& s, const fs::path& file, std::string& e) {
+         s.measure[2]->On = 2;
+         return StepCut::removeSelected(s) == 1 && CitFile::saveCIT(s, file, ports, e);
+       },
+       2},
+      {"orientation edit",
+       [&](Sample& s, const fs::path& file, std::string& e) {
+         const Sample revised = OrientationRevision::ReviseData(
+             s, {"", "30", "", ""}, OrientationRevision::StartingFrame::Core, false);
+         return CitFile::saveCIT(revised, file, ports, e);
+       },
+       3},
+      {"new declination, the specimen shown in its window",
+       [&](Sample& s, const fs::path& file, std::string& e) {
+         Sample shifted;
+         shifted.copy(s);
+         DeclinationShift::shiftSample(shifted, 10.0, 10.0);
+         return CitFile::saveCIT(shifted, file, ports, e);
+       },
+       3},
+      {"new declination, the specimen in its file alone",
+       [&](Sample&, const fs::path& file, std::string& e) {
+         return SpecimenShift::shiftSpecimenFile(file, 0.0, 10.0, ports, e) ==
+                SpecimenShift::Outcome::Shifted;
+       },
+       3},
+      {"paste and save",
+       [&](Sample& s, const fs::path& file, std::string& e) {
+         return StepClipboard::paste(s, pasted + Utilities::eof_all, false) == 1 &&
+                CitFile::saveCIT(s, file, ports, e);
+       },
+       4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.rewrite);
+    const fs::path f = write(
+        "AB12", joinLines({"AB12         red sandstone", kOrientation, kStep1 + after.at("AF    "),
+                           kStep2 + after.at("AF 100"), kStep3 + after.at("AF 200")}));
+    Sample s;
+    ASSERT_TRUE(CitFile::load(s, f, ports));
+    ASSERT_TRUE(c.apply(s, f, error)) << error;
+    const std::vector<std::string> lines = testsupport::splitLines(readFile(f), '\n');
+    ASSERT_EQ(lines.size(), 2 + c.steps);
+    for (std::size_t k = 2; k < lines.size(); ++k) {
+      SCOPED_TRACE(lines[k]);
+      ASSERT_TRUE(after.count(lines[k].substr(0, 6)));
+      EXPECT_EQ(FixedColumns::from(lines[k], 85), after.at(lines[k].substr(0, 6)));
+    }
   }
 }
 
@@ -772,11 +894,15 @@ TEST(CitRealFiles, SavingWritesTheLinesOfTheValuesReadAndSavesBackUnchanged) {
       writeFile(f, readFile(original));
       Sample s;
       ASSERT_TRUE(CitFile::load(s, f, {prompter, ops}));
+      // Each line as formatting at once would make it, then the laboratory's text after the
+      // last of its eleven numbers, as it stood.
+      const std::vector<std::string> read = nonEmptyLines(readFile(f));
       std::vector<std::string> atOnce;
       for (long long i = 1; i < s.numSteps; ++i) {
         const demagStep& st = *s.measure[i];
         EXPECT_TRUE(st.text.isPending()) << i;
-        atOnce.push_back(lineAtOnce(st));
+        atOnce.push_back(lineAtOnce(st) +
+                         testsupport::textAfterNumbers(read[static_cast<std::size_t>(i) + 1]));
       }
       std::string error;
       ASSERT_TRUE(CitFile::saveCIT(s, f, {prompter, ops}, error)) << error;

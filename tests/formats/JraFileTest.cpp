@@ -112,6 +112,13 @@ TEST(BeddingCompanionLine, FindsTheSpecimenByItsWholeName) {
       {"A  B  45  30", "A  B", true, "45", "30"},
       {"A  B  45  30", "A", false, "", ""},  // the line of a longer name
       {"AB 12  45  30", "AB 1", false, "", ""},
+      // A box left empty in the line of a longer name: the rest must not split into a strike
+      // and a dip for the shorter one.
+      {"AB 12  45  ", "AB", false, "", ""},
+      {"AB 12    30", "AB", false, "", ""},
+      {"AB 12    ", "AB", false, "", ""},
+      {"AB 12  45  ", "AB 12", true, "45", ""},
+      {"AB 12    30", "AB 12", true, "", "30"},
       {"AB 1  45  30", "AB 12", false, "", ""},
       {"AB 1  45  30", "", false, "", ""},
       {"", "AB 1", false, "", ""},
@@ -358,6 +365,24 @@ TEST_F(JraFileTest, BeddingQuestionAnswers) {
   EXPECT_EQ(kept.bedStr, 45.0);
   EXPECT_EQ(readFile(companion), "CD2  10  10\n");
   EXPECT_TRUE(prompter.messages.empty());
+}
+
+// The companion line that the question's "Save" wrote for specimen AB 12 with its dip box left
+// empty is no bedding of specimen AB: AB's read asks for its own.
+TEST_F(JraFileTest, AnotherSpecimensLineNeverGivesTheBedding) {
+  write({level("AB", "NRM", "1", "0", "0", "90", "0"),
+         level("AB 12", "NRM", "1", "0", "0", "90", "0")});
+  ASSERT_TRUE(BeddingCompanion::append(companion, {"AB 12", "45", ""}, error)) << error;
+  prompter.answers.push_back(answer(false, "", ""));
+  Sample ab;
+  ASSERT_TRUE(JraFile::loadMultiJRA(ab, file, "AB", {prompter, ops}));
+  EXPECT_EQ(prompter.askedNames, std::vector<std::string>{"AB"});
+  EXPECT_EQ(ab.bedStr, 0.0);
+  EXPECT_EQ(ab.bedDip, 0.0);
+  Sample ab12;
+  ASSERT_TRUE(JraFile::loadMultiJRA(ab12, file, "AB 12", {prompter, ops}));
+  EXPECT_EQ(prompter.askedNames.size(), 1u);
+  EXPECT_EQ(ab12.bedStr, 45.0);
 }
 
 // What the question's "Save" records (BeddingCompanion::append) is what the next read finds,

@@ -467,19 +467,37 @@ TEST_F(LsqFileTest, HostileFilesReadWithoutHarm) {
 
 // ---- writing ----
 
-TEST_F(LsqFileTest, SavingTwiceKeepsOnlyTheNewestBackup) {
+// A save moves the file aside under the backup name and writes it anew; once that is done the
+// previous version goes to the trash, and no file of the save stays beside the list.
+TEST_F(LsqFileTest, EachSaveSendsThePreviousVersionToTheTrash) {
   const fs::path file = fitFile(kLineFit + "\n");
   list.append(LSQStep::fromLine(kPlaneFit));
   ASSERT_TRUE(LsqFile::SaveFile(list, file, ports, error)) << error;
   EXPECT_EQ(readFile(file), kPlaneFit + "\n");
-  EXPECT_EQ(readFile(dir / "SITEtmp.LST"), kLineFit + "\n");
+  EXPECT_FALSE(fs::exists(dir / "SITEtmp.LST"));
+  EXPECT_EQ(readFile(dir / "Trash" / "SITEtmp.LST"), kLineFit + "\n");
 
   list.append(LSQStep::fromLine(kLineFit));
   ASSERT_TRUE(LsqFile::SaveFile(list, file, ports, error)) << error;
   EXPECT_EQ(readFile(file), kPlaneFit + "\n" + kLineFit + "\n");
-  EXPECT_EQ(readFile(dir / "SITEtmp.LST"), kPlaneFit + "\n");
-  // The original went to the trash.
-  EXPECT_EQ(readFile(dir / "Trash" / "SITEtmp.LST"), kLineFit + "\n");
+  EXPECT_FALSE(fs::exists(dir / "SITEtmp.LST"));
+  EXPECT_EQ(readFile(dir / "Trash" / "SITEtmp.LST"), kPlaneFit + "\n");
+  EXPECT_EQ(fileOps.calls,
+            (std::vector<std::string>{"rename SITE.LSQ SITEtmp.LST", "create SITE.LSQ",
+                                      "trash SITEtmp.LST", "rename SITE.LSQ SITEtmp.LST",
+                                      "create SITE.LSQ", "trash SITEtmp.LST"}));
+}
+
+// An empty fit file, as a new list makes it, leaves nothing behind either.
+TEST_F(LsqFileTest, TheFirstSaveOfANewListLeavesOnlyTheList) {
+  const fs::path file = fitFile("", "PI47-.LSQ");
+  list.append(LSQStep::fromLine(kLineFit));
+  ASSERT_TRUE(LsqFile::SaveFile(list, file, ports, error)) << error;
+  std::vector<std::string> names;
+  for (const fs::directory_entry& e : fs::directory_iterator(dir.path()))
+    if (e.is_regular_file()) names.push_back(e.path().filename().string());
+  EXPECT_EQ(names, std::vector<std::string>{"PI47-.LSQ"});
+  EXPECT_EQ(readFile(file), kLineFit + "\n");
 }
 
 TEST_F(LsqFileTest, AFitWithAValueThatIsNotFiniteIsNeverWritten) {
@@ -535,10 +553,11 @@ TEST_F(LsqFileTest, WithoutATrashTheOldBackupIsDeleted) {
   writeFile(dir / "SITEtmp.LST", "older\n");
   ASSERT_TRUE(LsqFile::SaveFile(list, file, p, error)) << error;
   EXPECT_EQ(readFile(file), "");  // an empty list writes an empty file
-  EXPECT_EQ(readFile(dir / "SITEtmp.LST"), kLineFit + "\n");
+  EXPECT_FALSE(fs::exists(dir / "SITEtmp.LST"));
   EXPECT_EQ(noTrash.calls,
             (std::vector<std::string>{"trash SITEtmp.LST", "remove SITEtmp.LST",
-                                      "rename SITE.LSQ SITEtmp.LST", "create SITE.LSQ"}));
+                                      "rename SITE.LSQ SITEtmp.LST", "create SITE.LSQ",
+                                      "trash SITEtmp.LST", "remove SITEtmp.LST"}));
 }
 
 TEST_F(LsqFileTest, EveryFileFaultLeavesAReadableFitFile) {
@@ -557,7 +576,7 @@ TEST_F(LsqFileTest, EveryFileFaultLeavesAReadableFitFile) {
     calls = ops.calls;
   }
   ASSERT_EQ(calls, (std::vector<std::string>{"trash SITEtmp.LST", "rename SITE.LSQ SITEtmp.LST",
-                                             "create SITE.LSQ"}));
+                                             "create SITE.LSQ", "trash SITEtmp.LST"}));
   for (const std::string& call : calls) {
     TempDir folder;
     FaultyFileOps ops(folder / "Trash");
@@ -593,10 +612,11 @@ TEST_F(LsqFileTest, AFailedWriteGivesTheBackupItsNameBack) {
   EXPECT_NE(error.find("SITE.LSQ"), std::string::npos) << error;
   EXPECT_EQ(readFile(file), kLineFit + "\n");
   EXPECT_FALSE(fs::exists(dir / "SITEtmp.LST"));
-  // The next save goes well and keeps the same file as its backup.
+  // The next save goes well and sends the same previous version to the trash.
   ASSERT_TRUE(LsqFile::SaveFile(list, file, ports, error)) << error;
   EXPECT_EQ(readFile(file), kPlaneFit + "\n");
-  EXPECT_EQ(readFile(dir / "SITEtmp.LST"), kLineFit + "\n");
+  EXPECT_FALSE(fs::exists(dir / "SITEtmp.LST"));
+  EXPECT_EQ(readFile(dir / "Trash" / "SITEtmp.LST"), kLineFit + "\n");
 }
 
 TEST_F(LsqFileTest, AVanishedFileIsWrittenAnewWithoutTouchingTheBackup) {
@@ -615,12 +635,14 @@ TEST_F(LsqFileTest, ANameWithoutLsqKeepsItsBackupBesideIt) {
   list.append(LSQStep::fromLine(kPlaneFit));
   ASSERT_TRUE(LsqFile::SaveFile(list, file, ports, error)) << error;
   EXPECT_EQ(readFile(file), kPlaneFit + "\n");
-  EXPECT_EQ(readFile(dir / "LSQLE.APPtmp.LST"), kLineFit + "\n");
+  EXPECT_EQ(readFile(dir / "Trash" / "LSQLE.APPtmp.LST"), kLineFit + "\n");
 }
 
 TEST_F(LsqFileTest, TheBackupLiesInTheFileFolderWhateverTheFolderIsCalled) {
   const fs::path file = dir / "a.LSQ b" / "SITE.LSQ";
   writeFile(file, kLineFit + "\n");
+  // Neither trash nor delete once the list is written: the previous version stays in view.
+  fileOps.refuse = {"trash SITEtmp.LST", "remove SITEtmp.LST"};
   ASSERT_TRUE(LsqFile::SaveFile(list, file, ports, error)) << error;
   EXPECT_EQ(readFile(dir / "a.LSQ b" / "SITEtmp.LST"), kLineFit + "\n");
   EXPECT_EQ(readFile(file), "");

@@ -31,6 +31,7 @@
 #include <csignal>
 #include <functional>
 #include <map>
+#include <set>
 
 namespace fs = std::filesystem;
 using testsupport::readFile;
@@ -45,13 +46,15 @@ const fs::path kExample = fs::path(VELLACOR_EXAMPLES_DIR) / "redbeds";
 // One save: writes the files it starts from into a folder and names the file it replaces;
 // then reads that file, changes what it holds (round is 1, 2, ... so that each save writes
 // something new) and saves it to `to` through the ports. False when the save fails, with the
-// reason in error or shown through the prompter.
+// reason in error or shown through the prompter. kept: what the saved file's name is followed
+// by in the name of the previous version that stays beside it ("" when none stays).
 struct SaveCase {
   const char* name;
   std::function<fs::path(const fs::path& folder)> prepare;
   std::function<bool(const fs::path& from, const fs::path& to, int round, const IoPorts&,
                      std::string& error)>
       save;
+  const char* kept;
 };
 
 fs::path copyIn(const fs::path& from, const fs::path& folder, const std::string& name) {
@@ -85,7 +88,8 @@ const std::vector<SaveCase>& saves() {
          if (!CitFile::load(s, from, Quiet().io, &error)) return false;
          s.plateStr += static_cast<float>(round);
          return CitFile::saveCIT(s, to, ports, error);
-       }},
+       },
+       "-old"},
       {"2G specimen",
        [](const fs::path& folder) {
          writeFile(folder / "S1.DAT", twog::smallFile(3));
@@ -97,7 +101,8 @@ const std::vector<SaveCase>& saves() {
          if (!TwoGBinaryFile::load2Gbinary(s, from, Quiet().io, &error)) return false;
          s.plateStr += static_cast<float>(round);
          return TwoGBinaryFile::save2G(s, to, ports, error);
-       }},
+       },
+       "-old"},
       {"APP specimen",
        [](const fs::path& folder) {
          return copyIn(kSeeds / "app_specimen" / "three-specimens.APP", folder, "SITE.APP");
@@ -108,7 +113,8 @@ const std::vector<SaveCase>& saves() {
          if (!AppFile::loadAPP(s, from, "AB 12", Quiet().io, &error)) return false;
          s.plateStr += static_cast<float>(round);
          return AppFile::SaveAPP(s, to, ports, error);
-       }},
+       },
+       "-old"},
       {"JRA specimen",
        [](const fs::path& folder) {
          // The reader's working copy is made before any save.
@@ -121,7 +127,8 @@ const std::vector<SaveCase>& saves() {
          if (!JraFile::loadMultiJRA(s, from, "AB 1", Quiet().io, &error)) return false;
          s.plateStr += static_cast<float>(round);
          return JraFile::SaveJRA(s, to, ports, error);
-       }},
+       },
+       "-old"},
       {"site file",
        [](const fs::path& folder) {
          for (const fs::directory_entry& e : fs::directory_iterator(kExample))
@@ -137,7 +144,8 @@ const std::vector<SaveCase>& saves() {
          site.siteFolder = to.parent_path();
          site.SAMFile = to;
          return SamFile::WriteSAM(site, ports, error);
-       }},
+       },
+       "-old"},
       {"fit file",
        [](const fs::path& folder) {
          return copyIn(kSeeds / "lsq_file" / "fits.LSQ", folder, "SITE.LSQ");
@@ -153,7 +161,8 @@ const std::vector<SaveCase>& saves() {
          }
          for (int k = 0; k < round && list.numLSQ() > 1; ++k) list.remove(1);
          return LsqFile::SaveFile(list, to, ports, error);
-       }},
+       },
+       ""},
       {"means file",
        [](const fs::path& folder) {
          return copyIn(kSeeds / "means_file" / "two-means", folder, "Means 1");
@@ -164,7 +173,8 @@ const std::vector<SaveCase>& saves() {
          if (!MeansFile::LoadFromFile(list, from, error)) return false;
          list.setSymbol(0, (round + 3) % MeansList::kSymbolCount);
          return MeansFile::saveFile(list, to, ports, error);
-       }},
+       },
+       ".tmp"},
       {"preferences file",
        [](const fs::path& folder) {
          return copyIn(kSeeds / "prefs_file" / "some-keys", folder, PrefsFile::fileName);
@@ -174,16 +184,19 @@ const std::vector<SaveCase>& saves() {
          if (!PrefsFile::Load(prefs, from, Quiet().io)) return false;
          prefs.MADThreshold += round;
          return PrefsFile::Save(prefs, to.parent_path(), ports);
-       }},
+       },
+       ""},
   };
   return all;
 }
 
-// Fails the n-th of the operations that change the disk (copy, rename, link, remove, trash,
-// create) and remembers which one it was.
+// Fails the operations that change the disk (copy, rename, link, remove, trash, create) whose
+// numbers, counted from 1 in the order of the calls, are in the set, and remembers the kind of
+// the last one failed.
 class FailsAtCall : public FileOpsFake {
  public:
-  FailsAtCall(int n, fs::path trash) : FileOpsFake(std::move(trash)), n_(n) {}
+  FailsAtCall(std::set<int> failing, fs::path trash)
+      : FileOpsFake(std::move(trash)), failing_(std::move(failing)) {}
   int count() const { return count_; }
   std::string failed;
 
@@ -209,12 +222,12 @@ class FailsAtCall : public FileOpsFake {
 
  private:
   bool turn(const char* what, std::string& error) {
-    if (++count_ != n_) return true;
+    if (!failing_.count(++count_)) return true;
     failed = what;
     error = "injected failure";
     return false;
   }
-  int n_;
+  std::set<int> failing_;
   int count_ = 0;
 };
 
@@ -240,14 +253,19 @@ void prepare(const SaveCase& c, bool later, Start& s) {
     if (e.is_regular_file()) s.files[e.path().filename().string()] = readFile(e.path());
 }
 
-// What the save writes when nothing goes wrong.
-std::string cleanResult(const SaveCase& c, bool later) {
-  Start s;
+// The start prepared, then the save with nothing going wrong.
+void saveWithoutFaults(const SaveCase& c, bool later, Start& s) {
   prepare(c, later, s);
   PrompterFake prompter;
   FileOpsFake ops(s.dir / "Trash");
   std::string error;
   EXPECT_TRUE(c.save(s.file, s.file, 2, {prompter, ops}, error)) << error;
+}
+
+// What the save writes when nothing goes wrong.
+std::string cleanResult(const SaveCase& c, bool later) {
+  Start s;
+  saveWithoutFaults(c, later, s);
   return readFile(s.file);
 }
 
@@ -272,7 +290,7 @@ TEST(SaveFaults, EachFileOperationFailingInTurn) {
         prepare(c, later, s);
         ASSERT_NE(s.before, expected) << "the save must change the file";
         PrompterFake prompter;
-        FailsAtCall ops(n, s.dir / "Trash");
+        FailsAtCall ops({n}, s.dir / "Trash");
         std::string error;
         const bool saved = c.save(s.file, s.file, 2, {prompter, ops}, error);
         ASSERT_TRUE(fs::is_regular_file(s.file));
@@ -376,6 +394,104 @@ TEST(SaveFaults, AFolderThatCannotTakeTheFileFailsTheSave) {
     EXPECT_LE(prompter.messages.size(), 1u);
     EXPECT_EQ(readFile(s.dir / "plain"), "not a folder\n");
     EXPECT_EQ(readFile(s.file), s.before);
+  }
+}
+
+TEST(SaveFaults, ASaveLeavesOnlyTheFileAndItsPreviousVersion) {
+  // A working file that stays beside the saved file after a save that succeeded is litter (an
+  // empty "SITEtmp.LST" after the first save of a new fit list); the previous version, where
+  // its writer keeps one, is no working file.
+  for (const SaveCase& c : saves()) {
+    for (bool later : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (later ? ", later save" : ", first save"));
+      Start s;
+      saveWithoutFaults(c, later, s);
+      std::set<std::string> allowed;
+      for (const auto& [name, content] : s.files) allowed.insert(name);
+      if (*c.kept) allowed.insert(s.file.filename().string() + c.kept);
+      for (const fs::directory_entry& e : fs::directory_iterator(s.dir.path())) {
+        if (e.is_regular_file()) {
+          EXPECT_TRUE(allowed.count(e.path().filename().string())) << e.path().filename();
+        }
+      }
+    }
+  }
+}
+
+// Every file under the folder, by its path within it.
+std::map<std::string, std::string> filesUnder(const fs::path& folder) {
+  std::map<std::string, std::string> out;
+  for (const fs::directory_entry& e : fs::recursive_directory_iterator(folder))
+    if (e.is_regular_file()) out[fs::relative(e.path(), folder).string()] = readFile(e.path());
+  return out;
+}
+
+TEST(SaveFaults, AFolderWhereTheFileGoesFailsTheSave) {
+  // A folder is no previous version: it is neither renamed to a backup name nor trashed, and the
+  // save fails, saying why, instead of writing the file beside it.
+  for (const SaveCase& c : saves()) {
+    SCOPED_TRACE(c.name);
+    Start s;
+    prepare(c, false, s);
+    const fs::path to = s.dir / "other" / s.file.filename();
+    fs::create_directories(to);
+    writeFile(to / "inside", "kept\n");
+    const std::map<std::string, std::string> before = filesUnder(s.dir.path());
+    PrompterFake prompter;
+    FileOpsFake ops(s.dir / "Trash");
+    std::string error;
+    EXPECT_FALSE(c.save(s.file, to, 2, {prompter, ops}, error));
+    EXPECT_FALSE(reasonOf(error, prompter).empty()) << "a failure without a reason";
+    EXPECT_LE(prompter.messages.size(), 1u);
+    EXPECT_TRUE(fs::is_directory(to));
+    EXPECT_EQ(filesUnder(s.dir.path()), before);
+  }
+}
+
+// Where the previous version can be found after a failed save: its own path, or a file of the
+// folder (the trash included) that the reason names. Empty when it is nowhere to be found.
+std::string previousVersionAt(const Start& s, const std::string& reason) {
+  if (fs::is_regular_file(s.file) && readFile(s.file) == s.before) return s.file.string();
+  for (const fs::directory_entry& e : fs::recursive_directory_iterator(s.dir.path()))
+    if (e.is_regular_file() && readFile(e.path()) == s.before &&
+        reason.find(e.path().filename().string()) != std::string::npos)
+      return e.path().string();
+  return {};
+}
+
+TEST(SaveFaults, TwoFileOperationsFailing) {
+  for (const SaveCase& c : saves()) {
+    for (bool later : {false, true}) {
+      const std::string expected = cleanResult(c, later);
+      int total = 0;
+      {
+        Start s;
+        prepare(c, later, s);
+        PrompterFake prompter;
+        FailsAtCall ops({}, s.dir / "Trash");
+        std::string error;
+        ASSERT_TRUE(c.save(s.file, s.file, 2, {prompter, ops}, error));
+        total = ops.count();
+      }
+      for (int n = 1; n <= total; ++n) {
+        for (int m = n + 1; m <= total + 1; ++m) {
+          SCOPED_TRACE(std::string(c.name) + (later ? ", later save" : ", first save") +
+                       ", failing operations " + std::to_string(n) + " and " + std::to_string(m));
+          Start s;
+          prepare(c, later, s);
+          PrompterFake prompter;
+          FailsAtCall ops({n, m}, s.dir / "Trash");
+          std::string error;
+          const bool saved = c.save(s.file, s.file, 2, {prompter, ops}, error);
+          if (saved) {
+            EXPECT_EQ(readFile(s.file), expected);
+          } else {
+            EXPECT_NE(previousVersionAt(s, reasonOf(error, prompter)), "")
+                << reasonOf(error, prompter);
+          }
+        }
+      }
+    }
   }
 }
 

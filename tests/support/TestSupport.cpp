@@ -48,6 +48,16 @@ std::vector<std::string> splitLines(const std::string& text, char separator) {
   return lines;
 }
 
+std::string textAfterNumbers(const std::string& stepLine) {
+  std::size_t at = 6;
+  for (int n = 0; n < 11; ++n) {
+    at = stepLine.find_first_not_of(' ', at);
+    at = stepLine.find(' ', at);
+    if (at == std::string::npos) return "";
+  }
+  return stepLine.substr(at);
+}
+
 TempDir::TempDir() {
   static std::atomic<unsigned> counter{0};
   std::random_device rd;

@@ -22,6 +22,10 @@ std::string joinLines(const std::vector<std::string>& lines, const std::string& 
 // The text cut at every separator; a separator at the very end starts no further line.
 std::vector<std::string> splitLines(const std::string& text, char separator = '\n');
 
+// What a CIT step line holds after the eleven numbers that follow its six-column identifier,
+// found by the blanks between them, whatever columns they stand in ("" when it has fewer).
+std::string textAfterNumbers(const std::string& stepLine);
+
 // A fresh temporary folder, removed with everything in it when the object goes.
 class TempDir {
  public:

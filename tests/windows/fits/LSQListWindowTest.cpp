@@ -236,18 +236,19 @@ TEST_F(LSQListWindowTest, BinaryNoiseReadsWithoutHarm) {
 
 // ---- Writing ----
 
-TEST_F(LSQListWindowTest, SavingTwiceKeepsTheFirstSaveAsBackupAndTrashesTheOriginal) {
+TEST_F(LSQListWindowTest, EachSaveSendsThePreviousVersionToTheTrash) {
   const fs::path file = writeFits({kLineFit});
   const std::string original = readFile(file);
   QPointer<LSQListWindow> w = openList(file);
   w->addRow(lineFit("N1"));
   ASSERT_TRUE(w->SaveFile());
   const std::string firstSave = readFile(file);
-  EXPECT_EQ(readFile(dir / "SITEtmp.LST"), original);
+  EXPECT_FALSE(fs::exists(dir / "SITEtmp.LST"));
+  EXPECT_EQ(readFile(trash / "Trash" / "SITEtmp.LST"), original);
   w->addRow(lineFit("N2"));
   ASSERT_TRUE(w->SaveFile());
-  EXPECT_EQ(readFile(dir / "SITEtmp.LST"), firstSave);
-  EXPECT_EQ(readFile(trash / "Trash" / "SITEtmp.LST"), original);
+  EXPECT_FALSE(fs::exists(dir / "SITEtmp.LST"));
+  EXPECT_EQ(readFile(trash / "Trash" / "SITEtmp.LST"), firstSave);
   EXPECT_EQ(testsupport::splitLines(readFile(file)).size(), 3u);
   EXPECT_FALSE(w->hasChanged);
   EXPECT_FALSE(w->isModified());
@@ -432,6 +433,7 @@ TEST_F(LSQListWindowTest, AnUnchangedListClosesAtOnceAndClearsItsSiteOnly) {
 
 TEST_F(LSQListWindowTest, TheSaveQuestionWritesOrDropsTheChanges) {
   const fs::path file = writeFits({kLineFit});
+  const std::string original = readFile(file);
   {
     SCOPED_TRACE("OK");
     QPointer<LSQListWindow> w = openList(file);
@@ -441,7 +443,7 @@ TEST_F(LSQListWindowTest, TheSaveQuestionWritesOrDropsTheChanges) {
     EXPECT_EQ(scripted.questions, std::vector<std::string>{"Save changes to SITE.LSQ?"});
     EXPECT_EQ(scripted.captions, std::vector<std::string>{"OK/No"});
     EXPECT_EQ(testsupport::splitLines(readFile(file)).size(), 2u);
-    EXPECT_TRUE(fs::exists(dir / "SITEtmp.LST"));
+    EXPECT_EQ(readFile(trash / "Trash" / "SITEtmp.LST"), original);
     EXPECT_TRUE(gone(w));
   }
   scripted.questions.clear();

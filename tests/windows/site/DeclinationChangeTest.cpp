@@ -193,12 +193,13 @@ TEST_F(DeclinationChange, AnOpenFitListIsTurnedSavedAndRebuilt) {
   const std::string listed = testsupport::readFile(fitFile);
   testsupport::writeFile(fitFile,
                          listed + "X9            L      100.0  10.0 100.0   5.0 A-C     3   1.0\r");
-  const std::string onDisk = testsupport::readFile(fitFile);
 
   ASSERT_TRUE(w->changeMagDec(20.0));
   const std::string expected = "X1            L       10.0  10.0 360.0   5.0 A-C     3   1.0";
   EXPECT_EQ(fileLines(fitFile), std::vector<std::string>{expected});
-  EXPECT_EQ(testsupport::readFile(sam.parent_path() / "SITEtmp.LST"), onDisk);
+  // The file it replaced goes as an obsolete backup goes (no trash here: deleted).
+  EXPECT_FALSE(fs::exists(sam.parent_path() / "SITEtmp.LST"));
+  EXPECT_EQ(std::count(fileOps.calls.begin(), fileOps.calls.end(), "remove SITEtmp.LST"), 1);
   EXPECT_EQ(list->rows()->cells(1)[4], FixedColumns::mid(expected, 21, 32));
   EXPECT_FALSE(list->hasChanged);
   EXPECT_FALSE(list->isModified());
