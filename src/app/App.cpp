@@ -302,9 +302,7 @@ bool App::openLabSite(LabSite kind, const QString& path) {
   const QString readerName = siteNameOf(kind, path);
   if (!open && !readerName.isEmpty()) open = FindSiteWindow(readerName);
   if (open) {
-    open->show();
-    open->raise();
-    open->activateWindow();
+    open->showInFront();
     return true;
   }
   try {

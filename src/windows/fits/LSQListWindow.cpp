@@ -576,9 +576,7 @@ void LSQListWindow::windowGone(const QString& kind) {
 
 bool LSQListWindow::openLSQEQareaWindow() {
   if (LSQEQareaWind) {
-    LSQEQareaWind->show();
-    LSQEQareaWind->raise();
-    LSQEQareaWind->activateWindow();
+    LSQEQareaWind->showInFront();
     return true;
   }
   const LSQEQPlotHooks::Maker& make = LSQEQPlotHooks::maker();
@@ -593,9 +591,7 @@ bool LSQListWindow::openLSQEQareaWindow() {
 
 bool LSQListWindow::openLSQStratWindow() {
   if (myLSQStratWindow) {
-    myLSQStratWindow->show();
-    myLSQStratWindow->raise();
-    myLSQStratWindow->activateWindow();
+    myLSQStratWindow->showInFront();
     return true;
   }
   const LSQStratHooks::Maker& make = LSQStratHooks::maker();

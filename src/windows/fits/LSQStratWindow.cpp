@@ -516,9 +516,7 @@ void LSQStratWindow::Event_EnableMenuItems() {
 
 bool LSQStratWindow::_WindowLSQList_Action() {
   if (!hasList()) return false;
-  myListWindow->show();
-  myListWindow->raise();
-  myListWindow->activateWindow();
+  myListWindow->showInFront();
   return true;
 }
 

@@ -786,9 +786,7 @@ bool LSQ_EQ_Plot_Window::_SampleShowAll_Action() {
 
 bool LSQ_EQ_Plot_Window::_WindowLSQList_Action() {
   if (myListWindow) {
-    myListWindow->show();
-    myListWindow->raise();
-    myListWindow->activateWindow();
+    myListWindow->showInFront();
   }
   return true;
 }
@@ -805,9 +803,7 @@ bool LSQ_EQ_Plot_Window::_WindowLSQStrat_Action() {
 
 bool LSQ_EQ_Plot_Window::_WindowLocalityList_Action() {
   if (VellWindow* site = mySiteWindow()) {
-    site->show();
-    site->raise();
-    site->activateWindow();
+    site->showInFront();
   }
   return true;
 }

@@ -243,9 +243,7 @@ bool SiteEQareaWindow::Event_CancelClose(bool appQuitting) {
 
 bool SiteEQareaWindow::_WindowLocalityList_Action() {
   if (site_) {
-    site_->show();
-    site_->raise();
-    site_->activateWindow();
+    site_->showInFront();
   }
   return true;
 }

@@ -364,9 +364,7 @@ VellWindow* SiteWindow::OpenSampleWindow(const QString& name) {
   const QString fileName = QFileInfo(file).fileName();
   if (VellWindow* open = specimen.isEmpty() ? Utilities::findSamplesWindow(fileName)
                                             : SampleListWindow::findShowing(fileName, specimen)) {
-    open->show();
-    open->raise();
-    open->activateWindow();
+    open->showInFront();
     return open;
   }
 
@@ -408,18 +406,14 @@ VellWindow* SiteWindow::OpenSampleWindow(const QString& name) {
 
 bool SiteWindow::OpenLSQWindow() {
   if (LSQwindow) {
-    LSQwindow->show();
-    LSQwindow->raise();
-    LSQwindow->activateWindow();
+    LSQwindow->showInFront();
     return true;
   }
   const std::string name = LsqFile::fitFileName(site_.LocalityName);
   if (App* app = App::instance()) {
     if (VellWindow* open = app->FindLSQListWindow(toQString(fs::path(name)))) {
       LSQwindow = open;
-      open->show();
-      open->raise();
-      open->activateWindow();
+      open->showInFront();
       return true;
     }
   }
@@ -473,9 +467,7 @@ void SiteWindow::addLSQfit(const LSQStep& fit) {
 
 bool SiteWindow::OpenLocalityEQareaWindow() {
   if (myLocalityEQWindow) {
-    myLocalityEQWindow->show();
-    myLocalityEQWindow->raise();
-    myLocalityEQWindow->activateWindow();
+    myLocalityEQWindow->showInFront();
     return true;
   }
   // Kept before it loads, so that the next request shows this window whatever loading gives.
@@ -754,9 +746,7 @@ void SiteWindow::SiteList_DoubleClick() {
   const int selected = list_->selectedRow();
   if (selected < 0) return;
   if (VellWindow* window = OpenSampleWindow(model_->index(selected, 0).data().toString())) {
-    window->show();
-    window->raise();
-    window->activateWindow();
+    window->showInFront();
   }
 }
 

@@ -146,9 +146,7 @@ bool SampleDependentWindow::_SamplePreviousSample_Action() {
 
 bool SampleDependentWindow::_WindowList_Action() {
   if (SampleListWindow* list = listWindow()) {
-    list->show();
-    list->raise();
-    list->activateWindow();
+    list->showInFront();
   }
   return false;
 }
@@ -176,9 +174,7 @@ bool SampleDependentWindow::_WindowLocalityEqualArea_Action() {
 bool SampleDependentWindow::_WindowLocalityList_Action() {
   SiteWindow* site = mySiteWindow();
   if (!site) return false;
-  site->show();
-  site->raise();
-  site->activateWindow();
+  site->showInFront();
   return true;
 }
 

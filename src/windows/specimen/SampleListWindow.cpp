@@ -296,9 +296,7 @@ SampleListWindow::LoadResult SampleListWindow::load(const LoadPlan& plan) {
   const QString fileName = toQString(file.filename());
 
   if (SampleListWindow* other = findShowing(fileName, plan.specimen, this)) {
-    other->show();
-    other->raise();
-    other->activateWindow();
+    other->showInFront();
     close();
     return LoadResult::ShownElsewhere;
   }
@@ -484,9 +482,7 @@ void SampleListWindow::updateDependentWindows() {
 bool SampleListWindow::openDependant(SampleDependantKind kind) {
   QPointer<SampleDependentWindow>& held = reference(kind);
   if (held) {
-    held->show();
-    held->raise();
-    held->activateWindow();
+    held->showInFront();
     return kind != SampleDependantKind::CurrentFit;
   }
   if (!hasSample_) return false;
@@ -537,11 +533,7 @@ void SampleListWindow::bringSampleToFront() {
       window->raise();
     }
   }
-  if (isVisible()) {
-    show();
-    raise();
-    activateWindow();
-  }
+  if (isVisible()) showInFront();
 }
 
 // ---- The list ----
@@ -699,9 +691,7 @@ bool SampleListWindow::_FileExport_Action() {
 
 bool SampleListWindow::_windowLocalityList_Action() {
   if (!mySiteWindow_) return false;
-  mySiteWindow_->show();
-  mySiteWindow_->raise();
-  mySiteWindow_->activateWindow();
+  mySiteWindow_->showInFront();
   return true;
 }
 

@@ -1,7 +1,7 @@
 // Making fits: a new fit of a specimen's selected steps through the site's fit list (type,
 // approval, identifier, inversion, the replace question), the current-fit window that follows
 // the selection and saves its fit into the list, and the way back from a listed fit to its
-// specimen's steps.
+// specimen's steps. With the windows of such a site open: the kept windows brought forward.
 
 #include "windows/fits/FitListTestSupport.h"
 #include "windows/site/LabSiteFiles.h"
@@ -12,6 +12,8 @@
 #include "core/Globals.h"
 #include "windows/fits/CurrentFitWindow.h"
 #include "windows/fits/FitListModel.h"
+#include "windows/fits/LSQEQPlotHooks.h"
+#include "windows/fits/LSQ_EQ_Plot_Window.h"
 #include "windows/fits/LSQapproveWindow.h"
 #include "windows/fits/LSQtype.h"
 
@@ -508,4 +510,71 @@ TEST_F(MakingFitsTest, SourceOfAFitOnATwoGSiteOpensTheDatFile) {
   auto* w = qobject_cast<SampleListWindow*>(Utilities::findSamplesWindow("K3.DAT"));
   ASSERT_NE(w, nullptr) << (scripted.messages.empty() ? "" : scripted.messages.back());
   EXPECT_EQ(w->thisSample().selectedSteps(), (std::vector<long long>{1, 2}));
+}
+
+// ---- Kept windows brought forward ----
+
+// After fits were made, the windows that the site, the list and the specimen keep come forward
+// from their Window items shown, in front and active, whether they were hidden, minimised, or
+// hidden while minimised (a minimised window counts as shown, and would show minimised again).
+TEST_F(MakingFitsTest, AKeptWindowComesForwardShownFromEveryState) {
+  struct PlotWindows {
+    PlotWindows() { LSQ_EQ_Plot_Window::install(); }
+    ~PlotWindows() { LSQEQPlotHooks::setMaker({}); }
+  } plotWindows;
+  makeSite();
+  QPointer<SampleListWindow> specimen = openSpecimen("AB12", {2, 3, 4});
+  chooseType("L");
+  approve([](LSQapproveWindow& a) { QTest::keyClicks(a.LSQIDField(), "A"); });
+  ASSERT_EQ(specimen->menuHandlers().call("SampleLSQFit"), std::optional<bool>(true));
+  QPointer<VellWindow> fits = list();
+  ASSERT_TRUE(fits && list()->openLSQEQareaWindow());
+  QPointer<VellWindow> plot = list()->LSQEQareaWind;
+  chooseType("L");
+  ASSERT_TRUE(specimen->OpenCurrentFitWindow() || specimen->myFitWindow());
+  QPointer<VellWindow> current = specimen->myFitWindow();
+  ASSERT_TRUE(site->OpenLocalityEQareaWindow());
+  QPointer<VellWindow> locality = site->myLocalityEQWindow;
+  ASSERT_TRUE(plot && current && locality);
+
+  struct Kept {
+    const char* how;
+    QPointer<VellWindow> window;
+    QPointer<VellWindow> from;
+    const char* command;
+  } kept[] = {
+      {"the fit list from the site window", fits, site.data(), "WindowLSQList"},
+      {"the fit list from a specimen window", fits, specimen.data(), "WindowLSQList"},
+      {"the fit plot from the fit list", plot, fits, "WindowLSQEQarea"},
+      {"the locality window from the site window", locality, site.data(),
+       "WindowLocalityEqualArea"},
+      {"the current-fit window from the specimen window", current, specimen.data(),
+       "WindowCurrentFit"},
+  };
+  struct State {
+    const char* name;
+    std::function<void(QWidget&)> enter;
+  } states[] = {
+      {"hidden", [](QWidget& w) { w.hide(); }},
+      {"minimised", [](QWidget& w) { w.showMinimized(); }},
+      {"hidden while minimised",
+       [](QWidget& w) {
+         w.showMinimized();
+         w.hide();
+       }},
+  };
+  for (const Kept& k : kept) {
+    for (const State& state : states) {
+      SCOPED_TRACE(std::string(k.how) + ", " + state.name);
+      ASSERT_TRUE(k.window && k.from);
+      k.from->showInFront();
+      state.enter(*k.window);
+      WindowRegistry::instance().bringToFront(k.from);
+      app->routeCommand(k.command);
+      EXPECT_TRUE(k.window->isVisible());
+      EXPECT_FALSE(k.window->isMinimized());
+      EXPECT_EQ(WindowRegistry::instance().frontWindow(), k.window.data());
+      EXPECT_TRUE(QTest::qWaitFor([&] { return k.window->isActiveWindow(); }));
+    }
+  }
 }
