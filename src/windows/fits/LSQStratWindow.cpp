@@ -438,7 +438,8 @@ bool LSQStratWindow::_FileSaveAs_Action() {
     QPainter g(&picture);
     if (!MakePicture(&g, 72)) return false;
   }
-  const std::optional<QString> chosen = PicturePathDialog::ask(this);
+  const std::optional<QString> chosen = PicturePathDialog::ask(
+      this, hasList() ? myListWindow->myLSQfile.parent_path() : std::filesystem::path());
   if (!chosen) return false;
   const QString path = *chosen;
   QString error;

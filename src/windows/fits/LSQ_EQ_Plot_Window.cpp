@@ -1161,7 +1161,8 @@ bool LSQ_EQ_Plot_Window::_EditCopy_Action() {
 }
 
 bool LSQ_EQ_Plot_Window::_FileSaveAs_Action() {
-  const std::optional<QString> chosen = PicturePathDialog::ask(this);
+  const std::optional<QString> chosen = PicturePathDialog::ask(
+      this, myListWindow ? myListWindow->myLSQfile.parent_path() : std::filesystem::path());
   if (!chosen) return false;
   const QString path = *chosen;
   QString error;

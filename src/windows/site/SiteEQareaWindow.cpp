@@ -632,7 +632,8 @@ bool SiteEQareaWindow::_FilePrint_Action() {
 }
 
 bool SiteEQareaWindow::_fileSaveAs_Action() {
-  const std::optional<QString> chosen = PicturePathDialog::ask(this);
+  const std::optional<QString> chosen =
+      PicturePathDialog::ask(this, site_ ? site_->site().siteFolder : std::filesystem::path());
   if (!chosen) return false;
   const QString path = *chosen;
   QString error;

@@ -64,6 +64,10 @@ SampleListWindow* SampleDependentWindow::listWindow() const {
   return list_;
 }
 
+std::filesystem::path SampleDependentWindow::specimenFolder() const {
+  return list_ ? list_->sampleFile().parent_path() : std::filesystem::path();
+}
+
 void SampleDependentWindow::attach(SampleListWindow* list) {
   list_ = list;
 }

@@ -686,7 +686,8 @@ bool SampleListWindow::_SelectAll_Action() {
 
 bool SampleListWindow::_FileExport_Action() {
   if (!hasSample_ || !mySiteWindow_) return false;
-  return SpecimenDataExport::exportSpecimen(thisSample_, mySiteWindow_->site(), this);
+  return SpecimenDataExport::exportSpecimen(thisSample_, mySiteWindow_->site(), this,
+                                            sampleFile_.parent_path());
 }
 
 bool SampleListWindow::_windowLocalityList_Action() {
