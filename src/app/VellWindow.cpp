@@ -34,12 +34,16 @@ void VellWindow::updateShownTitle() {
   setWindowTitle(modified_ ? shown + "*" : shown);
 }
 
-void VellWindow::showInFront() {
+void VellWindow::showRaised() {
   // A minimised window counts as shown, so show() alone leaves it off the screen, and one
   // hidden while minimised would be shown minimised again.
   if (windowState() & Qt::WindowMinimized) setWindowState(windowState() & ~Qt::WindowMinimized);
   show();
   raise();
+}
+
+void VellWindow::showInFront() {
+  showRaised();
   activateWindow();
 }
 

@@ -47,8 +47,10 @@ class VellWindow : public QMainWindow {
   bool isModified() const { return modified_; }
   void setModified(bool modified);
 
-  // Shows the window, raises it and makes it the active one: the one way every command that
-  // brings a kept window forward takes, whether the window is shown, hidden or minimised.
+  // Shows the window and raises it, whether it was shown, hidden or minimised.
+  void showRaised();
+  // showRaised, and makes it the active window: the one way every command that brings a kept
+  // window forward takes.
   void showInFront();
 
   // Binds a handler under a menu item's name, matched without regard to letter case.

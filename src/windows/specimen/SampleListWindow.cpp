@@ -528,10 +528,7 @@ bool SampleListWindow::OpenCurrentFitWindow() {
 void SampleListWindow::bringSampleToFront() {
   for (SampleDependantKind kind :
        {SampleDependantKind::Ortho, SampleDependantKind::EQarea, SampleDependantKind::CurrentFit}) {
-    if (QPointer<SampleDependentWindow> window = reference(kind)) {
-      window->show();
-      window->raise();
-    }
+    if (QPointer<SampleDependentWindow> window = reference(kind)) window->showRaised();
   }
   if (isVisible()) showInFront();
 }
