@@ -157,9 +157,20 @@ VellWindow* App::frontWindow() const {
   return qobject_cast<VellWindow*>(WindowRegistry::instance().frontWindow());
 }
 
+namespace {
+
+// File > Close has an action of its own: it closes the front window, whatever its kind,
+// through the window's own close rules, so it needs no handler of the window to be offered.
+bool isCloseItem(const MainMenuBar::Item& item) {
+  return item.name.compare(QLatin1String("FileClose"), Qt::CaseInsensitive) == 0;
+}
+
+}  // namespace
+
 void App::routeCommand(const QString& name, int index) {
   bool handled = false;
-  if (QPointer<VellWindow> front = frontWindow()) {
+  const QPointer<VellWindow> front = frontWindow();
+  if (front) {
     std::optional<bool> result = front->menuHandlers().call(name, index);
     handled = result.value_or(false);
   }
@@ -167,6 +178,8 @@ void App::routeCommand(const QString& name, int index) {
   if (!handled) {
     const MainMenuBar::Item* item = MainMenuBar::instance().findItem(name, index);
     if (item && item->kind == MenuItemKind::Quit) quitApplication();
+    // A handler that closed its window already leaves nothing to close.
+    if (item && isCloseItem(*item) && front && front->isVisible()) front->close();
   }
   EnableMenuItems();
 }
@@ -179,7 +192,7 @@ void App::EnableMenuItems() {
   for (const MainMenuBar::Item& item : MainMenuBar::instance().items()) {
     if (!item.action || item.isSeparator()) continue;
     const bool bound = (front && front->menuHandlers().has(item.name)) || handlers_.has(item.name);
-    item.action->setEnabled(item.autoEnabled && bound);
+    item.action->setEnabled(item.autoEnabled && (bound || (front && isCloseItem(item))));
     // Captions and check marks are the front window's: a window behind keeps none of its own.
     item.action->setText(item.caption);
     item.action->setChecked(false);
@@ -293,9 +306,7 @@ bool App::openLabSite(LabSite kind, const QString& path) {
     open =
         Utilities::findWindowOfFile(WindowKind::Site, QFileInfo(path).dir().filePath(readerName));
   if (open) {
-    open->show();
-    open->raise();
-    open->activateWindow();
+    open->showInFront();
     return true;
   }
   try {

@@ -74,12 +74,14 @@ class App : public QObject {
   const MenuHandlers& menuHandlers() const { return handlers_; }
 
   // The route of a chosen item: the front window's handler, then the application's, then the
-  // item's own action (the quit item quits). An enabling pass follows.
+  // item's own action (the quit item quits; Close closes the window that was in front, through
+  // its own close rules). An enabling pass follows.
   void routeCommand(const QString& name, int index = -1);
   // The enabling pass: every item is reset (an auto-enabled item stays enabled only where the
-  // front window or the application binds its name; captions go back to the bar's own, check
-  // marks go), then the front window's hook and the application's Event_EnableMenuItems
-  // enable what they answer. Windows call it when their state changes what they answer.
+  // front window or the application binds its name, and Close while any window is in front;
+  // captions go back to the bar's own, check marks go), then the front window's hook and the
+  // application's Event_EnableMenuItems enable what they answer. Windows call it when their
+  // state changes what they answer.
   void EnableMenuItems();
   virtual void Event_EnableMenuItems();
 

@@ -34,6 +34,19 @@ void VellWindow::updateShownTitle() {
   setWindowTitle(modified_ ? shown + "*" : shown);
 }
 
+void VellWindow::showRaised() {
+  // A minimised window counts as shown, so show() alone leaves it off the screen, and one
+  // hidden while minimised would be shown minimised again.
+  if (windowState() & Qt::WindowMinimized) setWindowState(windowState() & ~Qt::WindowMinimized);
+  show();
+  raise();
+}
+
+void VellWindow::showInFront() {
+  showRaised();
+  activateWindow();
+}
+
 void VellWindow::AddMenuHandler(const QString& name, MenuHandlers::Handler handler) {
   handlers_.bind(name, std::move(handler));
 }

@@ -47,6 +47,12 @@ class VellWindow : public QMainWindow {
   bool isModified() const { return modified_; }
   void setModified(bool modified);
 
+  // Shows the window and raises it, whether it was shown, hidden or minimised.
+  void showRaised();
+  // showRaised, and makes it the active window: the one way every command that brings a kept
+  // window forward takes.
+  void showInFront();
+
   // Binds a handler under a menu item's name, matched without regard to letter case.
   void AddMenuHandler(const QString& name, MenuHandlers::Handler handler);
   // Binds a handler under the name of an item array; it receives the chosen member's index.

@@ -12,8 +12,14 @@ bool EditNumberField::Event_KeyDown(const QString& key) {
   return refusesKeyCode(key.isEmpty() ? 0 : key.at(0).unicode());
 }
 
+bool EditNumberField::isChord(const QKeyEvent& event) {
+  const Qt::KeyboardModifiers mods = event.modifiers();
+  return (mods & (Qt::ControlModifier | Qt::MetaModifier)) && !(mods & Qt::AltModifier);
+}
+
 void EditNumberField::keyPressEvent(QKeyEvent* event) {
-  if (Event_KeyDown(event->text())) {
+  // A chord's text is a control character (Ctrl+V is code 22), which the rule would refuse.
+  if (!isChord(*event) && Event_KeyDown(event->text())) {
     // Refused: nothing is typed, and the dialog still sees the key (Escape cancels it).
     event->ignore();
     return;

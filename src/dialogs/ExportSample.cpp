@@ -207,11 +207,12 @@ FieldCheckBox* ExportSample::fieldBox(int index) const {
   return boxes_[static_cast<std::size_t>(index)];
 }
 
-bool ExportSample::ask(QWidget* over) {
+bool ExportSample::ask(QWidget* over, const std::filesystem::path& folder) {
   // Shown as a sheet of the exporting window: owned by it for the showing only, since the
   // dialog outlives every window that exports. A showing that ends without an answer of
   // its own (the application quitting) gives no file either.
   outputFile.clear();
+  saveFolder_ = folder;
   const Qt::WindowFlags flags = windowFlags();
   if (over) setParent(over, flags);
   Modal::run(*this);
@@ -239,6 +240,7 @@ void ExportSample::ExportButton_Action() {
   QFileDialog save(this);
   save.setAcceptMode(QFileDialog::AcceptSave);
   save.setFileMode(QFileDialog::AnyFile);
+  if (!saveFolder_.empty()) save.setDirectory(toQString(saveFolder_));
   save.selectFile("Export File");
   outputFile.clear();
   if (Modal::run(save) == QDialog::Accepted && !save.selectedFiles().isEmpty())

@@ -36,8 +36,9 @@ class ExportSample : public QDialog {
 
   // Shows the dialog modally as a sheet of the given window (none: on its own) and answers
   // whether a file was chosen (then in outputFile). The dialog belongs to that window only
-  // while it is shown.
-  bool ask(QWidget* over);
+  // while it is shown. Export's save dialog starts in the folder given (none: the dialog's own
+  // choice).
+  bool ask(QWidget* over, const std::filesystem::path& folder = {});
 
   // The delimiter of the pop-up's row: a tab, one blank or a comma.
   std::string delimiter() const;
@@ -81,6 +82,8 @@ class ExportSample : public QDialog {
   void placeResizable();
 
   std::array<FieldCheckBox*, kFieldBoxes> boxes_{};
+  // Where the save dialog of this showing starts.
+  std::filesystem::path saveFolder_;
   QLabel* title_ = nullptr;
   QLabel* delimiterLabel_ = nullptr;
   QGroupBox* localityGroup_ = nullptr;

@@ -12,9 +12,10 @@ namespace SpecimenDataExport {
 namespace {
 
 // The dialog's answer; false when it gave no file.
-bool choose(QWidget* over, DelimitedExport::Choice& choice, std::filesystem::path& file) {
+bool choose(QWidget* over, const std::filesystem::path& folder, DelimitedExport::Choice& choice,
+            std::filesystem::path& file) {
   ExportSample* dialog = ExportSample::shared();
-  if (!dialog->ask(over)) return false;
+  if (!dialog->ask(over, folder)) return false;
   choice = {dialog->fieldColl, dialog->delimiter()};
   file = dialog->outputFile;
   return true;
@@ -30,15 +31,16 @@ bool reported(bool written, const std::string& error) {
 bool exportSite(const Site& site, QWidget* over) {
   DelimitedExport::Choice choice;
   std::filesystem::path file;
-  if (!choose(over, choice, file)) return false;
+  if (!choose(over, site.siteFolder, choice, file)) return false;
   std::string error;
   return reported(DelimitedExport::exportSite(site, choice, file, theIoPorts(), error), error);
 }
 
-bool exportSpecimen(const Sample& sample, const SiteValues& site, QWidget* over) {
+bool exportSpecimen(const Sample& sample, const SiteValues& site, QWidget* over,
+                    const std::filesystem::path& folder) {
   DelimitedExport::Choice choice;
   std::filesystem::path file;
-  if (!choose(over, choice, file)) return false;
+  if (!choose(over, folder, choice, file)) return false;
   std::string error;
   return reported(DelimitedExport::exportSample(sample, site, choice, file, theFileOps(), error),
                   error);

@@ -6,6 +6,8 @@
 // one specimen and replaces an earlier file. A file that cannot be written is reported in a
 // message box.
 
+#include <filesystem>
+
 class QWidget;
 class Sample;
 class Site;
@@ -13,12 +15,15 @@ struct SiteValues;
 
 namespace SpecimenDataExport {
 
-// The site window's command, the dialog shown over that window. True when the file was
-// written and closed; false when the dialog was cancelled or the file could not be written.
+// The site window's command, the dialog shown over that window, its save dialog starting in the
+// site's folder. True when the file was written and closed; false when the dialog was
+// cancelled or the file could not be written.
 bool exportSite(const Site& site, QWidget* over);
 
 // The sample list window's command for its specimen, with the locality values of the
-// specimen's site, the dialog shown over that window. Results as for exportSite.
-bool exportSpecimen(const Sample& sample, const SiteValues& site, QWidget* over);
+// specimen's site, the dialog shown over that window, its save dialog starting in the folder
+// given: the specimen's own. Results as for exportSite.
+bool exportSpecimen(const Sample& sample, const SiteValues& site, QWidget* over,
+                    const std::filesystem::path& folder);
 
 }  // namespace SpecimenDataExport

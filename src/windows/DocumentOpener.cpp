@@ -165,9 +165,7 @@ bool openSite(const QString& siteFile, const QString& specimenName, OpenMode mod
   bool result = false;
   if (window) {
     if (mode == OpenMode::Plain) {
-      window->show();
-      window->raise();
-      window->activateWindow();
+      window->showInFront();
     }
     result = true;
   } else {

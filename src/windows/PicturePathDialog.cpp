@@ -1,6 +1,7 @@
 #include "windows/PicturePathDialog.h"
 
 #include "app/ModalRun.h"
+#include "app/QtPaths.h"
 
 #include <QFileDialog>
 #include <QStringList>
@@ -21,10 +22,11 @@ constexpr PictureFormat kPictureFormats[] = {
 
 }  // namespace
 
-std::optional<QString> ask(QWidget* parent) {
+std::optional<QString> ask(QWidget* parent, const std::filesystem::path& folder) {
   QFileDialog dialog(parent, "Save As");
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
+  if (!folder.empty()) dialog.setDirectory(toQString(folder));
   QStringList filters;
   for (const PictureFormat& f : kPictureFormats) filters << f.filter;
   dialog.setNameFilters(filters);

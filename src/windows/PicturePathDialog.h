@@ -6,14 +6,16 @@
 
 #include <QString>
 
+#include <filesystem>
 #include <optional>
 
 class QWidget;
 
 namespace PicturePathDialog {
 
-// Asks through Modal::run, on the parent; the chosen path with its suffix, or nothing when the
-// user cancels.
-std::optional<QString> ask(QWidget* parent);
+// Asks through Modal::run, on the parent, starting in the folder given (where the window's
+// site keeps its files; none: the dialog's own choice); the chosen path with its suffix, or
+// nothing when the user cancels.
+std::optional<QString> ask(QWidget* parent, const std::filesystem::path& folder = {});
 
 }  // namespace PicturePathDialog

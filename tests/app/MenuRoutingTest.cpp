@@ -88,10 +88,11 @@ TEST_F(MenuRouting, WithNoWindowTheApplicationItemsAreEnabled) {
   app->setPreferencesDialogFactory([] { return new QDialog; });
   EXPECT_EQ(enabledItems(), (QStringList{"FileOpen", "FileNewMeans", "FilePageSetup", "FileQuit",
                                          "EditPreferences", "AppleAboutVellacor", "quickguide"}));
-  // Whatever window is in front.
+  // Whatever window is in front; Close comes with it, as it closes any window.
   window();
-  EXPECT_EQ(enabledItems(), (QStringList{"FileOpen", "FileNewMeans", "FilePageSetup", "FileQuit",
-                                         "EditPreferences", "AppleAboutVellacor", "quickguide"}));
+  EXPECT_EQ(enabledItems(),
+            (QStringList{"FileOpen", "FileClose", "FileNewMeans", "FilePageSetup", "FileQuit",
+                         "EditPreferences", "AppleAboutVellacor", "quickguide"}));
 }
 
 TEST_F(MenuRouting, ApplicationItemsReachTheirHandlers) {
@@ -294,6 +295,34 @@ TEST_F(MenuRouting, EnablingFollowsTheFrontWindow) {
   items = enabledItems();
   EXPECT_FALSE(items.contains("FileClose"));
   EXPECT_FALSE(items.contains("EditCopy"));
+}
+
+// File > Close is offered with any window in front, bound or not, and closes that window by its
+// own close rules; a window whose handler closed itself leaves the window behind it alone.
+TEST_F(MenuRouting, CloseClosesTheFrontWindowByItsOwnRules) {
+  QPointer<FakeWindow> behind = window(WindowKind::Site, "S.SAM");
+  QPointer<FakeWindow> refusing = window();
+  refusing->keepOpen = true;
+  EXPECT_TRUE(enabledItems().contains("FileClose")) << "no window binds it";
+  app->routeCommand("FileClose");
+  EXPECT_TRUE(refusing && refusing->isVisible()) << "a window that refuses stays";
+
+  QPointer<FakeWindow> plain = window();
+  app->routeCommand("FileClose");
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(plain.isNull()) << "a window without rules of its own closes";
+
+  QPointer<FakeWindow> self = window();
+  self->AddMenuHandler("FileClose", [w = self.data()] {
+    w->close();
+    return false;
+  });
+  WindowRegistry::instance().bringToFront(self);
+  app->routeCommand("FileClose");
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(self.isNull());
+  EXPECT_TRUE(refusing && refusing->isVisible()) << "the window behind is not closed as well";
+  EXPECT_TRUE(behind && behind->isVisible());
 }
 
 TEST_F(MenuRouting, CaptionsAndCheckMarksBelongToTheFrontWindow) {

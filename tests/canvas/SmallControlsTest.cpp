@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QClipboard>
 #include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
@@ -160,6 +161,55 @@ TEST(EditNumberField, KeysItTakesAndRefuses) {
   EXPECT_EQ(field.text(), "12.-3.");  // the field does not judge the result
   QTest::keyClick(&field, Qt::Key_Backspace);
   EXPECT_EQ(field.text(), "12.-3");
+}
+
+// The chords that edit a field, as Qt's tests type them (the letter) and as X11 types them (a
+// control character, Ctrl+V being code 22): both pass, whatever the rule says of their text.
+TEST(EditNumberField, CommandChordsPassWhateverTheirKeyText) {
+  struct Form {
+    const char* how;
+    bool controlCharacter;
+  } forms[] = {{"letter text", false}, {"control-character text", true}};
+  for (const Form& form : forms) {
+    SCOPED_TRACE(form.how);
+    EditNumberField field;
+    QClipboard* clipboard = QApplication::clipboard();
+    auto chord = [&](Qt::Key key) {
+      if (!form.controlCharacter) {
+        QTest::keyClick(&field, key, Qt::ControlModifier);
+        return;
+      }
+      const QString text(QChar(char16_t(key - Qt::Key_A + 1)));
+      QTest::sendKeyEvent(QTest::Click, &field, key, text, Qt::ControlModifier);
+    };
+    clipboard->setText("12.5");
+    chord(Qt::Key_V);
+    EXPECT_EQ(field.text(), "12.5") << "Ctrl+V pastes";
+    chord(Qt::Key_A);
+    EXPECT_EQ(field.selectedText(), "12.5") << "Ctrl+A selects the whole text";
+    clipboard->clear();
+    chord(Qt::Key_C);
+    EXPECT_EQ(clipboard->text(), "12.5") << "Ctrl+C copies the selection";
+    clipboard->clear();
+    chord(Qt::Key_X);
+    EXPECT_EQ(field.text(), "") << "Ctrl+X cuts the selection";
+    EXPECT_EQ(clipboard->text(), "12.5") << "Ctrl+X puts it on the clipboard";
+    chord(Qt::Key_Z);
+    EXPECT_EQ(field.text(), "12.5") << "Ctrl+Z undoes the cut";
+  }
+}
+
+// Only typed keys are judged: a pasted text goes in as it stands, and a character typed with
+// Ctrl and Alt together (AltGr on some keyboards) is a typed character.
+TEST(EditNumberField, PastedTextIsNotJudgedButAltGrCharactersAre) {
+  EditNumberField field;
+  QApplication::clipboard()->setText("abc");
+  QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(field.text(), "abc");
+  field.clear();
+  QTest::sendKeyEvent(QTest::Click, &field, Qt::Key_E, QString(QChar(0x20AC)),
+                      Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(field.text(), "");
 }
 
 // A window that records the keys its fields pass on.

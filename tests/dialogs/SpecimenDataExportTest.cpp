@@ -12,6 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFileDialog>
+
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -51,7 +55,7 @@ class SpecimenExportTest : public ::testing::Test {
   // Exports the specimen with the boxes ticked in this showing.
   bool exportSpecimen(const std::vector<QString>& tick, int row, const fs::path& file) {
     dialogtest::ScriptedRuns runs{{tickAndExport(tick, row), saveAs(file)}};
-    return SpecimenDataExport::exportSpecimen(specimen, site, nullptr);
+    return SpecimenDataExport::exportSpecimen(specimen, site, nullptr, dir / "bl9-1");
   }
 
   dialogtest::ScopedPrompter prompter;
@@ -100,6 +104,37 @@ TEST_F(SpecimenExportTest, TheChosenFieldsOfTheOneSpecimen) {
   EXPECT_TRUE(prompter.messages.empty());
 }
 
+// The save dialog starts where the specimen's file lies, proposing "Export File"; a site's
+// export starts in the site's folder.
+TEST_F(SpecimenExportTest, TheSaveDialogStartsBesideTheExportedFiles) {
+  const fs::path specimenFolder = dir / "elsewhere";
+  fs::create_directories(specimenFolder);
+  site.siteFolder = dir / "bl9-1";
+  struct Case {
+    const char* what;
+    std::function<bool()> run;
+    fs::path folder;
+  } cases[] = {
+      {"a specimen",
+       [&] { return SpecimenDataExport::exportSpecimen(specimen, site, nullptr, specimenFolder); },
+       specimenFolder},
+      {"a site", [&] { return SpecimenDataExport::exportSite(site, nullptr); }, site.siteFolder},
+  };
+  for (const Case& c : cases) {
+    QString startedIn, proposed;
+    dialogtest::ScriptedRuns runs{{tickAndExport({"Sample Name"}), [&](QDialog& s) {
+                                     auto* save = qobject_cast<QFileDialog*>(&s);
+                                     ASSERT_NE(save, nullptr);
+                                     startedIn = QDir::cleanPath(save->directory().absolutePath());
+                                     proposed = save->selectedFiles().value(0);
+                                     saveAs(out)(s);
+                                   }}};
+    EXPECT_TRUE(c.run()) << c.what;
+    EXPECT_EQ(startedIn, QDir::cleanPath(toQString(c.folder))) << c.what;
+    EXPECT_EQ(proposed, toQString(c.folder / "Export File")) << c.what;
+  }
+}
+
 TEST_F(SpecimenExportTest, AnEarlierFileIsReplacedNotTrashed) {
   writeFile(out, "an earlier export, longer than the new one\nwith a second line\n");
   ASSERT_TRUE(exportSpecimen({"Sample Name"}, kTab, out));
@@ -114,7 +149,7 @@ TEST_F(SpecimenExportTest, AFileThatCannotBeCreatedIsReported) {
                                    saveAs(gone / "out.txt")(save);
                                    fs::remove_all(gone);  // the folder goes before the writing
                                  }}};
-  EXPECT_FALSE(SpecimenDataExport::exportSpecimen(specimen, site, nullptr));
+  EXPECT_FALSE(SpecimenDataExport::exportSpecimen(specimen, site, nullptr, dir / "bl9-1"));
   EXPECT_EQ(prompter.messages,
             std::vector<std::string>{"Couldn't write to selected file named out.txt"});
   EXPECT_FALSE(fs::exists(gone));
@@ -134,7 +169,7 @@ TEST_F(SpecimenExportTest, CancelWritesNothingAndKeepsAnEarlierExport) {
   const std::string earlier = readFile(out);
   ops.calls.clear();
   dialogtest::ScriptedRuns runs{{pressCancel(), pressCancel()}};
-  EXPECT_FALSE(SpecimenDataExport::exportSpecimen(specimen, site, nullptr));
+  EXPECT_FALSE(SpecimenDataExport::exportSpecimen(specimen, site, nullptr, dir / "bl9-1"));
   EXPECT_FALSE(SpecimenDataExport::exportSite(site, nullptr));
   EXPECT_EQ(readFile(out), earlier);
   EXPECT_TRUE(ops.calls.empty());

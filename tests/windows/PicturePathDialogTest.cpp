@@ -4,8 +4,11 @@
 #include "windows/PicturePathDialog.h"
 
 #include "app/ModalRun.h"
+#include "app/QtPaths.h"
+#include "support/SaveDialogProbe.h"
 
 #include <gtest/gtest.h>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QStringList>
@@ -85,6 +88,14 @@ TEST_F(PicturePathDialogTest, ANameWithoutSuffixTakesThatOfTheFormatChosen) {
     EXPECT_EQ(QFileInfo(*path).fileName().toStdString(), c.expected.toStdString()) << c.rule;
     EXPECT_EQ(QFileInfo(*path).absolutePath(), QFileInfo(dir.path()).absoluteFilePath()) << c.rule;
   }
+}
+
+// A window of a site hands over the folder of the site's files; the dialog starts there.
+TEST_F(PicturePathDialogTest, StartsInTheFolderItIsGiven) {
+  ASSERT_TRUE(dir.isValid());
+  SaveDialogProbe probe;
+  EXPECT_FALSE(PicturePathDialog::ask(nullptr, toPath(dir.path())).has_value());
+  EXPECT_EQ(probe.lastFolder(), QDir::cleanPath(dir.path()));
 }
 
 TEST_F(PicturePathDialogTest, ACancelGivesNoPath) {

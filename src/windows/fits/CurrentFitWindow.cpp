@@ -260,9 +260,7 @@ bool CurrentFitWindow::_EditCopy_Action() {
 bool CurrentFitWindow::_WindowList_Action() {
   SampleListWindow* list = listWindow();
   if (!list) return false;
-  list->show();
-  list->raise();
-  list->activateWindow();
+  list->showInFront();
   return true;
 }
 

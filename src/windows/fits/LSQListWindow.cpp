@@ -298,6 +298,8 @@ bool LSQListWindow::LoadLSQFromFile(const QString& file) {
     return false;
   }
   model_->reload();
+  // Each fit read was added as a row.
+  if (numLSQ() > 0) lastAddedRow = int(numLSQ()) - 1;
   // A list read as it stands is unchanged; one whose fits were repaired or left out wants saving.
   hasChanged = result.changed;
   SetWindowModified(hasChanged);
@@ -330,6 +332,7 @@ void LSQListWindow::addRow(const LSQStep& fit) {
   if (!Utilities::sameText(added->FitType, "L")) added->symbol = 1;
   fits_.append(added);
   const int row = model_->appendLastFit();
+  lastAddedRow = row;
   if (LSQEQPlotHooks* plot = eqPlot()) plot->addRow(added);
   reloadStratPlot();
   markChanged();
@@ -592,9 +595,7 @@ void LSQListWindow::windowGone(const QString& kind) {
 
 bool LSQListWindow::openLSQEQareaWindow() {
   if (LSQEQareaWind) {
-    LSQEQareaWind->show();
-    LSQEQareaWind->raise();
-    LSQEQareaWind->activateWindow();
+    LSQEQareaWind->showInFront();
     return true;
   }
   const LSQEQPlotHooks::Maker& make = LSQEQPlotHooks::maker();
@@ -609,9 +610,7 @@ bool LSQListWindow::openLSQEQareaWindow() {
 
 bool LSQListWindow::openLSQStratWindow() {
   if (myLSQStratWindow) {
-    myLSQStratWindow->show();
-    myLSQStratWindow->raise();
-    myLSQStratWindow->activateWindow();
+    myLSQStratWindow->showInFront();
     return true;
   }
   const LSQStratHooks::Maker& make = LSQStratHooks::maker();
@@ -896,7 +895,9 @@ void LSQListWindow::Event_EnableMenuItems() {
   MenuItems::WindowLSQEQarea()->setEnabled(bool(LSQEQPlotHooks::maker()));
   MenuItems::SampleHideUnselected()->setEnabled(true);
   MenuItems::SampleShowAll()->setEnabled(true);
-  // Select All is enabled by the menu bar itself while the list answers it.
+  // The menu bar offers Select All as soon as the list answers it; a list whose last added row
+  // is its first takes it back.
+  MenuItems::SelectAll()->setEnabled(lastAddedRow != 0);
   MenuItems::WindowLSQStrat()->setEnabled(siteWindow_ && bool(LSQStratHooks::maker()));
   MenuItems::Changesymbol()->setEnabled(true);
   for (int i = 0; i <= FitSymbols::kShapes; ++i) MenuItems::symbolmenu(i)->setEnabled(true);

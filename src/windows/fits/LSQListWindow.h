@@ -57,6 +57,9 @@ class LSQListWindow : public VellWindow {
   bool reordering = false;
   // The list holds changes that its file does not.
   bool hasChanged = false;
+  // The row of the list most recently added, -1 before any; deleting or sorting rows leaves it.
+  // Select All is offered unless it is row 0.
+  int lastAddedRow = -1;
   // The name of the site file the list belongs to, set by the site window that opens it or by
   // the search for the site.
   QString SAMfilename;

@@ -434,7 +434,8 @@ bool LSQStratWindow::_FileSaveAs_Action() {
     QPainter g(&picture);
     if (!MakePicture(&g, 72)) return false;
   }
-  const std::optional<QString> chosen = PicturePathDialog::ask(this);
+  const std::optional<QString> chosen = PicturePathDialog::ask(
+      this, hasList() ? myListWindow->myLSQfile.parent_path() : std::filesystem::path());
   if (!chosen) return false;
   const QString path = *chosen;
   QString error;
@@ -512,9 +513,7 @@ void LSQStratWindow::Event_EnableMenuItems() {
 
 bool LSQStratWindow::_WindowLSQList_Action() {
   if (!hasList()) return false;
-  myListWindow->show();
-  myListWindow->raise();
-  myListWindow->activateWindow();
+  myListWindow->showInFront();
   return true;
 }
 

@@ -45,6 +45,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QPrinter>
@@ -247,6 +248,8 @@ void LSQ_EQ_Plot_Window::buildControls() {
              "Fisher Trad. Lines + Arcs", "Fisher Auto-reverse Lines + Arcs"},
             QRect(4, 26 - kPanelTop, 270, 20));
   watText_ = statText(content_, "WatStatText", QRect(3, 136, 420, 19));
+  // Their clicks are the panel's (see eventFilter).
+  for (QLabel* text : {fishText_, bingText_, watText_}) text->installEventFilter(this);
   // Wide enough for their longest rows in the desktop's font.
   for (QComboBox* menu : {fishMenu_, bingMenu_})
     menu->resize(std::max(menu->width(), menu->sizeHint().width()), menu->height());
@@ -351,7 +354,25 @@ bool LSQ_EQ_Plot_Window::eventFilter(QObject* watched, QEvent* event) {
     layoutControls();
     Event_Resized();
   }
+  if (watched == fishText_ || watched == bingText_ || watched == watText_)
+    if (forwardToPanel(static_cast<QWidget*>(watched), event)) return true;
   return VellWindow::eventFilter(watched, event);
+}
+
+bool LSQ_EQ_Plot_Window::forwardToPanel(QWidget* line, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick &&
+      type != QEvent::MouseButtonRelease)
+    return false;
+  // A line lies over the panel as a control of the window, so the press and release on it
+  // are the panel's, in the panel's coordinates.
+  const QPoint onLine = static_cast<QMouseEvent*>(event)->position().toPoint();
+  const QPoint at = panel_->mapFrom(content_, line->mapTo(content_, onLine));
+  if (type == QEvent::MouseButtonRelease)
+    panel_->Event_MouseUp(at.x(), at.y());
+  else
+    panel_->Event_MouseDown(at.x(), at.y());
+  return true;
 }
 
 LSQEQPlotPoint* LSQ_EQ_Plot_Window::PlotPointHere(int index) const {
@@ -765,9 +786,7 @@ bool LSQ_EQ_Plot_Window::_SampleShowAll_Action() {
 
 bool LSQ_EQ_Plot_Window::_WindowLSQList_Action() {
   if (myListWindow) {
-    myListWindow->show();
-    myListWindow->raise();
-    myListWindow->activateWindow();
+    myListWindow->showInFront();
   }
   return true;
 }
@@ -784,9 +803,7 @@ bool LSQ_EQ_Plot_Window::_WindowLSQStrat_Action() {
 
 bool LSQ_EQ_Plot_Window::_WindowLocalityList_Action() {
   if (VellWindow* site = mySiteWindow()) {
-    site->show();
-    site->raise();
-    site->activateWindow();
+    site->showInFront();
   }
   return true;
 }
@@ -1144,7 +1161,8 @@ bool LSQ_EQ_Plot_Window::_EditCopy_Action() {
 }
 
 bool LSQ_EQ_Plot_Window::_FileSaveAs_Action() {
-  const std::optional<QString> chosen = PicturePathDialog::ask(this);
+  const std::optional<QString> chosen = PicturePathDialog::ask(
+      this, myListWindow ? myListWindow->myLSQfile.parent_path() : std::filesystem::path());
   if (!chosen) return false;
   const QString path = *chosen;
   QString error;

@@ -210,6 +210,8 @@ class LSQ_EQ_Plot_Window : public VellWindow, public LSQEQPlotHooks {
 
  private:
   void buildControls();
+  // A press or release on a statistics line goes to the panel beneath it; true when it went.
+  bool forwardToPanel(QWidget* line, QEvent* event);
   // Places the controls locked to the right and bottom edges after a resize.
   void layoutControls();
   void loadFrame(int frame);

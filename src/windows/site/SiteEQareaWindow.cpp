@@ -273,9 +273,7 @@ bool SiteEQareaWindow::Event_CancelClose(bool appQuitting) {
 
 bool SiteEQareaWindow::_WindowLocalityList_Action() {
   if (site_) {
-    site_->show();
-    site_->raise();
-    site_->activateWindow();
+    site_->showInFront();
   }
   return true;
 }
@@ -798,7 +796,8 @@ bool SiteEQareaWindow::_FilePrint_Action() {
 }
 
 bool SiteEQareaWindow::_fileSaveAs_Action() {
-  const std::optional<QString> chosen = PicturePathDialog::ask(this);
+  const std::optional<QString> chosen =
+      PicturePathDialog::ask(this, site_ ? site_->site().siteFolder : std::filesystem::path());
   if (!chosen) return false;
   const QString path = *chosen;
   QString error;

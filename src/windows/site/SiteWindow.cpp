@@ -380,9 +380,7 @@ VellWindow* SiteWindow::OpenSampleWindow(const QString& name) {
 
   // A specimen open already is brought forward: the same file, whichever site opened it.
   if (VellWindow* open = SampleListWindow::findShowing(file, specimen)) {
-    open->show();
-    open->raise();
-    open->activateWindow();
+    open->showInFront();
     return open;
   }
 
@@ -422,9 +420,7 @@ VellWindow* SiteWindow::OpenSampleWindow(const QString& name) {
 
 bool SiteWindow::OpenLSQWindow() {
   if (LSQwindow) {
-    LSQwindow->show();
-    LSQwindow->raise();
-    LSQwindow->activateWindow();
+    LSQwindow->showInFront();
     return true;
   }
   const std::string name = LsqFile::fitFileName(site_.LocalityName);
@@ -434,9 +430,7 @@ bool SiteWindow::OpenLSQWindow() {
                              ? nullptr
                              : Utilities::findWindowOfFile(WindowKind::LSQList, toQString(file))) {
     LSQwindow = open;
-    open->show();
-    open->raise();
-    open->activateWindow();
+    open->showInFront();
     return true;
   }
 
@@ -488,9 +482,7 @@ void SiteWindow::addLSQfit(const LSQStep& fit) {
 
 bool SiteWindow::OpenLocalityEQareaWindow() {
   if (myLocalityEQWindow) {
-    myLocalityEQWindow->show();
-    myLocalityEQWindow->raise();
-    myLocalityEQWindow->activateWindow();
+    myLocalityEQWindow->showInFront();
     return true;
   }
   // Kept before it loads, so that the next request shows this window whatever loading gives.
@@ -764,9 +756,7 @@ void SiteWindow::SiteList_DoubleClick() {
   const int selected = list_->selectedRow();
   if (selected < 0) return;
   if (VellWindow* window = OpenSampleWindow(model_->index(selected, 0).data().toString())) {
-    window->show();
-    window->raise();
-    window->activateWindow();
+    window->showInFront();
   }
 }
 

@@ -93,7 +93,7 @@ bool JJ0Window::_EditCopy_Action() {
 }
 
 bool JJ0Window::_FileSaveAs_Action() {
-  const std::optional<QString> path = PicturePathDialog::ask(this);
+  const std::optional<QString> path = PicturePathDialog::ask(this, specimenFolder());
   if (!path) return false;
   QString error;
   if (!plot_->SavePicture(*path, error)) {

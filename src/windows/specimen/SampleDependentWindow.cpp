@@ -64,6 +64,10 @@ SampleListWindow* SampleDependentWindow::listWindow() const {
   return list_;
 }
 
+std::filesystem::path SampleDependentWindow::specimenFolder() const {
+  return list_ ? list_->sampleFile().parent_path() : std::filesystem::path();
+}
+
 void SampleDependentWindow::attach(SampleListWindow* list) {
   list_ = list;
 }
@@ -146,9 +150,7 @@ bool SampleDependentWindow::_SamplePreviousSample_Action() {
 
 bool SampleDependentWindow::_WindowList_Action() {
   if (SampleListWindow* list = listWindow()) {
-    list->show();
-    list->raise();
-    list->activateWindow();
+    list->showInFront();
   }
   return false;
 }
@@ -176,9 +178,7 @@ bool SampleDependentWindow::_WindowLocalityEqualArea_Action() {
 bool SampleDependentWindow::_WindowLocalityList_Action() {
   SiteWindow* site = mySiteWindow();
   if (!site) return false;
-  site->show();
-  site->raise();
-  site->activateWindow();
+  site->showInFront();
   return true;
 }
 

@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <filesystem>
 #include <functional>
 
 class QCloseEvent;
@@ -47,6 +48,9 @@ class SampleDependentWindow : public VellWindow {
 
   SampleDependantKind dependantKind() const { return kind_; }
   SampleListWindow* listWindow() const;
+  // The folder of the specimen's file, where a picture of it is saved by default; empty
+  // without a list window.
+  std::filesystem::path specimenFolder() const;
 
   // ---- What the list window calls, always with its own specimen and itself ----
 

@@ -302,9 +302,7 @@ SampleListWindow::LoadResult SampleListWindow::load(const LoadPlan& plan) {
   const QString fileName = toQString(file.filename());
 
   if (SampleListWindow* other = findShowing(plan.file, plan.specimen, this)) {
-    other->show();
-    other->raise();
-    other->activateWindow();
+    other->showInFront();
     close();
     return LoadResult::ShownElsewhere;
   }
@@ -486,9 +484,7 @@ void SampleListWindow::updateDependentWindows() {
 bool SampleListWindow::openDependant(SampleDependantKind kind) {
   QPointer<SampleDependentWindow>& held = reference(kind);
   if (held) {
-    held->show();
-    held->raise();
-    held->activateWindow();
+    held->showInFront();
     return kind != SampleDependantKind::CurrentFit;
   }
   if (!hasSample_) return false;
@@ -534,16 +530,9 @@ bool SampleListWindow::OpenCurrentFitWindow() {
 void SampleListWindow::bringSampleToFront() {
   for (SampleDependantKind kind :
        {SampleDependantKind::Ortho, SampleDependantKind::EQarea, SampleDependantKind::CurrentFit}) {
-    if (QPointer<SampleDependentWindow> window = reference(kind)) {
-      window->show();
-      window->raise();
-    }
+    if (QPointer<SampleDependentWindow> window = reference(kind)) window->showRaised();
   }
-  if (isVisible()) {
-    show();
-    raise();
-    activateWindow();
-  }
+  if (isVisible()) showInFront();
 }
 
 // ---- The list ----
@@ -697,14 +686,13 @@ bool SampleListWindow::_SelectAll_Action() {
 
 bool SampleListWindow::_FileExport_Action() {
   if (!hasSample_ || !mySiteWindow_) return false;
-  return SpecimenDataExport::exportSpecimen(thisSample_, mySiteWindow_->site(), this);
+  return SpecimenDataExport::exportSpecimen(thisSample_, mySiteWindow_->site(), this,
+                                            sampleFile_.parent_path());
 }
 
 bool SampleListWindow::_windowLocalityList_Action() {
   if (!mySiteWindow_) return false;
-  mySiteWindow_->show();
-  mySiteWindow_->raise();
-  mySiteWindow_->activateWindow();
+  mySiteWindow_->showInFront();
   return true;
 }
 

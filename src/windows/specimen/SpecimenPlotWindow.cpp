@@ -340,7 +340,7 @@ bool SpecimenPlotWindow::_EditCopy_Action() {
 }
 
 bool SpecimenPlotWindow::_FileSaveAs_Action() {
-  const std::optional<QString> path = PicturePathDialog::ask(this);
+  const std::optional<QString> path = PicturePathDialog::ask(this, specimenFolder());
   if (!path) return true;
   QString error;
   if (!savePicture(*path, error))

@@ -11,6 +11,7 @@
 #include "canvas/CanvasTestSupport.h"
 #include "canvas/DoubleClickPlacard.h"
 #include "canvas/EQCanvas.h"
+#include "dialogs/StatisticsTextWindow.h"
 #include "plot/FitPlotPage.h"
 #include "stats/Bingham.h"
 #include "windows/fits/LSQStratHooks.h"
@@ -25,6 +26,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPrinter>
+#include <QTest>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
@@ -249,6 +251,47 @@ TEST_F(LSQEQPlotMeansTest, TheBlocksStackInTheFixedOrderWithoutGaps) {
     }
     plot->close();
   }
+}
+
+// Two mouse-ups close in time and place anywhere on the statistics panel open the report:
+// on the lines too, which lie over the panel and take the clicks there.
+TEST_F(LSQEQPlotMeansTest, ADoubleClickOnThePanelOrItsLinesOpensTheReport) {
+  QPointer<LSQ_EQ_Plot_Window> plot = selectedPlot();
+  ASSERT_TRUE(plot);
+  plot->_StatisticsFisher_Action();
+  plot->_StatisticsBingham_Action();
+  plot->_StatisticsWatson_Action();
+  int reports = 0;
+  modal.set([&](QDialog& d) {
+    if (qobject_cast<StatisticsTextWindow*>(&d)) ++reports;
+    return int(QDialog::Rejected);
+  });
+  QWidget* panel = plot->StatTextPlacard();
+  struct Case {
+    const char* where;
+    QWidget* clicked;
+    QPoint at;
+  } cases[] = {
+      {"the Fisher line", plot->FishStatText(), QPoint(30, 8)},
+      {"the Bingham line", plot->BingStatText(), QPoint(30, 8)},
+      {"the non-parametric line", plot->WatStatText(), QPoint(30, 8)},
+      {"the panel beside the pop-ups", panel, QPoint(panel->width() - 10, 10)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    ASSERT_TRUE(c.clicked->isVisible());
+    // What the user clicks there is this control.
+    const QPoint inWindow = c.clicked->mapTo(plot->centralWidget(), c.at);
+    EXPECT_EQ(plot->centralWidget()->childAt(inWindow), c.clicked);
+    // A single click opens nothing; its pair does.
+    clock.now += plot->StatTextPlacard()->DoubleClickTime + 1;
+    const int before = reports;
+    QTest::mouseClick(c.clicked, Qt::LeftButton, {}, c.at);
+    EXPECT_EQ(reports, before);
+    QTest::mouseClick(c.clicked, Qt::LeftButton, {}, c.at + QPoint(2, 1));
+    EXPECT_EQ(reports, before + 1);
+  }
+  plot->close();
 }
 
 TEST_F(LSQEQPlotMeansTest, TheLinesShowTheFrameOfThePopUpWithoutRecomputing) {

@@ -665,6 +665,41 @@ TEST_F(LSQEQPlotWindowTest, TheListCommandsBringTheListForwardAndQuitHidesItFirs
     EXPECT_TRUE(item->isEnabled()) << item->text().toStdString();
 }
 
+// File > Close (Ctrl+W) is offered in the site window, the fit list and the fit plot, and
+// closes each by its own rules: the site and the list hide while what they keep is open, the
+// plot closes and takes its hidden list with it, the site then closes.
+TEST_F(LSQEQPlotWindowTest, FileCloseClosesEachWindowByItsOwnRules) {
+  QPointer<SiteWindow> site = openSite(writeSite("SITE.SAM", {"S1"}));
+  writeFits({fitOf("S1").text});
+  ASSERT_TRUE(site->OpenLSQWindow());
+  QPointer<LSQListWindow> list = qobject_cast<LSQListWindow*>(site->LSQwindow.data());
+  ASSERT_TRUE(list);
+  QPointer<LSQ_EQ_Plot_Window> plot = plotOf(list);
+  ASSERT_TRUE(plot);
+  auto closeInFront = [&](QWidget* front) {
+    WindowRegistry::instance().bringToFront(front);
+    app->EnableMenuItems();
+    EXPECT_TRUE(MenuItems::FileClose()->isEnabled()) << front->windowTitle().toStdString();
+    app->routeCommand("FileClose");
+  };
+
+  closeInFront(site);
+  EXPECT_FALSE(site->isVisible()) << "the site hides while its fit list is open";
+  ASSERT_FALSE(gone(site));
+
+  closeInFront(list);
+  EXPECT_FALSE(list->isVisible()) << "the list hides while its plot is open";
+  ASSERT_FALSE(gone(list));
+
+  closeInFront(plot);
+  EXPECT_TRUE(gone(plot)) << "the plot closes";
+  EXPECT_TRUE(gone(list)) << "its hidden list with it";
+
+  site->show();
+  closeInFront(site);
+  EXPECT_TRUE(gone(site)) << "the site with nothing open closes";
+}
+
 TEST_F(LSQEQPlotWindowTest, HideUnselectedAndShowAllGoThroughTheList) {
   QPointer<LSQListWindow> list = listOf(lines(3));
   QPointer<LSQ_EQ_Plot_Window> plot = plotOf(list);

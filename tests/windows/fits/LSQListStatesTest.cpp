@@ -575,11 +575,9 @@ TEST_F(LSQListStatesTest, TheListEnablesItsCommandsAndTheFitPlotsOnceTheyCanBeMa
   QPointer<SiteWindow> site = openSite(writeSite("SITE.SAM", {"S1"}));
   WindowRegistry::instance().bringToFront(w);
   app->EnableMenuItems();
-  // Select All is enabled for a list of one row, as for any list that answers it.
   for (QAction* item :
-       {MenuItems::SelectAll(), MenuItems::SampleHideUnselected(), MenuItems::SampleShowAll(),
-        MenuItems::EditClear(), MenuItems::Changesymbol(), MenuItems::symbolmenu(0),
-        MenuItems::symbolmenu(8)})
+       {MenuItems::SampleHideUnselected(), MenuItems::SampleShowAll(), MenuItems::EditClear(),
+        MenuItems::Changesymbol(), MenuItems::symbolmenu(0), MenuItems::symbolmenu(8)})
     EXPECT_TRUE(item->isEnabled()) << item->text().toStdString();
   EXPECT_FALSE(MenuItems::WindowLSQEQarea()->isEnabled()) << "no fit plot can be made yet";
   EXPECT_FALSE(MenuItems::WindowLSQStrat()->isEnabled());
@@ -592,6 +590,34 @@ TEST_F(LSQListStatesTest, TheListEnablesItsCommandsAndTheFitPlotsOnceTheyCanBeMa
   w->setMySiteWindow(site);
   app->EnableMenuItems();
   EXPECT_TRUE(MenuItems::WindowLSQStrat()->isEnabled());
+}
+
+// Select All is offered unless the row most recently added to the list is its first: a list
+// read with one fit, or a new list given its first fit, has it disabled.
+TEST_F(LSQListStatesTest, SelectAllIsOfferedUnlessTheLastAddedRowIsTheFirst) {
+  struct Case {
+    const char* rule;
+    int read;   // fits in the file
+    int added;  // fits added after reading
+    bool offered;
+  } cases[] = {
+      {"an empty list has added no row", 0, 0, true},
+      {"one fit read: row 0 added last", 1, 0, false},
+      {"two fits read: row 1 added last", 2, 0, true},
+      {"a new list's first fit is row 0", 0, 1, false},
+      {"a second fit added to a list of one", 1, 1, true},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> lines;
+    for (int i = 1; i <= c.read; ++i) lines.push_back(fitOf("S" + std::to_string(i)).text);
+    QPointer<LSQListWindow> w = openList(writeFits(lines));
+    for (int i = 1; i <= c.added; ++i) w->addRow(fitOf("N" + std::to_string(i)));
+    WindowRegistry::instance().bringToFront(w);
+    app->EnableMenuItems();
+    EXPECT_EQ(MenuItems::SelectAll()->isEnabled(), c.offered) << c.rule;
+    w->hasChanged = false;
+    w->close();
+  }
 }
 
 // ---- The fit plots ----

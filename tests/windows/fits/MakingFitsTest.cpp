@@ -1,8 +1,10 @@
 // Making fits: a new fit of a specimen's selected steps through the site's fit list (type,
 // approval, identifier, inversion, the replace question), the current-fit window that follows
 // the selection and saves its fit into the list, and the way back from a listed fit to its
-// specimen's steps.
+// specimen's steps. With the windows of such a site open: the kept windows brought forward
+// and the save dialogs that start beside the site's files.
 
+#include "dialogs/ExportDialogScript.h"
 #include "windows/fits/FitListTestSupport.h"
 #include "windows/site/LabSiteFiles.h"
 #include "windows/specimen/SampleListTestSupport.h"
@@ -12,12 +14,22 @@
 #include "core/Globals.h"
 #include "windows/fits/CurrentFitWindow.h"
 #include "windows/fits/FitListModel.h"
+#include "windows/fits/LSQEQPlotHooks.h"
+#include "windows/fits/LSQStratHooks.h"
+#include "windows/fits/LSQStratWindow.h"
+#include "windows/fits/LSQ_EQ_Plot_Window.h"
 #include "windows/fits/LSQapproveWindow.h"
 #include "windows/fits/LSQtype.h"
+#include "windows/specimen/EQ_Plot_Window.h"
+#include "windows/specimen/JJ0Window.h"
+#include "windows/specimen/Zij_Plot_Window.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -529,4 +541,146 @@ TEST_F(MakingFitsTest, SourceOfAFitOnATwoGSiteOpensTheDatFile) {
   auto* w = qobject_cast<SampleListWindow*>(Utilities::findSamplesWindow("K3.DAT"));
   ASSERT_NE(w, nullptr) << (scripted.messages.empty() ? "" : scripted.messages.back());
   EXPECT_EQ(w->thisSample().selectedSteps(), (std::vector<long long>{1, 2}));
+}
+
+// ---- Kept windows brought forward ----
+
+// After fits were made, the windows that the site, the list and the specimen keep come forward
+// from their Window items shown, in front and active, whether they were hidden, minimised, or
+// hidden while minimised (a minimised window counts as shown, and would show minimised again).
+TEST_F(MakingFitsTest, AKeptWindowComesForwardShownFromEveryState) {
+  struct PlotWindows {
+    PlotWindows() { LSQ_EQ_Plot_Window::install(); }
+    ~PlotWindows() { LSQEQPlotHooks::setMaker({}); }
+  } plotWindows;
+  makeSite();
+  QPointer<SampleListWindow> specimen = openSpecimen("AB12", {2, 3, 4});
+  chooseType("L");
+  approve([](LSQapproveWindow& a) { QTest::keyClicks(a.LSQIDField(), "A"); });
+  ASSERT_EQ(specimen->menuHandlers().call("SampleLSQFit"), std::optional<bool>(true));
+  QPointer<VellWindow> fits = list();
+  ASSERT_TRUE(fits && list()->openLSQEQareaWindow());
+  QPointer<VellWindow> plot = list()->LSQEQareaWind;
+  chooseType("L");
+  ASSERT_TRUE(specimen->OpenCurrentFitWindow() || specimen->myFitWindow());
+  QPointer<VellWindow> current = specimen->myFitWindow();
+  ASSERT_TRUE(site->OpenLocalityEQareaWindow());
+  QPointer<VellWindow> locality = site->myLocalityEQWindow;
+  ASSERT_TRUE(plot && current && locality);
+
+  struct Kept {
+    const char* how;
+    QPointer<VellWindow> window;
+    QPointer<VellWindow> from;
+    const char* command;
+  } kept[] = {
+      {"the fit list from the site window", fits, site.data(), "WindowLSQList"},
+      {"the fit list from a specimen window", fits, specimen.data(), "WindowLSQList"},
+      {"the fit plot from the fit list", plot, fits, "WindowLSQEQarea"},
+      {"the locality window from the site window", locality, site.data(),
+       "WindowLocalityEqualArea"},
+      {"the current-fit window from the specimen window", current, specimen.data(),
+       "WindowCurrentFit"},
+  };
+  struct State {
+    const char* name;
+    std::function<void(QWidget&)> enter;
+  } states[] = {
+      {"hidden", [](QWidget& w) { w.hide(); }},
+      {"minimised", [](QWidget& w) { w.showMinimized(); }},
+      {"hidden while minimised",
+       [](QWidget& w) {
+         w.showMinimized();
+         w.hide();
+       }},
+  };
+  for (const Kept& k : kept) {
+    for (const State& state : states) {
+      SCOPED_TRACE(std::string(k.how) + ", " + state.name);
+      ASSERT_TRUE(k.window && k.from);
+      k.from->showInFront();
+      state.enter(*k.window);
+      WindowRegistry::instance().bringToFront(k.from);
+      app->routeCommand(k.command);
+      EXPECT_TRUE(k.window->isVisible());
+      EXPECT_FALSE(k.window->isMinimized());
+      EXPECT_EQ(WindowRegistry::instance().frontWindow(), k.window.data());
+      EXPECT_TRUE(QTest::qWaitFor([&] { return k.window->isActiveWindow(); }));
+    }
+  }
+}
+
+// ---- Save dialogs beside the site's files ----
+
+// Every save dialog of a site's windows starts in the folder of the site's files, not in the
+// program's working folder: the exports (which propose "Export File") and the Save As of each
+// plot of the site, its specimens and its fits.
+TEST_F(MakingFitsTest, EverySaveDialogOfASiteStartsBesideItsFiles) {
+  struct Windows {
+    Windows() {
+      EQ_Plot_Window::registerWindow();
+      Zij_Plot_Window::registerWindow();
+      JJ0Window::registerFactory();
+      LSQ_EQ_Plot_Window::install();
+      LSQStratWindow::install();
+    }
+    ~Windows() {
+      for (SampleDependantKind kind :
+           {SampleDependantKind::EQarea, SampleDependantKind::Ortho, SampleDependantKind::JJ0})
+        SampleDependentWindow::setFactory(kind, {});
+      LSQEQPlotHooks::setMaker({});
+      LSQStratHooks::setMaker({});
+    }
+  } windows;
+  exporttest::dropSharedExportDialog();
+  makeSite({fitLine("AB12", "L", "A1 ")});
+  QPointer<SampleListWindow> specimen = openSpecimen("AB12", {});
+  ASSERT_TRUE(specimen);
+  // Each is held by the specimen's window, whatever its first load gives.
+  specimen->OpenEQareaWindow();
+  specimen->OpenOrthoWindow();
+  specimen->OpenJJ0Window();
+  ASSERT_TRUE(site->OpenLSQWindow() && list()->openLSQEQareaWindow() &&
+              list()->openLSQStratWindow());
+  ASSERT_TRUE(site->OpenLocalityEQareaWindow());
+
+  QStringList folders, names;
+  modal.set([&](QDialog& d) {
+    // The export dialog goes on to its save dialog; every save dialog is cancelled.
+    if (auto* e = qobject_cast<ExportSample*>(&d)) e->ExportButton()->click();
+    if (auto* f = qobject_cast<QFileDialog*>(&d)) {
+      folders.append(QDir::cleanPath(f->directory().absolutePath()));
+      names.append(QFileInfo(f->selectedFiles().value(0)).fileName());
+    }
+    return int(QDialog::Rejected);
+  });
+  struct Case {
+    const char* what;
+    QPointer<VellWindow> window;
+    const char* command;
+    QString proposed;
+  } cases[] = {
+      {"the site's export", site.data(), "FileExport", "Export File"},
+      {"the specimen's export", specimen.data(), "FileExport", "Export File"},
+      {"the specimen's equal-area plot", specimen->EQareaWind(), "FileSaveAs", ""},
+      {"the specimen's orthogonal plot", specimen->OrthoWind(), "FileSaveAs", ""},
+      {"the specimen's J/J0 plot", specimen->JJ0Wind(), "FileSaveAs", ""},
+      {"the locality window", site->myLocalityEQWindow, "FileSaveAs", ""},
+      {"the fit plot", list()->LSQEQareaWind, "FileSaveAs", ""},
+      {"the fits' stratigraphic plot", list()->myLSQStratWindow, "FileSaveAs", ""},
+  };
+  const QString siteFolder = QDir::cleanPath(toQString(dir.path()));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(c.window);
+    folders.clear();
+    names.clear();
+    c.window->menuHandlers().call(c.command);
+    ASSERT_EQ(folders.size(), 1) << "one save dialog";
+    EXPECT_EQ(folders.front(), siteFolder);
+    if (!c.proposed.isEmpty()) {
+      EXPECT_EQ(names.front(), c.proposed);
+    }
+  }
+  exporttest::dropSharedExportDialog();
 }

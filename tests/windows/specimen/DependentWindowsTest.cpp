@@ -293,6 +293,24 @@ TEST_F(DependentWindowsTest, BringingTheSpecimenForward) {
   EXPECT_EQ(WindowRegistry::instance().Window(0), w);
 }
 
+// Minimised windows of the specimen come out of their minimised state when it is brought
+// forward, as hidden ones are shown.
+TEST_F(DependentWindowsTest, BringingTheSpecimenForwardRestoresItsMinimisedWindows) {
+  openAll();
+  const SampleDependantKind raised[] = {SampleDependantKind::Ortho, SampleDependantKind::EQarea,
+                                        SampleDependantKind::CurrentFit};
+  for (SampleDependantKind kind : raised) dependantOf(kind)->showMinimized();
+  w->showMinimized();
+  w->bringSampleToFront();
+  for (SampleDependantKind kind : raised) {
+    SCOPED_TRACE(SampleDependentWindow::kindName(kind).toStdString());
+    EXPECT_TRUE(dependantOf(kind)->isVisible());
+    EXPECT_FALSE(dependantOf(kind)->isMinimized());
+  }
+  EXPECT_FALSE(w->isMinimized());
+  EXPECT_EQ(WindowRegistry::instance().frontWindow(), w);
+}
+
 // A direction turned into tilt-corrected coordinates with the specimen's bedding and the
 // site's declination, and back, is the direction it was.
 TEST_F(DependentWindowsTest, Geo2TiltGoesThereAndBack) {
