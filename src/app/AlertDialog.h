@@ -5,6 +5,10 @@
 //
 // shared() is the one shared dialog, made afresh after it has been closed; a caller may also
 // create a private dialog for one question.
+//
+// The dialog has its layout's size while the message fits the message box; a longer message,
+// measured in the font it is shown in, makes the box and the dialog taller (and wider, for a
+// word longer than the box is wide) when the dialog is shown, the buttons kept below it.
 
 #include <QDialog>
 
@@ -40,8 +44,11 @@ class AlertDialog : public QDialog {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
+  // The layout's sizes, grown to the whole message.
+  void fitMessage();
   void OKButton_Action();
   void PushButton1_Action();
   void PushButton2_Action();

@@ -9,7 +9,8 @@
 //   AddMenuHandler("FileQuit", [this] { hide(); return false; });
 //   AddMenuHandler("symbolmenu", [this](int index) { return changeSymbol(index); });
 // and overrides the hooks it answers. The window is registered with the window registry from
-// construction until it is closed, and is deleted when closed.
+// construction until it is closed, and is deleted when closed. Each time it is shown, once the
+// platform has placed it, it is kept inside the screen's available area.
 
 #include "app/MenuHandlers.h"
 
@@ -99,13 +100,25 @@ class VellWindow : public QMainWindow {
     return false;
   }
 
+  // Moves the window, frame included, inside its screen's available area, and makes it smaller
+  // only where it is larger than that area. A window that grows while shown calls it.
+  void keepOnScreen();
+
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void updateShownTitle();
+  // Keeps the window on the screen once, after it was shown, as soon as the platform has
+  // placed it: at its first exposure when it is framed then, or at the platform's move.
+  void placeOnceShown(bool placedByPlatform);
 
   QString title_;
   bool modified_ = false;
   MenuHandlers handlers_;
+  // Shown, and not yet kept on the screen.
+  bool placing_ = false;
 };

@@ -3,7 +3,6 @@
 #include "canvas/PixelDrawing.h"
 #include "canvas/PlotSymbols.h"
 #include "core/Globals.h"
-#include "core/NumberText.h"
 
 #include <QPainter>
 
@@ -182,8 +181,8 @@ void StratCanvas::DrawPlot(QPainter& g) {
 
   setColour(g, ColorTicks);
   PlotPaint::setPenWidth(g, 1);
-  const QString low = QString::fromStdString(NumberText::str(x_Min));
-  const QString high = QString::fromStdString(NumberText::str(x_Max));
+  const QString low = QString::fromStdString(StratGeometry::rangeLabel(x_Min));
+  const QString high = QString::fromStdString(StratGeometry::rangeLabel(x_Max));
   drawString(g, low, double(x_bottom), double(y_bottom) + th);
   drawString(g, high, double(truncPixel(double(x_top) - textWidth(g, high))),
              double(y_bottom) + th);

@@ -68,13 +68,15 @@ PixelFrame screenFrame(Area& area, std::int64_t canvasWidth, std::int64_t canvas
   double ky = canvasHeight > 0
                   ? static_cast<double>(area.scHeight) / static_cast<double>(canvasHeight)
                   : 1.0;
+  // A symbol is 2 * trunc(3 * dpi / 72) + 1 pixels across.
+  const std::int64_t side = truncPixel(3.0 * static_cast<double>(dpi) / 72.0) + 1;
   PixelFrame f;
-  f.x_bottom = area.scLeft;
+  f.x_bottom = area.scLeft + side;
   if (ShowAxisLabels)
     f.x_bottom = truncPixel(static_cast<double>(area.scLeft) +
                             static_cast<double>(dpi) / 72.0 * 6.0 + std::trunc(labWidth));
   f.y_bottom = truncPixel(static_cast<double>(area.scTop + area.scHeight) - 35.0 * ky);
-  f.x_top = area.scLeft + area.scWidth;
+  f.x_top = area.scLeft + area.scWidth - side;
   f.y_top = truncPixel(static_cast<double>(area.scTop) + (myTextAscent + 5.0) * ky);
   return f;
 }
@@ -120,6 +122,10 @@ std::vector<Tick> levelTicks(const Mapping& m, const Ranges& r, std::int64_t Pow
 
 std::string tickLabel(double h) {
   return NumberText::str(h);
+}
+
+std::string rangeLabel(double value) {
+  return NumberText::str(std::round(value * 100.0) / 100.0);
 }
 
 namespace {

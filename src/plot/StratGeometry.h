@@ -60,7 +60,10 @@ struct Area {
 
 // The screen frame: 35 pixels below for the value labels and the ascent + 5 above, both grown
 // by the vertical stretch; on the left 6 * dpi / 72 and the label width when labels show.
-// The area's width and height are raised to the canvas's first.
+// Its sides stand a symbol's half size and a pixel inside the area (the left one, without
+// labels), so that a point at either end of the value range shows whole and the value labels
+// of panes side by side stay apart. The area's width and height are raised to the canvas's
+// first.
 PlotFrame::PixelFrame screenFrame(Area& area, std::int64_t canvasWidth, std::int64_t canvasHeight,
                                   bool ShowAxisLabels, std::int64_t dpi, double labWidth,
                                   double myTextAscent);
@@ -89,6 +92,10 @@ std::vector<Tick> levelTicks(const PlotFrame::Mapping& m, const Ranges& r, std::
 
 // The label text of a tick: the multiple h as a whole number.
 std::string tickLabel(double h);
+
+// The label text of an end of the value range: the value to two decimal places, rounded half
+// away from zero, without trailing zeros ("6.59" for 6.590683, "-90" for -90).
+std::string rangeLabel(double value);
 
 struct Band {
   std::int64_t left = 0, top = 0, width = 0, height = 0;

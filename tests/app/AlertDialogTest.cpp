@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace shelltest;
@@ -192,3 +193,66 @@ TEST_F(AlertDialogTest, PrompterTextsAreUtf8) {
 }
 
 }  // namespace
+
+// ---- The whole message ----
+
+struct MessageCase {
+  const char* question;  // who asks
+  const char* message;
+  bool keepsLayoutSize;
+};
+
+void PrintTo(const MessageCase& c, std::ostream* os) {
+  *os << c.question;
+}
+
+class AlertMessageFits : public AlertDialogTest,
+                         public ::testing::WithParamInterface<MessageCase> {};
+
+// Shown, the dialog holds its whole message, in the font it is drawn in: the box is as tall as
+// the wrapped lines and as wide as the widest word, and the buttons stand below it inside the
+// dialog. A message that fits the layout's box leaves the layout's size alone.
+TEST_P(AlertMessageFits, EveryLineShowsAboveTheButtons) {
+  const MessageCase& c = GetParam();
+  AlertDialog dialog;
+  dialog.setMessage(c.message);
+  dialog.PushButton2()->show();
+  dialog.show();
+  const QLabel* box = dialog.MessageText();
+  const QFontMetrics metrics(box->font());
+  int widest = 0;
+  for (const QString& word : box->text().split(QRegularExpression("\\s+"), Qt::SkipEmptyParts))
+    widest = std::max(widest, metrics.horizontalAdvance(word));
+  EXPECT_GE(box->width(), widest) << c.question;
+  EXPECT_GE(box->height(), box->heightForWidth(box->width())) << c.question;
+  EXPECT_TRUE(dialog.rect().contains(box->geometry())) << c.question;
+  for (const QPushButton* b : {dialog.OKButton(), dialog.PushButton1(), dialog.PushButton2()}) {
+    EXPECT_GT(b->y(), box->geometry().bottom()) << c.question << ": " << b->text().toStdString();
+    EXPECT_TRUE(dialog.rect().contains(b->geometry())) << c.question;
+  }
+  if (c.keepsLayoutSize) {
+    EXPECT_EQ(dialog.size(), QSize(424, 115)) << c.question;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Questions, AlertMessageFits,
+    ::testing::Values(
+        MessageCase{"save a specimen", "Save changes to PI47-1a?", true},
+        MessageCase{"change of declination",
+                    "This modification will PERMANENTLY change the declination for all samples "
+                    "and all Least Squares Fits files.  Proceed?",
+                    false},
+        MessageCase{"cut steps",
+                    "Warning: This will mess up IDs used in any existing least-squares fits for "
+                    "this sample\rCut 185 steps?",
+                    false},
+        MessageCase{"a fit that matches earlier ones",
+                    "New fit matches 12 previous fits.Replace last matching fit, or just append "
+                    "new fit?",
+                    false},
+        MessageCase{"a site file with a long name",
+                    "OK to use "
+                    "'/home/palaeomag/field-season-2015/thermal-demagnetisation/PI47-.sam' as "
+                    ".SAM?",
+                    false}));

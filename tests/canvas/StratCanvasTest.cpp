@@ -94,7 +94,8 @@ TEST_F(StratCanvasTest, OpenSetsTheDefaults) {
 TEST_F(StratCanvasTest, LevelsZeroToAThousandOnAFourHundredPixelFrame) {
   loadFits();
   canvas.DataChanged();
-  EXPECT_EQ(canvas.frame(), (PlotFrame::PixelFrame{0, 300, 415, 15}));
+  // The sides a symbol's half size and a pixel inside the canvas.
+  EXPECT_EQ(canvas.frame(), (PlotFrame::PixelFrame{4, 296, 415, 15}));
   EXPECT_DOUBLE_EQ(canvas.scale_y, 0.4);
   EXPECT_EQ(canvas.Power, 2);
   EXPECT_DOUBLE_EQ(canvas.sk, 40);
@@ -144,7 +145,7 @@ TEST_F(StratCanvasTest, RenderedPolylineSymbolsAndTicks) {
   for (int k = 0; k < 10; ++k)
     EXPECT_TRUE(hasColourAt(img, a - 3, int(canvas.YS(100.0 * k)), kGrey)) << k;
   EXPECT_FALSE(hasColourAt(img, a - 3, int(canvas.YS(1000)), kGrey));
-  // The zero-value line and the frame, whose right edge is the canvas's last column.
+  // The zero-value line and the frame's right edge.
   EXPECT_TRUE(hasColourAt(img, int(canvas.XS(0)), 300, kGrey));
   EXPECT_TRUE(hasColourAt(img, int(canvas.x_top) - 1, 300, kGrey));
 

@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 using namespace StratGeometry;
 using PlotFrame::Mapping;
@@ -150,16 +151,22 @@ TEST(StratScales, TicksOfAFarZoomedFrameComeOnlyForTheVisibleRows) {
 }
 
 TEST(StratFrames, ScreenFrameAndSlice) {
+  // The sides stand a symbol's half size (3 at 72 dpi) and a pixel inside the area.
   Area a{0, 0, 300, 400};
-  EXPECT_EQ(screenFrame(a, 300, 400, false, 72, 40, 10), (PixelFrame{0, 300, 365, 15}));
-  EXPECT_EQ(screenFrame(a, 300, 400, true, 72, 40.7, 10), (PixelFrame{46, 300, 365, 15}));
+  EXPECT_EQ(screenFrame(a, 300, 400, false, 72, 40, 10), (PixelFrame{4, 296, 365, 15}));
+  EXPECT_EQ(screenFrame(a, 300, 400, true, 72, 40.7, 10), (PixelFrame{46, 296, 365, 15}));
   // The area never shrinks below the canvas.
   Area small{0, 0, 100, 100};
-  EXPECT_EQ(screenFrame(small, 300, 400, false, 72, 40, 10), (PixelFrame{0, 300, 365, 15}));
+  EXPECT_EQ(screenFrame(small, 300, 400, false, 72, 40, 10), (PixelFrame{4, 296, 365, 15}));
   EXPECT_EQ(small.scWidth, 300);
   EXPECT_EQ(small.scHeight, 400);
   Area zoomed{-50, -100, 600, 800};
-  EXPECT_EQ(screenFrame(zoomed, 300, 400, false, 72, 40, 10), (PixelFrame{-50, 550, 630, -70}));
+  EXPECT_EQ(screenFrame(zoomed, 300, 400, false, 72, 40, 10), (PixelFrame{-46, 546, 630, -70}));
+  // At 300 dpi a symbol's half size is 12.
+  Area fine{0, 0, 300, 400};
+  const PixelFrame f300 = screenFrame(fine, 300, 400, false, 300, 40, 10);
+  EXPECT_EQ(f300.x_bottom, 13);
+  EXPECT_EQ(f300.x_top, 287);
 
   // 300 dpi page, slice 0..800 without labels.
   PixelFrame slice = sliceFrame(0, 800, 3000, 40, 300, false, 200);
@@ -168,6 +175,16 @@ TEST(StratFrames, ScreenFrameAndSlice) {
   EXPECT_EQ(slice.y_top, 45);
   EXPECT_EQ(slice.y_bottom, 2840);  // 3000 - 80 - 79.17, cut
   EXPECT_EQ(sliceFrame(800, 1600, 3000, 40, 300, true, 200).x_bottom, 800 + 200 + 25);
+}
+
+// The ends of the value range are labelled to two decimal places, rounded half away from
+// zero, without trailing zeros: a computed MAD does not fill the pane with its digits.
+TEST(StratRangeLabels, TwoDecimalPlacesAtMost) {
+  const std::pair<double, const char*> cases[] = {
+      {-90, "-90"},     {270, "270"},      {6.590683, "6.59"}, {8.038843, "8.04"},
+      {2.7, "2.7"},     {0.125, "0.13"},   {-0.125, "-0.13"},  {-0.004, "0"},
+      {179.996, "180"}, {12.3456, "12.35"}};
+  for (const auto& [value, text] : cases) EXPECT_EQ(rangeLabel(value), text) << value;
 }
 
 TEST(StratBands, SplitAtTheMidpointsBetweenLevels) {

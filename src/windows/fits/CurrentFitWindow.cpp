@@ -21,6 +21,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -122,7 +123,9 @@ CurrentFitWindow::CurrentFitWindow() : SampleDependentWindow(SampleDependantKind
   AddMenuHandler("SampleNextSample", [this] { return _SampleNextSample_Action(); });
   AddMenuHandler("SamplePreviousSample", [this] { return _SamplePreviousSample_Action(); });
 
-  resize(std::max(kWidth, sizeHint().width()), std::max(kHeight, sizeHint().height()));
+  // The layout's size is that of the content, below the menu bar.
+  resize(QSize(kWidth, kHeight).expandedTo(content->sizeHint()) +
+         QSize(0, menuBar()->sizeHint().height()));
   show();
 }
 
@@ -197,10 +200,14 @@ void CurrentFitWindow::updateText() {
 }
 
 void CurrentFitWindow::growToText() {
-  // The window never hides part of its fit; the user may make it larger, not lose lines.
-  const QSize hint = sizeHint();
-  if (hint.width() > width() || hint.height() > height())
-    resize(std::max(width(), hint.width()), std::max(height(), hint.height()));
+  // The window never hides part of its fit; the user may make it larger, not lose lines. The
+  // content's hint is read: the window's own follows a new text only once its layout has run.
+  const QSize needed = centralWidget()->sizeHint() + QSize(0, menuBar()->sizeHint().height());
+  const QSize grown = size().expandedTo(needed);
+  if (grown == size()) return;
+  resize(grown);
+  // Grown while shown, it stays on the screen.
+  if (isVisible()) keepOnScreen();
 }
 
 void CurrentFitWindow::showFitType(const std::string& type) {

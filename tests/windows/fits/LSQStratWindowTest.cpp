@@ -11,6 +11,7 @@
 #include "canvas/CanvasPorts.h"
 #include "canvas/CanvasScrollBar.h"
 #include "canvas/EditNumberField.h"
+#include "canvas/PixelDrawing.h"
 #include "canvas/StratCanvas.h"
 #include "windows/fits/LSQStratWindow.h"
 #include "windows/fits/StratCopySpecialWindow.h"
@@ -22,6 +23,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMimeData>
+#include <QPainter>
 #include <QPushButton>
 #include <QTest>
 
@@ -302,6 +304,74 @@ TEST_F(LSQStratWindowTest, ThePopupsShowTheirCaptionsWhole) {
       EXPECT_TRUE(fits(popup, row)) << popup->itemText(row).toStdString();
   EXPECT_LT(w->CoordinatePopup()->geometry().right(), w->PolesPopupMenu()->x());
   EXPECT_LE(w->PolesPopupMenu()->geometry().right(), w->VertScrollBar()->geometry().right());
+}
+
+// The panes hold their points and labels whole at the opening layout. Fits at levels 0 to 3
+// with MADs as a fit computes them (the MAD pane takes its range from them): every symbol lies
+// inside its pane, the value labels under a pane stay inside it, apart from each other, and
+// apart from the labels of the pane beside it ("90" of the inclinations, then the smallest
+// MAD) by at least a blank of the label font.
+TEST_F(LSQStratWindowTest, ThePanesHoldTheirPointsAndLabelsWhole) {
+  LSQListWindow* list = listOf(4);
+  const double mads[] = {6.590682949, 8.038843102, 7.254681, 6.9};
+  for (int i = 1; i <= 4; ++i) {
+    list->LSQmeasure().fit(i).stratLevel = i - 1;
+    list->LSQmeasure().fit(i).MAD = mads[i - 1];
+  }
+  LSQStratWindow* w = openStrat(list);
+  ASSERT_EQ(contentWidth(w), 413);
+  ASSERT_EQ(w->PaneViewPopup(2)->currentText(), "MAD");
+
+  double blank = 0;
+  {
+    QImage scratch(8, 8, QImage::Format_ARGB32);
+    QPainter g(&scratch);
+    PixelDrawing::setTextFont(g, "Monaco");
+    PixelDrawing::setTextSize(g, 9);
+    blank = PixelDrawing::textWidth(g, " ");
+  }
+  ASSERT_GT(blank, 0);
+
+  struct Ink {
+    int left = -1;  // first and last inked column under the frame, in the window
+    int right = -1;
+    int widestGap = 0;  // the widest run of blank columns between them
+  };
+  std::vector<Ink> inks;
+  for (int i = 0; i < 3; ++i) {
+    StratCanvas* pane = w->StratCanvas1(i);
+    const QImage img = pane->grab().toImage();
+    // Symbols: each visible point's square lies inside the pane.
+    for (std::size_t k = 1; k < pane->xd_Data.size(); ++k) {
+      const std::int64_t x = pane->XS(pane->xd_Data[k]);
+      const std::int64_t y = pane->YS(pane->yd_Data[k]);
+      EXPECT_GE(x - pane->symbolSize, 0) << "pane " << i << " point " << k;
+      EXPECT_LT(x + pane->symbolSize, pane->width()) << "pane " << i << " point " << k;
+      EXPECT_LT(y + pane->symbolSize, pane->height()) << "pane " << i << " point " << k;
+    }
+    // The value labels: the rows under the frame, below the lowest symbols.
+    Ink ink;
+    int lastInk = -1;
+    for (int x = 0; x < img.width(); ++x) {
+      bool inked = false;
+      for (int y = int(pane->y_bottom) + int(pane->symbolSize) + 1; y < img.height(); ++y)
+        inked = inked || img.pixelColor(x, y) != QColor(Qt::white);
+      if (!inked) continue;
+      if (ink.left < 0) ink.left = x;
+      if (lastInk >= 0) ink.widestGap = std::max(ink.widestGap, x - lastInk - 1);
+      lastInk = x;
+    }
+    ASSERT_GE(ink.left, 0) << "pane " << i << " has labels";
+    EXPECT_GT(ink.left, 0) << "pane " << i << ": its left label reaches the edge";
+    EXPECT_LT(lastInk, img.width() - 1) << "pane " << i << ": its right label reaches the edge";
+    EXPECT_GE(ink.widestGap, blank) << "pane " << i << ": its two labels run together";
+    ink.left += pane->x();
+    ink.right = lastInk + pane->x();
+    inks.push_back(ink);
+  }
+  for (std::size_t i = 1; i < inks.size(); ++i)
+    EXPECT_GE(inks[i].left - inks[i - 1].right - 1, blank)
+        << "the labels of panes " << i - 1 << " and " << i << " run together";
 }
 
 TEST_F(LSQStratWindowTest, APanesViewReloadsItAloneAndTheOtherPopupsReloadAll) {
