@@ -16,6 +16,7 @@
 #include "formats/AppFile.h"
 #include "formats/AppSite.h"
 #include "formats/CitFile.h"
+#include "formats/DelimitedText.h"
 #include "formats/GilFile.h"
 #include "formats/GilSite.h"
 #include "formats/JraFile.h"
@@ -25,6 +26,7 @@
 #include "formats/MeansFile.h"
 #include "formats/PrefsFile.h"
 #include "formats/SamFile.h"
+#include "formats/SiteLevels.h"
 #include "formats/SiteType.h"
 #include "formats/TwoGBinaryFile.h"
 #include "formats/TwoGSite.h"
@@ -33,7 +35,9 @@
 
 #include <unistd.h>
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -250,6 +254,23 @@ void siteType(std::string_view bytes) {
     (void)SiteType::siteType(e.path());
 }
 
+// A site file, of whichever kind its tag names, and the files of its folder: every specimen of
+// the site list read afresh and its steps filed into levels, as the locality window does.
+void siteLevels(std::string_view bytes) {
+  const fs::path file = writeNamedParts(bytes, "SITE.SAM");
+  Ports ports;
+  Site site;
+  if (!SamFile::LoadSiteFromFile(site, file, ports.io)) return;
+  const SiteLevels::Collection collected = SiteLevels::LoadSite(site, ports.io);
+  // Every level holds at least the step it was made from; the window plots each one.
+  for (std::size_t k = 1; k < collected.Steps.size(); ++k) {
+    const LocDemagLevel& level = collected.Steps[k];
+    if (level.SampleSteps.size() < 2) std::abort();
+    for (std::size_t i = 1; i < level.SampleSteps.size(); ++i)
+      if (!level.SampleSteps[i]) std::abort();
+  }
+}
+
 void appSite(std::string_view bytes) {
   const fs::path file = freshFolder() / "SITE.APP";
   writeFile(file, bytes);
@@ -286,6 +307,34 @@ void twoGSite(std::string_view bytes) {
   Ports ports;
   Site site;
   TwoGSite::Load2GSite(site, folder / "SP1.DAT", ports.io);
+}
+
+// Delimited text imported as a site: the file, then what the user types when its delimiter
+// cannot be told from it. The detection and the header split count fields by one rule.
+void delimitedText(std::string_view bytes) {
+  const std::vector<std::string_view> parts = splitFiles(bytes);
+  const fs::path file = freshFolder() / "SITE.TXT";
+  writeFile(file, parts[0]);
+  std::string delimiter, error;
+  if (!DelimitedText::findDelimiter(file, delimiter, error)) return;
+  if (delimiter.empty()) {
+    if (parts.size() < 2 || parts[1].empty()) return;
+    delimiter = parts[1];
+  }
+  std::vector<std::string> header;
+  if (!DelimitedText::readHeader(file, delimiter, header, error)) return;
+  std::string joined;
+  std::vector<int> chosen;
+  std::vector<std::string> captions;
+  for (std::size_t k = 0; k < header.size(); ++k) {
+    if (k > 0) joined += delimiter;
+    joined += header[k];
+    chosen.push_back(DelimitedText::guessField(header[k]));
+    captions.push_back(DelimitedText::caption(static_cast<long long>(k) + 1, header[k]));
+  }
+  if (DelimitedText::fieldCount(joined, delimiter) != static_cast<long long>(header.size()))
+    std::abort();
+  (void)DelimitedText::mappingOf(chosen, captions);
 }
 
 void lsqStep(std::string_view bytes) {
@@ -416,6 +465,8 @@ const std::vector<Target>& targets() {
       {"jra_site", jraSite},
       {"gil_site", gilSite},
       {"twog_site", twoGSite},
+      {"site_levels", siteLevels},
+      {"delimited_text", delimitedText},
       {"lsq_step", lsqStep},
       {"lsq_file", lsqFile},
       {"mean_text", meanText},

@@ -65,13 +65,6 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption, i
   return b;
 }
 
-std::string lowerText(std::string_view text) {
-  std::string out(text);
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return out;
-}
-
 }  // namespace
 
 DelimitTextWindow::DelimitTextWindow(QWidget* parent) : QDialog(parent) {
@@ -206,7 +199,7 @@ bool DelimitTextWindow::loadLine(const std::vector<std::string>& header) {
   if (loaded_) return false;
   loaded_ = true;
   const auto preset = [this](int member, const std::string& label) {
-    captions_[member] = std::to_string(member + 1) + ": " + label;
+    captions_[member] = DelimitedText::caption(member + 1, label);
     labels_[member]->setText(fromBytes(captions_[member]));
     popups_[member]->setCurrentIndex(DelimitedText::guessField(label));
   };
@@ -232,12 +225,10 @@ void DelimitTextWindow::OKButton_Action() {
   mappings = Mapping{};
   setResult(Accepted);
   hide();
-  const auto& items = DelimitedText::fieldItems();
-  for (long long i = 0; i < numFields && i < rowCount(); ++i) {
-    const int chosen = popups_[i]->currentIndex();
-    if (chosen < 0 || chosen >= static_cast<int>(items.size())) continue;
-    (*mappings)[lowerText(items[chosen])] = captions_[i];
-  }
+  std::vector<int> chosen;
+  for (long long i = 0; i < numFields && i < rowCount(); ++i)
+    chosen.push_back(popups_[i]->currentIndex());
+  *mappings = DelimitedText::mappingOf(chosen, captions_);
 }
 
 void DelimitTextWindow::CancelButton_Action() {

@@ -211,4 +211,19 @@ int guessField(std::string_view label) {
   return it == words.end() ? 0 : it->second;
 }
 
+std::string caption(long long row, std::string_view label) {
+  return std::to_string(row) + ": " + std::string(label);
+}
+
+std::map<std::string, std::string> mappingOf(const std::vector<int>& chosen,
+                                             const std::vector<std::string>& captions) {
+  std::map<std::string, std::string> out;
+  const auto& items = fieldItems();
+  for (std::size_t i = 0; i < chosen.size() && i < captions.size(); ++i) {
+    if (chosen[i] < 0 || chosen[i] >= static_cast<int>(items.size())) continue;
+    out[lowerText(items[static_cast<std::size_t>(chosen[i])])] = captions[i];
+  }
+  return out;
+}
+
 }  // namespace DelimitedText

@@ -61,4 +61,14 @@ const std::map<std::string, int>& possibleFields();
 // not a key.
 int guessField(std::string_view label);
 
+// Row i's caption (i from 1): the decimal number i, ": " and the column label.
+std::string caption(long long row, std::string_view label);
+
+// What the rows map to: for each row, the lower-case text of the item chosen in it (an index
+// of fieldItems(); a row with none is left out) to the row's caption, a later row overwriting
+// an earlier one with the same item ("unused" rows included). Rows are read as far as both
+// lists go.
+std::map<std::string, std::string> mappingOf(const std::vector<int>& chosen,
+                                             const std::vector<std::string>& captions);
+
 }  // namespace DelimitedText

@@ -448,6 +448,15 @@ class PrefsSitesTest : public PrefsWindowTest {
     blLocality = inFront(WindowKind::SiteEQArea, bl);
     blList = inFront(WindowKind::SampleList, bl);
   }
+  // Deletes bl9-1's windows and forgets them, so that plots() no longer holds them.
+  void closeBl9() {
+    for (PlotWindowFake** w : {&blZij, &blEQ, &blJJ0, &blLocality, &blList}) {
+      delete *w;
+      *w = nullptr;
+    }
+    delete bl;
+    bl = nullptr;
+  }
   std::vector<PlotWindowFake*> plots() const {
     return {blZij, blEQ, blJJ0, blLocality, piZij, piEQ, piJJ0, fitPlot};
   }
@@ -511,8 +520,7 @@ TEST_F(PrefsSitesTest, SetCurrentSiteWritesTheSiteAndRedrawsItsSpecimenPlots) {
     EXPECT_EQ(scripted.messages, std::vector<std::string>{});
     // Next round: a fresh bl9-1.
     dialog.reset();
-    for (PlotWindowFake* w : {blZij, blEQ, blJJ0, blLocality, blList}) delete w;
-    delete bl;
+    closeBl9();
     fs::remove_all(dir / "bl9-1");
     for (PlotWindowFake* w : plots())
       if (w) w->resets = 0;
@@ -634,8 +642,7 @@ TEST_F(PrefsSitesTest, ReturnPressesTheEnabledDefaultButton) {
       EXPECT_EQ(readPrefs(blFile()), edited());
     }
     dialog.reset();
-    for (PlotWindowFake* w : {blZij, blEQ, blJJ0, blLocality, blList}) delete w;
-    delete bl;
+    closeBl9();
     fs::remove_all(dir / "bl9-1");
   }
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -340,6 +341,30 @@ TEST(DelimitedTextVocabulary, TheHeadingsOfTheSystemsExportAreRecognised) {
   for (const char* h : {"ID", "Errs", "Geogr._North", "Geogr._East", "Geogr._Down", "Strat._North",
                         "Strat._East", "Strat._Down"})
     EXPECT_EQ(guessField(h), 0) << h;
+}
+
+// ---------------------------------------------------------------- mapping
+
+TEST(DelimitedTextMapping, EachChosenItemToTheCaptionOfItsLastRow) {
+  EXPECT_EQ(caption(12, "Core_X"), "12: Core_X");
+  const struct {
+    const char* rule;
+    std::vector<int> chosen;
+    std::vector<std::string> captions;
+    std::map<std::string, std::string> expected;
+  } cases[] = {
+      {"keys are the lower-case item texts; a later row stands",
+       {6, 23, 0, 23},
+       {"1: name", "2: m", "3: Dec", "4: j"},
+       {{"sample name", "1: name"}, {"moment", "4: j"}, {"unused", "3: Dec"}}},
+      {"a row with no item chosen, or one out of the list, is left out",
+       {-1, 33, 19},
+       {"1: a", "2: b", "3: c"},
+       {{"-", "3: c"}}},
+      {"rows are read only as far as both lists go", {30, 31}, {"1: x"}, {{"core x", "1: x"}}},
+      {"no row, no mapping", {}, {"1: "}, {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(mappingOf(c.chosen, c.captions), c.expected) << c.rule;
 }
 
 }  // namespace
