@@ -8,6 +8,7 @@
 #include "app/ModalRun.h"
 #include "app/PrintPort.h"
 #include "app/QtColors.h"
+#include "app/SystemFont.h"
 #include "canvas/CanvasScrollBar.h"
 #include "canvas/DoubleClickPlacard.h"
 #include "canvas/EQCanvas.h"
@@ -72,12 +73,6 @@ constexpr int kHBarRightGap = LSQ_EQ_Plot_Window::kWidth - 425;  // 14
 constexpr int kPanelTop = 26;
 constexpr int kPanelRightGap = LSQ_EQ_Plot_Window::kWidth - 425;  // 14
 
-QFont systemFont12() {
-  QFont font = QApplication::font();
-  font.setPointSize(12);
-  return font;
-}
-
 // "Monaco" 9 of the statistics texts: the system's fixed font, sized in pixels as on the
 // screen the panel was laid out for, where the longest line fills its 420 pixels.
 QFont statFont() {
@@ -89,7 +84,7 @@ QFont statFont() {
 QComboBox* popup(QWidget* parent, const char* name, const QStringList& rows, const QRect& place) {
   auto* p = new QComboBox(parent);
   p->setObjectName(name);
-  p->setFont(systemFont12());
+  p->setFont(systemFont12(FontUnit::Points));
   p->addItems(rows);
   p->setCurrentIndex(0);
   p->setGeometry(place);
@@ -218,9 +213,7 @@ void LSQ_EQ_Plot_Window::buildControls() {
   placard_->setGeometry(0, 364, 170, 16);
   idText_ = new QLabel(placard_);
   idText_->setObjectName("IDtext");
-  QFont idFont = QApplication::font();
-  idFont.setPointSize(12);
-  idText_->setFont(idFont);
+  idText_->setFont(systemFont12(FontUnit::Points));
   idText_->setTextInteractionFlags(Qt::NoTextInteraction);
   idText_->setGeometry(1, 0, 169, 16);
   setTextColour(idText_, QColor(0, 0, 0));

@@ -8,6 +8,7 @@
 #include "app/ModalRun.h"
 #include "app/PrintPort.h"
 #include "app/QtColors.h"
+#include "app/SystemFont.h"
 #include "canvas/CanvasScrollBar.h"
 #include "canvas/EQCanvas.h"
 #include "canvas/TickClock.h"
@@ -55,16 +56,10 @@ constexpr int kHBarLeft = 130;
 constexpr int kHBarRightGap = kWidth - (kHBarLeft + 332);  // 15
 constexpr int kBottomRowGap = kHeight - 360;               // 18: bar and ID label tops
 
-QFont systemFont12() {
-  QFont font = QApplication::font();
-  font.setPointSize(12);
-  return font;
-}
-
 QLabel* label(QWidget* parent, const char* name, const QString& text, const QRect& place) {
   auto* l = new QLabel(text, parent);
   l->setObjectName(name);
-  l->setFont(systemFont12());
+  l->setFont(systemFont12(FontUnit::Points));
   l->setTextInteractionFlags(Qt::NoTextInteraction);
   l->setGeometry(place);
   return l;
@@ -73,7 +68,7 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, const QRec
 QComboBox* popup(QWidget* parent, const char* name, const QStringList& rows, const QRect& place) {
   auto* p = new QComboBox(parent);
   p->setObjectName(name);
-  p->setFont(systemFont12());
+  p->setFont(systemFont12(FontUnit::Points));
   p->addItems(rows);
   p->setCurrentIndex(0);
   p->setGeometry(place);
