@@ -14,6 +14,7 @@
 #include "core/LSQArray.h"
 #include "plot/LevelPlot.h"
 #include "support/ModifierKeysFake.h"
+#include "windows/EQPointsTestSupport.h"
 #include "windows/fits/LSQEQPlotPoint.h"
 #include "windows/fits/LSQStratHooks.h"
 #include "windows/fits/LSQ_EQ_Plot_Window.h"
@@ -641,22 +642,10 @@ LSQ_EQ_Plot_Window* laidOut(LSQ_EQ_Plot_Window* plot) {
   return plot;
 }
 
-// Where a control's middle pixel lies in its window, and the pointer's events there.
-QPoint middleOf(const LSQ_EQ_Plot_Window& w, const LSQEQPlotPoint* p) {
-  return p->mapTo(&w, QPoint((p->width() - 1) / 2, (p->height() - 1) / 2));
-}
-void pointerTo(LSQ_EQ_Plot_Window& w, QPoint at) {
-  QTest::mouseMove(w.windowHandle(), at);
-}
-void clickAtPlace(LSQ_EQ_Plot_Window& w, QPoint at) {
-  QTest::mouseMove(w.windowHandle(), at);
-  QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, at);
-}
-// The colour the window shows at a place of the canvas.
-QColor shownAt(const LSQ_EQ_Plot_Window& w, QPoint at) {
-  const QImage image = w.EQareaPlot()->grab().toImage();
-  return image.pixelColor(w.EQareaPlot()->mapFrom(&w, at));
-}
+using eqpoints::clickAtPlace;
+using eqpoints::middleOf;
+using eqpoints::pointerTo;
+using eqpoints::shownAt;
 
 TEST_F(LSQEQPlotWindowTest, NoPointControlIsAWidgetOnTheScreen) {
   QPointer<LSQListWindow> list = listOf(lines(3));
