@@ -1,8 +1,8 @@
 #include "app/AlertDialog.h"
 
+#include "app/SystemFont.h"
 #include "app/WindowRegistry.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QLabel>
@@ -27,12 +27,6 @@ QPointer<AlertDialog>& sharedDialog() {
   return dialog;
 }
 
-QFont systemFont12() {
-  QFont font = QApplication::font();
-  font.setPointSize(12);
-  return font;
-}
-
 }  // namespace
 
 AlertDialog::AlertDialog(QWidget* parent) : QDialog(parent) {
@@ -53,7 +47,7 @@ AlertDialog::AlertDialog(QWidget* parent) : QDialog(parent) {
   message_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   message_->setTextFormat(Qt::PlainText);
   message_->setTextInteractionFlags(Qt::NoTextInteraction);
-  message_->setFont(systemFont12());
+  message_->setFont(systemFont12(FontUnit::Points));
   QPalette palette = message_->palette();
   palette.setColor(QPalette::WindowText, Qt::black);
   message_->setPalette(palette);
@@ -65,7 +59,7 @@ AlertDialog::AlertDialog(QWidget* parent) : QDialog(parent) {
   no_ = new QPushButton("No", this);
   no_->setGeometry(kNo);
   for (QPushButton* button : {ok_, cancel_, no_}) {
-    button->setFont(systemFont12());
+    button->setFont(systemFont12(FontUnit::Points));
     button->setAutoDefault(false);
   }
   ok_->setDefault(true);

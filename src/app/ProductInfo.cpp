@@ -1,8 +1,8 @@
 #include "app/ProductInfo.h"
 
 #include "app/DesktopLinks.h"
+#include "app/SystemFont.h"
 
-#include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
@@ -76,12 +76,6 @@ class PressLabel : public QLabel {
   }
 };
 
-QFont systemFont12() {
-  QFont font = QApplication::font();
-  font.setPointSize(12);
-  return font;
-}
-
 QLabel* label(QWidget* window, const QString& name, const QString& text, QRect place,
               const QFont& font, QColor colour) {
   auto* l = new PressLabel(text, window);
@@ -140,10 +134,10 @@ void buildControls(QWidget* window, QPoint offset, bool citationEditable) {
       label(window, "StaticText1", "Vellacor", placeOf("StaticText1", offset), times, Qt::black);
   name->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-  label(window, "StaticText2", credits(), placeOf("StaticText2", offset), systemFont12(),
-        Qt::black);
+  label(window, "StaticText2", credits(), placeOf("StaticText2", offset),
+        systemFont12(FontUnit::Points), Qt::black);
 
-  QFont underlined = systemFont12();
+  QFont underlined = systemFont12(FontUnit::Points);
   underlined.setUnderline(true);
   auto* mail = static_cast<PressLabel*>(label(window, "StaticText3", mailCaption(),
                                               placeOf("StaticText3", offset), underlined,
@@ -155,8 +149,8 @@ void buildControls(QWidget* window, QPoint offset, bool citationEditable) {
   web->onPress = [] { DesktopLinks::open(webAddress()); };
 
   // The version label says the long version from the moment it exists.
-  label(window, "VersionText", longVersion(), placeOf("VersionText", offset), systemFont12(),
-        Qt::black);
+  label(window, "VersionText", longVersion(), placeOf("VersionText", offset),
+        systemFont12(FontUnit::Points), Qt::black);
 
   auto* cite = new QTextEdit(window);
   cite->setObjectName("EditField1");

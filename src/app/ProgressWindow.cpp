@@ -1,8 +1,8 @@
 #include "app/ProgressWindow.h"
 
+#include "app/SystemFont.h"
 #include "app/WindowRegistry.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPointer>
@@ -44,9 +44,7 @@ ProgressWindow::ProgressWindow(QWidget* parent)
 
   message_ = new QLabel("Loading...", this);
   message_->setGeometry(62, 56, 380, 20);
-  QFont font = QApplication::font();
-  font.setPointSize(12);
-  message_->setFont(font);
+  message_->setFont(systemFont12(FontUnit::Points));
   message_->setTextFormat(Qt::PlainText);
   message_->setTextInteractionFlags(Qt::NoTextInteraction);
   QPalette palette = message_->palette();

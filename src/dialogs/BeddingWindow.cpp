@@ -2,12 +2,12 @@
 
 #include "app/AppPorts.h"
 #include "app/ModalRun.h"
+#include "app/SystemFont.h"
 #include "canvas/EditNumberField.h"
 #include "dialogs/OrientationField.h"
 #include "formats/BeddingCompanion.h"
 #include "windows/Latin1Text.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -28,22 +28,16 @@ constexpr int kWidth = 440;
 constexpr int kHeight = 301;
 constexpr int kButtonWidth = 69;
 
-QFont systemFont12() {
-  QFont font = QApplication::font();
-  font.setPointSize(12);
-  return font;
-}
-
 QLabel* label(const QString& text, QWidget* parent) {
   auto* l = new QLabel(text, parent);
-  l->setFont(systemFont12());
+  l->setFont(systemFont12(FontUnit::Points));
   l->setTextFormat(Qt::PlainText);
   return l;
 }
 
 QPushButton* button(const QString& caption, QWidget* parent) {
   auto* b = new QPushButton(caption, parent);
-  b->setFont(systemFont12());
+  b->setFont(systemFont12(FontUnit::Points));
   // Return presses nothing: no button is the default, and none becomes it by focus.
   b->setAutoDefault(false);
   b->setDefault(false);
@@ -59,11 +53,11 @@ BeddingWindow::BeddingWindow(QWidget* parent) : QDialog(parent) {
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowMaximizeButtonHint);
-  setFont(systemFont12());
+  setFont(systemFont12(FontUnit::Points));
   setMinimumSize(64, 64);
 
-  strike_ = newOrientationField(this, "StrikeBox", systemFont12());
-  dip_ = newOrientationField(this, "DipBox", systemFont12());
+  strike_ = newOrientationField(this, "StrikeBox", systemFont12(FontUnit::Points));
+  dip_ = newOrientationField(this, "DipBox", systemFont12(FontUnit::Points));
   name_ = label("samplename", this);
   name_->setObjectName("sitetext");
   ok_ = button("OK", this);

@@ -3,6 +3,7 @@
 #include "app/AppPorts.h"
 #include "app/ModalRun.h"
 #include "app/QtPaths.h"
+#include "app/SystemFont.h"
 #include "app/WindowRegistry.h"
 #include "canvas/CanvasScrollBar.h"
 #include "canvas/ScrollableCanvas.h"
@@ -10,7 +11,6 @@
 #include "formats/DelimitedText.h"
 #include "windows/Latin1Text.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -41,16 +41,10 @@ constexpr int kButtonTop = 308;
 constexpr int kOKLeft = 405;
 constexpr int kCancelLeft = 300;
 
-QFont systemFont12() {
-  QFont font = QApplication::font();
-  font.setPointSize(12);
-  return font;
-}
-
 QLabel* heading(QWidget* parent, const char* name, const QString& text, int left) {
   auto* label = new QLabel(text, parent);
   label->setObjectName(name);
-  label->setFont(systemFont12());
+  label->setFont(systemFont12(FontUnit::Points));
   // At least the laid-out width, wider where this desktop's font needs it for the text.
   label->setGeometry(left, 4, std::max(100, label->sizeHint().width()), 20);
   return label;
@@ -59,7 +53,7 @@ QLabel* heading(QWidget* parent, const char* name, const QString& text, int left
 QPushButton* button(QWidget* parent, const char* name, const QString& caption, int left) {
   auto* b = new QPushButton(caption, parent);
   b->setObjectName(name);
-  b->setFont(systemFont12());
+  b->setFont(systemFont12(FontUnit::Points));
   b->setAutoDefault(false);
   b->setGeometry(left, kButtonTop, std::max(69, b->sizeHint().width()), 20);
   return b;
@@ -123,12 +117,12 @@ void DelimitTextWindow::FieldControlCanvas_Open() {
 // fields in the pop-up with "unused" chosen.
 void DelimitTextWindow::addRow() {
   auto* label = new QLabel(canvas_);
-  label->setFont(systemFont12());
+  label->setFont(systemFont12(FontUnit::Points));
   label->setTextFormat(Qt::PlainText);  // a column label is shown as it stands, never as markup
   label->setTextInteractionFlags(Qt::NoTextInteraction);
 
   auto* popup = new QComboBox(canvas_);
-  popup->setFont(systemFont12());
+  popup->setFont(systemFont12(FontUnit::Points));
   if (popups_.empty()) {
     // One list of items serves every row. The two "-" items divide the site, specimen and
     // step fields and cannot be chosen.

@@ -1,10 +1,10 @@
 #include "dialogs/DelimiterWindow.h"
 
 #include "app/ModalRun.h"
+#include "app/SystemFont.h"
 #include "app/WindowRegistry.h"
 #include "dialogs/TabTextField.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -12,12 +12,6 @@
 #include <algorithm>
 
 namespace {
-
-QFont systemFont12() {
-  QFont font = QApplication::font();
-  font.setPointSize(12);
-  return font;
-}
 
 // The typed text as the bytes it stands for in a file read as Latin-1. A character that
 // Latin-1 cannot hold would otherwise turn into "?", a different delimiter.
@@ -46,7 +40,7 @@ DelimiterWindow::DelimiterWindow(QWidget* parent) : QDialog(parent) {
   ok_->setObjectName("OKButton");
   cancel_->setObjectName("PushButton2");
   for (QWidget* w : std::initializer_list<QWidget*>{label_, field_, ok_, cancel_})
-    w->setFont(systemFont12());
+    w->setFont(systemFont12(FontUnit::Points));
 
   label_->setGeometry(20, 19, 100, 20);
   field_->setGeometry(132, 18, 80, 22);

@@ -2,12 +2,12 @@
 
 #include "app/ModalRun.h"
 #include "app/QtPaths.h"
+#include "app/SystemFont.h"
 #include "app/WindowRegistry.h"
 #include "canvas/FieldCheckBox.h"
 #include "core/ExportFields.h"
 #include "core/TextCompare.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QGroupBox>
@@ -21,14 +21,6 @@ namespace {
 
 constexpr int kWidth = 498;
 constexpr int kHeight = 348;
-
-// The layout is drawn for the 12-point system font of a 72-dpi screen, 12 pixels high; the
-// captions fill their boxes at that size, so it is kept in pixels.
-QFont layoutFont() {
-  QFont font = QApplication::font();
-  font.setPixelSize(12);
-  return font;
-}
 
 enum GroupId { Locality, Specimen, Step };
 
@@ -109,7 +101,7 @@ ExportSample* ExportSample::shared() {
 }
 
 void ExportSample::buildControls() {
-  setFont(layoutFont());
+  setFont(systemFont12(FontUnit::Pixels));
 
   title_ = new QLabel("Select Fields for Export:", this);
   title_->setObjectName("StaticText1");

@@ -1,12 +1,12 @@
 #include "dialogs/NewMeanDirectionWindow.h"
 
 #include "app/AppPorts.h"
+#include "app/SystemFont.h"
 #include "canvas/EditNumberField.h"
 #include "core/NumberText.h"
 #include "core/TextCompare.h"
 #include "windows/Latin1Text.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
@@ -21,22 +21,6 @@ namespace {
 
 constexpr const char* kLocality = "vell";  // the locality of a mean entered by hand
 constexpr const char* kEnteredByHand = "N";
-
-// The system font at the 12 of the layout's own units: the places and sizes of the controls are
-// in pixels, and text sized in points outgrows them on screens of more than 72 dots per inch.
-QFont systemFont() {
-  QFont font = QApplication::font();
-  font.setPixelSize(12);
-  return font;
-}
-
-template <typename W>
-W* place(W* widget, const char* name, const QRect& rect) {
-  widget->setObjectName(name);
-  widget->setGeometry(rect);
-  widget->setFont(systemFont());
-  return widget;
-}
 
 double valueOf(const QString& text) {
   return NumberText::val(text.toStdString());
@@ -60,46 +44,64 @@ NewMeanDirectionWindow::NewMeanDirectionWindow(QWidget* parent) : QDialog(parent
   setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
   resize(kWidth, kHeight);
 
-  mode_ = place(new QComboBox(this), "DirectionTypePopup", QRect(123, 14, 118, 20));
+  mode_ = placeControl(new QComboBox(this), "DirectionTypePopup", QRect(123, 14, 118, 20),
+                       FontUnit::Pixels);
   mode_->addItems({"Direction", "Pole"});
-  auto* enterAs = place(new QLabel("Enter as a", this), "StaticText1", QRect(20, 14, 100, 20));
+  auto* enterAs = placeControl(new QLabel("Enter as a", this), "StaticText1",
+                               QRect(20, 14, 100, 20), FontUnit::Pixels);
   enterAs->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  decLat_ = place(new EditNumberField(this), "DecLatEF", QRect(200, 46, 80, 22));
-  incLong_ = place(new EditNumberField(this), "IncLongEF", QRect(200, 79, 80, 22));
-  geoDecText_ =
-      place(new QLabel("Geographic Declination:", this), "GeoDecText", QRect(3, 46, 174, 22));
-  geoIncText_ =
-      place(new QLabel("Geographic Inclination", this), "GeoIncText", QRect(3, 79, 185, 22));
-  tiltDec_ = place(new EditNumberField(this), "TiltDecEF", QRect(200, 113, 80, 22));
-  tiltInc_ = place(new EditNumberField(this), "TiltIncEF", QRect(200, 146, 80, 22));
-  tiltDecText_ =
-      place(new QLabel("Tilt-Corrected Declination:", this), "TiltDecText", QRect(3, 113, 193, 22));
-  tiltIncText_ =
-      place(new QLabel("Tilt-Corrected Inclination:", this), "TiltIncText", QRect(3, 146, 185, 22));
-  comment_ = place(new QPlainTextEdit(this), "CommentEF", QRect(68, 173, 217, 59));
+  decLat_ =
+      placeControl(new EditNumberField(this), "DecLatEF", QRect(200, 46, 80, 22), FontUnit::Pixels);
+  incLong_ = placeControl(new EditNumberField(this), "IncLongEF", QRect(200, 79, 80, 22),
+                          FontUnit::Pixels);
+  geoDecText_ = placeControl(new QLabel("Geographic Declination:", this), "GeoDecText",
+                             QRect(3, 46, 174, 22), FontUnit::Pixels);
+  geoIncText_ = placeControl(new QLabel("Geographic Inclination", this), "GeoIncText",
+                             QRect(3, 79, 185, 22), FontUnit::Pixels);
+  tiltDec_ = placeControl(new EditNumberField(this), "TiltDecEF", QRect(200, 113, 80, 22),
+                          FontUnit::Pixels);
+  tiltInc_ = placeControl(new EditNumberField(this), "TiltIncEF", QRect(200, 146, 80, 22),
+                          FontUnit::Pixels);
+  tiltDecText_ = placeControl(new QLabel("Tilt-Corrected Declination:", this), "TiltDecText",
+                              QRect(3, 113, 193, 22), FontUnit::Pixels);
+  tiltIncText_ = placeControl(new QLabel("Tilt-Corrected Inclination:", this), "TiltIncText",
+                              QRect(3, 146, 185, 22), FontUnit::Pixels);
+  comment_ = placeControl(new QPlainTextEdit(this), "CommentEF", QRect(68, 173, 217, 59),
+                          FontUnit::Pixels);
   comment_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   comment_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   comment_->setTabChangesFocus(true);
-  commentText_ = place(new QLabel("Comment:", this), "CommentText", QRect(3, 180, 100, 20));
-  idText_ = place(new QLabel("ID:", this), "IDText", QRect(3, 244, 47, 20));
-  id_ = place(new QLineEdit(this), "IDEditField", QRect(28, 243, 37, 21));
+  commentText_ = placeControl(new QLabel("Comment:", this), "CommentText", QRect(3, 180, 100, 20),
+                              FontUnit::Pixels);
+  idText_ =
+      placeControl(new QLabel("ID:", this), "IDText", QRect(3, 244, 47, 20), FontUnit::Pixels);
+  id_ = placeControl(new QLineEdit(this), "IDEditField", QRect(28, 243, 37, 21), FontUnit::Pixels);
   id_->setMaxLength(3);
   // The comment and the ID go into the means file.
   Latin1Text::refuseOthersIn(comment_);
   Latin1Text::refuseOthersIn(id_);
-  a95Text_ = place(new QLabel("\u03b195:", this), "A95text", QRect(6, 285, 62, 20));
-  a95_[0] = place(new QLineEdit(this), "A95EditField", QRect(39, 281, 70, 22));
-  ok_ = place(new QPushButton("OK", this), "OKButton", QRect(292, 326, 69, 20));
+  a95Text_ = placeControl(new QLabel("\u03b195:", this), "A95text", QRect(6, 285, 62, 20),
+                          FontUnit::Pixels);
+  a95_[0] =
+      placeControl(new QLineEdit(this), "A95EditField", QRect(39, 281, 70, 22), FontUnit::Pixels);
+  ok_ = placeControl(new QPushButton("OK", this), "OKButton", QRect(292, 326, 69, 20),
+                     FontUnit::Pixels);
   ok_->setDefault(true);
-  cancel_ = place(new QPushButton("Cancel", this), "CancelButton", QRect(28, 326, 69, 20));
+  cancel_ = placeControl(new QPushButton("Cancel", this), "CancelButton", QRect(28, 326, 69, 20),
+                         FontUnit::Pixels);
   cancel_->setAutoDefault(false);
-  a95Text2_ = place(new QLabel("\u03b195_2:", this), "A95_2text", QRect(120, 285, 42, 20));
-  a95_[1] = place(new QLineEdit(this), "A95EditField", QRect(159, 281, 70, 22));
-  statistic_ = place(new QComboBox(this), "FitTypePopup", QRect(116, 244, 111, 20));
+  a95Text2_ = placeControl(new QLabel("\u03b195_2:", this), "A95_2text", QRect(120, 285, 42, 20),
+                           FontUnit::Pixels);
+  a95_[1] =
+      placeControl(new QLineEdit(this), "A95EditField", QRect(159, 281, 70, 22), FontUnit::Pixels);
+  statistic_ =
+      placeControl(new QComboBox(this), "FitTypePopup", QRect(116, 244, 111, 20), FontUnit::Pixels);
   statistic_->addItems({"Fisher", "Bingham", "Watson"});
-  a95Text3_ = place(new QLabel("azimuthal\nangle:", this), "A95_3text", QRect(233, 263, 60, 46));
+  a95Text3_ = placeControl(new QLabel("azimuthal\nangle:", this), "A95_3text",
+                           QRect(233, 263, 60, 46), FontUnit::Pixels);
   a95Text3_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  a95_[2] = place(new QLineEdit(this), "A95EditField", QRect(299, 281, 70, 22));
+  a95_[2] =
+      placeControl(new QLineEdit(this), "A95EditField", QRect(299, 281, 70, 22), FontUnit::Pixels);
   for (QLabel* l : findChildren<QLabel*>()) l->setTextFormat(Qt::PlainText);
 
   // The tab order is the order in which the controls were made.

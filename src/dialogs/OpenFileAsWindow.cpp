@@ -1,8 +1,8 @@
 #include "dialogs/OpenFileAsWindow.h"
 
+#include "app/SystemFont.h"
 #include "app/WindowRegistry.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -16,16 +16,10 @@ namespace {
 constexpr int kWidth = 225;
 constexpr int kHeight = 282;
 
-QFont systemFont12() {
-  QFont font = QApplication::font();
-  font.setPointSize(12);
-  return font;
-}
-
 QRadioButton* radio(QWidget* parent, const char* name, const QString& text, QRect box) {
   auto* b = new QRadioButton(text, parent);
   b->setObjectName(name);
-  b->setFont(systemFont12());
+  b->setFont(systemFont12(FontUnit::Points));
   // The caption stays whole on this desktop's font: the box grows to the right and downward
   // where the font needs it.
   const QSize hint = b->sizeHint();
@@ -37,7 +31,7 @@ QRadioButton* radio(QWidget* parent, const char* name, const QString& text, QRec
 QPushButton* button(QWidget* parent, const char* name, const QString& text, QRect box) {
   auto* b = new QPushButton(text, parent);
   b->setObjectName(name);
-  b->setFont(systemFont12());
+  b->setFont(systemFont12(FontUnit::Points));
   b->setGeometry(box);
   b->setAutoDefault(false);
   return b;
@@ -56,7 +50,7 @@ OpenFileAsWindow::OpenFileAsWindow(QWidget* parent) : QDialog(parent) {
 
   label_ = new QLabel("Use this file as a:", this);
   label_->setObjectName("StaticText1");
-  label_->setFont(systemFont12());
+  label_->setFont(systemFont12(FontUnit::Points));
   label_->setGeometry(34, 13, 334, 20);
   sample_ = radio(this, "SampleButton", "Sample File", {63, 40, 122, 20});
   means_ = radio(this, "MeansButton", "Means File", {63, 67, 122, 20});

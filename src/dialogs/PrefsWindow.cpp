@@ -5,6 +5,7 @@
 #include "app/GlobalPrefs.h"
 #include "app/QtColors.h"
 #include "app/QtPaths.h"
+#include "app/SystemFont.h"
 #include "app/VellWindow.h"
 #include "app/WindowRegistry.h"
 #include "canvas/ColorButton.h"
@@ -15,7 +16,6 @@
 #include "windows/Latin1Text.h"
 #include "windows/site/SiteWindow.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -35,14 +35,6 @@ using PrefsLayout::Kind;
 namespace {
 
 using Latin1Text::toBytes;
-
-// The boxes are pixel-exact, drawn for a screen where a point is a pixel: the text keeps
-// that size in pixels, so that every caption fits its box as it was meant to.
-QFont systemFont12() {
-  QFont font = QApplication::font();
-  font.setPixelSize(12);
-  return font;
-}
 
 QString text(const char* s) {
   return QString::fromLatin1(s);
@@ -90,7 +82,7 @@ PrefsWindow::PrefsWindow(QWidget* parent) : QDialog(parent) {
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowMaximizeButtonHint);
-  setFont(systemFont12());
+  setFont(systemFont12(FontUnit::Pixels));
   setMinimumSize(64, 64);
   setMaximumSize(32000, 32000);
   resize(PrefsLayout::kWidth, PrefsLayout::kHeight);

@@ -3,35 +3,15 @@
 #include "app/App.h"
 #include "app/AppPorts.h"
 #include "app/ModalRun.h"
+#include "app/SystemFont.h"
 #include "formats/MeanText.h"
 #include "windows/Latin1Text.h"
 #include "windows/means/MeansListWindow.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
-namespace {
-
-// The system font at the 12 of the layout's own units: the places and sizes of the controls are
-// in pixels, and text sized in points outgrows them on screens of more than 72 dots per inch.
-QFont systemFont() {
-  QFont font = QApplication::font();
-  font.setPixelSize(12);
-  return font;
-}
-
-template <typename W>
-W* place(W* widget, const char* name, const QRect& rect) {
-  widget->setObjectName(name);
-  widget->setGeometry(rect);
-  widget->setFont(systemFont());
-  return widget;
-}
-
-}  // namespace
 
 SaveMeanWindow::SaveMeanWindow(QWidget* parent) : QDialog(parent) {
   setObjectName("SaveMeanWindow");
@@ -40,25 +20,32 @@ SaveMeanWindow::SaveMeanWindow(QWidget* parent) : QDialog(parent) {
   resize(kWidth, kHeight);
   setMinimumSize(64, 64);
 
-  meanText_ = place(new QLabel("Info for mean:", this), "MeanText", QRect(13, 13, 388, 66));
+  meanText_ = placeControl(new QLabel("Info for mean:", this), "MeanText", QRect(13, 13, 388, 66),
+                           FontUnit::Pixels);
   meanText_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   meanText_->setTextFormat(Qt::PlainText);
   meanText_->setTextInteractionFlags(Qt::NoTextInteraction);
-  comment_ = place(new QLineEdit(this), "CommentEditField", QRect(13, 112, 396, 22));
-  place(new QLabel("Comment:", this), "StaticText2", QRect(13, 88, 100, 20));
-  place(new QLabel("ID:", this), "StaticText3", QRect(13, 149, 33, 20));
-  id_ = place(new QLineEdit(this), "IDEditField", QRect(56, 148, 52, 22));
+  comment_ = placeControl(new QLineEdit(this), "CommentEditField", QRect(13, 112, 396, 22),
+                          FontUnit::Pixels);
+  placeControl(new QLabel("Comment:", this), "StaticText2", QRect(13, 88, 100, 20),
+               FontUnit::Pixels);
+  placeControl(new QLabel("ID:", this), "StaticText3", QRect(13, 149, 33, 20), FontUnit::Pixels);
+  id_ = placeControl(new QLineEdit(this), "IDEditField", QRect(56, 148, 52, 22), FontUnit::Pixels);
   id_->setMaxLength(3);
   // The comment and the ID go into the means file.
   Latin1Text::refuseOthersIn(comment_);
   Latin1Text::refuseOthersIn(id_);
-  ok_ = place(new QPushButton("Save", this), "OKButton", QRect(314, 192, 69, 20));
+  ok_ = placeControl(new QPushButton("Save", this), "OKButton", QRect(314, 192, 69, 20),
+                     FontUnit::Pixels);
   ok_->setDefault(true);
   ok_->setAutoDefault(true);
-  cancel_ = place(new QPushButton("Cancel", this), "CancelButton", QRect(189, 192, 69, 20));
+  cancel_ = placeControl(new QPushButton("Cancel", this), "CancelButton", QRect(189, 192, 69, 20),
+                         FontUnit::Pixels);
   cancel_->setAutoDefault(false);
-  popup_ = place(new QComboBox(this), "MeansFilePopupMenu", QRect(193, 150, 215, 19));
-  place(new QLabel("Save to:", this), "StaticText4", QRect(126, 149, 55, 20));
+  popup_ = placeControl(new QComboBox(this), "MeansFilePopupMenu", QRect(193, 150, 215, 19),
+                        FontUnit::Pixels);
+  placeControl(new QLabel("Save to:", this), "StaticText4", QRect(126, 149, 55, 20),
+               FontUnit::Pixels);
 
   // The comment first, then the ID, the two buttons and the pop-up.
   setTabOrder(comment_, id_);

@@ -1,12 +1,12 @@
 #include "dialogs/StatisticsTextWindow.h"
 
 #include "app/App.h"
+#include "app/SystemFont.h"
 #include "dialogs/SaveMeanWindow.h"
 #include "stats/StatisticsReport.h"
 #include "windows/fits/LSQListWindow.h"
 #include "windows/means/MeansListWindow.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -37,8 +37,7 @@ StatisticsTextWindow::StatisticsTextWindow(QWidget* parent) : QDialog(parent) {
   text_->setPalette(colours);
 
   // 12 in the layout's pixels, so that the captions fit their buttons on any screen.
-  QFont buttonFont = QApplication::font();
-  buttonFont.setPixelSize(12);
+  const QFont buttonFont = systemFont12(FontUnit::Pixels);
   auto button = [&](const char* name, const char* caption) {
     auto* b = new QPushButton(caption, this);
     b->setObjectName(name);

@@ -2,6 +2,7 @@
 
 #include "app/AppPorts.h"
 #include "app/ModalRun.h"
+#include "app/SystemFont.h"
 #include "canvas/EQCanvas.h"
 #include "canvas/EditNumberField.h"
 #include "canvas/PlotPoint.h"
@@ -49,12 +50,6 @@ constexpr int kListRows = 5;
 const char* const kMagnetic = "Magnetic directions";
 const char* const kTrueNorth = "True north directions";
 
-QFont systemFont12() {
-  QFont font = QApplication::font();
-  font.setPointSize(12);
-  return font;
-}
-
 // Refuses a field's new text that the revision could not use (an infinite number; a JRA
 // specimen's plate dip that its file cannot hold). The dialog's own writes are not checked.
 class EntryValidator : public QValidator {
@@ -72,14 +67,14 @@ class EntryValidator : public QValidator {
 
 QLabel* label(const QString& text, QWidget* parent) {
   auto* l = new QLabel(text, parent);
-  l->setFont(systemFont12());
+  l->setFont(systemFont12(FontUnit::Points));
   l->setTextFormat(Qt::PlainText);
   return l;
 }
 
 QPushButton* button(const QString& caption, QWidget* parent) {
   auto* b = new QPushButton(caption, parent);
-  b->setFont(systemFont12());
+  b->setFont(systemFont12(FontUnit::Points));
   // Return presses nothing: no button is the default, and none becomes it by focus.
   b->setAutoDefault(false);
   b->setDefault(false);
@@ -101,7 +96,7 @@ StrikeDipWindow::StrikeDipWindow(QWidget* parent) : QDialog(parent) {
 StrikeDipWindow::~StrikeDipWindow() = default;
 
 void StrikeDipWindow::buildControls() {
-  setFont(systemFont12());
+  setFont(systemFont12(FontUnit::Points));
 
   // ---- The entry column ----
   auto* heading = label("Edit Sample Orientation", this);
@@ -117,18 +112,18 @@ void StrikeDipWindow::buildControls() {
   nameRow->addWidget(samplename_, 1);
 
   startingMeas_ = new QComboBox(this);
-  startingMeas_->setFont(systemFont12());
+  startingMeas_->setFont(systemFont12(FontUnit::Points));
   startingMeas_->addItems({"Core Measurements", "Geographic Meas.", "Tilt-Corrected Meas."});
   startingMeas_->setCurrentIndex(0);
   startingMeas_->setMinimumWidth(170);
 
   switch_ = new QCheckBox(kMagnetic, this);
-  switch_->setFont(systemFont12());
+  switch_->setFont(systemFont12(FontUnit::Points));
   switch_->setChecked(true);
 
   auto makeField = [this](int index) {
-    EditNumberField* f =
-        newOrientationField(this, QString("enterfield%1").arg(index), systemFont12());
+    EditNumberField* f = newOrientationField(this, QString("enterfield%1").arg(index),
+                                             systemFont12(FontUnit::Points));
     f->setValidator(new EntryValidator(EntryField(index), jraSpecimen_, f));
     fields_[index - 1] = f;
     connect(f, &QLineEdit::textChanged, this, [this, index] { enterfield_TextChange(index); });
@@ -137,7 +132,7 @@ void StrikeDipWindow::buildControls() {
   };
 
   auto* bedding = new QGroupBox("Bedding", this);
-  bedding->setFont(systemFont12());
+  bedding->setFont(systemFont12(FontUnit::Points));
   auto* bedGrid = new QGridLayout(bedding);
   oldStrike_ = label(QString(), bedding);
   oldDip_ = label(QString(), bedding);
@@ -152,7 +147,7 @@ void StrikeDipWindow::buildControls() {
   bedGrid->setColumnStretch(1, 1);
 
   auto* core = new QGroupBox("Core Orientation", this);
-  core->setFont(systemFont12());
+  core->setFont(systemFont12(FontUnit::Points));
   auto* coreGrid = new QGridLayout(core);
   oldAzimuth_ = label(QString(), core);
   oldHade_ = label(QString(), core);
@@ -200,7 +195,7 @@ void StrikeDipWindow::buildControls() {
 
   // ---- The results column ----
   plotCoord_ = new QComboBox(this);
-  plotCoord_->setFont(systemFont12());
+  plotCoord_->setFont(systemFont12(FontUnit::Points));
   plotCoord_->addItems({"Revised tilt-corrected directions", "Revised geographic directions",
                         "Revised core directions"});
   plotCoord_->setCurrentIndex(0);

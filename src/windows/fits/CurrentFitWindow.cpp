@@ -3,6 +3,7 @@
 #include "app/AppPorts.h"
 #include "app/MenuItems.h"
 #include "app/ModalRun.h"
+#include "app/SystemFont.h"
 #include "core/FitText.h"
 #include "core/Globals.h"
 #include "core/ScreenText.h"
@@ -33,12 +34,6 @@ namespace {
 
 constexpr int kWidth = 367;
 constexpr int kHeight = 109;
-
-QFont systemFont12() {
-  QFont font = QApplication::font();
-  font.setPointSize(12);
-  return font;
-}
 
 using Latin1Text::fromBytes;
 using Latin1Text::toBytes;
@@ -77,7 +72,7 @@ CurrentFitWindow::CurrentFitWindow() : SampleDependentWindow(SampleDependantKind
   idField_->setObjectName("LSQIDField");
   for (QWidget* w :
        std::initializer_list<QWidget*>{titleText_, info_, change_, idLabel_, save_, idField_})
-    w->setFont(systemFont12());
+    w->setFont(systemFont12(FontUnit::Points));
   titleText_->setAlignment(Qt::AlignCenter);
   titleText_->setTextFormat(Qt::PlainText);
   info_->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -5,6 +5,7 @@
 #include "app/MenuItems.h"
 #include "app/ModalRun.h"
 #include "app/PrintPort.h"
+#include "app/SystemFont.h"
 #include "canvas/CanvasScrollBar.h"
 #include "canvas/EditNumberField.h"
 #include "canvas/PictureFiles.h"
@@ -50,19 +51,11 @@ constexpr int kHBarBottomGap = 31;  // the horizontal bars' tops
 const char* const kViews[] = {"Declination",   "Inclination",     "MAD",         "VGP Latitude",
                               "VGP Longitude", "Angle from Mean", "Angle as Bar"};
 
-// The controls are pixel-exact, drawn for a screen where a point is a pixel: the pop-ups'
-// text keeps that size in pixels, so that their captions fit the boxes they were drawn in.
-QFont systemFont12() {
-  QFont font = QApplication::font();
-  font.setPixelSize(12);
-  return font;
-}
-
 QComboBox* popup(QWidget* parent, const QString& name, const QStringList& rows, int current,
                  const QRect& place) {
   auto* p = new QComboBox(parent);
   p->setObjectName(name);
-  p->setFont(systemFont12());
+  p->setFont(systemFont12(FontUnit::Pixels));
   p->addItems(rows);
   p->setCurrentIndex(current);
   p->setGeometry(place);

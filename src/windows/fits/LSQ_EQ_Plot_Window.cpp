@@ -1,13 +1,12 @@
 #include "windows/fits/LSQ_EQ_Plot_Window.h"
 
-#include "app/App.h"
 #include "app/AppPorts.h"
 #include "app/AppResources.h"
 #include "app/GlobalPrefs.h"
 #include "app/MenuItems.h"
 #include "app/ModalRun.h"
-#include "app/PrintPort.h"
 #include "app/QtColors.h"
+#include "app/SystemFont.h"
 #include "canvas/CanvasScrollBar.h"
 #include "canvas/DoubleClickPlacard.h"
 #include "canvas/EQCanvas.h"
@@ -20,7 +19,6 @@
 #include "core/LSQStep.h"
 #include "core/Site.h"
 #include "dialogs/StatisticsTextWindow.h"
-#include "plot/DipoleMarker.h"
 #include "plot/FitPlot.h"
 #include "plot/FitPlotMeans.h"
 #include "plot/FitPlotPage.h"
@@ -30,7 +28,6 @@
 #include "stats/StatisticsReport.h"
 #include "windows/EQPlotSizes.h"
 #include "windows/Latin1Text.h"
-#include "windows/PicturePathDialog.h"
 #include "windows/fits/LSQListWindow.h"
 #include "windows/fits/LSQStratHooks.h"
 #include "windows/means/RevTestWindow.h"
@@ -40,23 +37,17 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
-#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFrame>
 #include <QLabel>
-#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
-#include <QPrinter>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
-#include <cstdlib>
-#include <limits>
-#include <optional>
 
 namespace {
 
@@ -72,28 +63,12 @@ constexpr int kHBarRightGap = LSQ_EQ_Plot_Window::kWidth - 425;  // 14
 constexpr int kPanelTop = 26;
 constexpr int kPanelRightGap = LSQ_EQ_Plot_Window::kWidth - 425;  // 14
 
-QFont systemFont12() {
-  QFont font = QApplication::font();
-  font.setPointSize(12);
-  return font;
-}
-
 // "Monaco" 9 of the statistics texts: the system's fixed font, sized in pixels as on the
 // screen the panel was laid out for, where the longest line fills its 420 pixels.
 QFont statFont() {
   QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   font.setPixelSize(9);
   return font;
-}
-
-QComboBox* popup(QWidget* parent, const char* name, const QStringList& rows, const QRect& place) {
-  auto* p = new QComboBox(parent);
-  p->setObjectName(name);
-  p->setFont(systemFont12());
-  p->addItems(rows);
-  p->setCurrentIndex(0);
-  p->setGeometry(place);
-  return p;
 }
 
 QLabel* statText(QWidget* parent, const char* name, const QRect& place) {
@@ -108,29 +83,12 @@ QLabel* statText(QWidget* parent, const char* name, const QRect& place) {
   return l;
 }
 
-void setTextColour(QLabel* l, const QColor& colour) {
-  QPalette palette = l->palette();
-  palette.setColor(QPalette::WindowText, colour);
-  l->setPalette(palette);
-}
-
-int controlPlace(std::int64_t place) {
-  constexpr std::int64_t lim = std::numeric_limits<int>::max() / 2;
-  return int(std::clamp(place, -lim, lim));
-}
-
-int controlSize(std::int64_t size) {
-  return int(std::clamp<std::int64_t>(size, 0, 32000));
-}
-
 using Latin1Text::fromBytes;
 
 const VellPrefs& globalPrefs() {
   static const VellPrefs defaults;
   return Utilities::globalPrefs ? *Utilities::globalPrefs : defaults;
 }
-
-using Latin1Text::forMessage;
 
 // Set on a menu item that the front window marks.
 void setMark(QAction* item, bool on) {
@@ -151,29 +109,18 @@ InFrame inFrame(const meanDirection& m, CoordinateFrame frame) {
           m.Str_a95_2,      m.Str_a95_azimuth, m.strstdev};
 }
 
-// The page setup (the first time in the run) and the print dialog.
-bool readyPrinter(QPrinter& printer) {
-  if (App* app = App::instance()) return app->setUpPrinter(printer, nullptr);
-  return thePrintPort().pageSetup(printer) && thePrintPort().printDialog(printer, nullptr);
-}
-
 // Each block of the panel: a pop-up row of 20 pixels and a text row of 15.
 constexpr int kMenuRow = 20;
 constexpr int kTextRow = 15;
 
 }  // namespace
 
-LSQ_EQ_Plot_Window::LSQ_EQ_Plot_Window(QWidget* parent) : VellWindow(parent) {
+LSQ_EQ_Plot_Window::LSQ_EQ_Plot_Window(QWidget* parent) : EQPointsWindow(parent) {
   setTitle("Untitled");
-  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
-                 Qt::WindowCloseButtonHint);
   buildControls();
 
-  AddMenuHandler("EditCopy", [this] { return _EditCopy_Action(); });
   AddMenuHandler("FileSaveAs", [this] { return _FileSaveAs_Action(); });
   AddMenuHandler("FileQuit", [this] { return _FileQuit_Action(); });
-  AddMenuHandler("FilePrint", [this] { return _FilePrint_Action(); });
   AddMenuHandler("SampleHideUnselected", [this] { return _SampleHideUnselected_Action(); });
   AddMenuHandler("SampleShowAll", [this] { return _SampleShowAll_Action(); });
   AddMenuHandler("WindowLSQList", [this] { return _WindowLSQList_Action(); });
@@ -183,22 +130,10 @@ LSQ_EQ_Plot_Window::LSQ_EQ_Plot_Window(QWidget* parent) : VellWindow(parent) {
   AddMenuHandler("StatisticsReversalTest", [this] { return _StatisticsReversalTest_Action(); });
   AddMenuHandler("StatisticsDetailWindow", [this] { return _StatisticsDetailWindow_Action(); });
   AddMenuHandler("WindowLSQStrat", [this] { return _WindowLSQStrat_Action(); });
-  AddMenuHandler("WindowLocalityList", [this] { return _WindowLocalityList_Action(); });
-  AddMenuHandler("PDF", [this] { return _PDF_Action(); });
   AddMenuHandler("StatisticsplotCSD", [this] { return _StatisticsplotCSD_Action(); });
   AddMenuHandler("StatisticsWatson", [this] { return _StatisticsWatson_Action(); });
   AddMenuHandler("SampleLSQFit", [this] { return _SampleLSQFit_Action(); });
-
-  content_->installEventFilter(this);
-  content_->resize(kWidth, kHeight);
-  layoutControls();
-  setMinimumSize(125, 125);
-  setMaximumSize(32000, 32000);
-  resize(kWidth, kHeight + menuBar()->sizeHint().height());
-  show();
-  // The canvas opens as it is first shown; a window created hidden opens it here.
-  plot_->Event_Open();
-  Event_Open();
+  openWindow(QSize(kWidth, kHeight), 125);
 }
 
 LSQ_EQ_Plot_Window::~LSQ_EQ_Plot_Window() = default;
@@ -208,9 +143,6 @@ void LSQ_EQ_Plot_Window::install() {
 }
 
 void LSQ_EQ_Plot_Window::buildControls() {
-  content_ = new QWidget(this);
-  setCentralWidget(content_);
-
   placard_ = new QFrame(content_);
   placard_->setObjectName("Placard1");
   placard_->setFrameShape(QFrame::Panel);
@@ -218,9 +150,7 @@ void LSQ_EQ_Plot_Window::buildControls() {
   placard_->setGeometry(0, 364, 170, 16);
   idText_ = new QLabel(placard_);
   idText_->setObjectName("IDtext");
-  QFont idFont = QApplication::font();
-  idFont.setPointSize(12);
-  idText_->setFont(idFont);
+  idText_->setFont(systemFont12(FontUnit::Points));
   idText_->setTextInteractionFlags(Qt::NoTextInteraction);
   idText_->setGeometry(1, 0, 169, 16);
   setTextColour(idText_, QColor(0, 0, 0));
@@ -259,29 +189,13 @@ void LSQ_EQ_Plot_Window::buildControls() {
 
   frames_ = popup(content_, "PopupMenu2", {"Geographic", "Tilt-Corrected"}, QRect(28, 2, 154, 20));
 
-  hBar_ = new CanvasScrollBar(Qt::Horizontal, content_);
-  hBar_->setObjectName("horScrollBar");
-  vBar_ = new CanvasScrollBar(Qt::Vertical, content_);
-  vBar_->setObjectName("VertScrollBar");
-  for (CanvasScrollBar* bar : {hBar_, vBar_}) {
-    bar->setRange(0, 1);
-    bar->setValue(0);
-    bar->setSingleStep(1);
-    bar->setPageStep(10);
-    bar->setTracking(false);
-  }
+  // No live scrolling.
+  scrollBar(Qt::Horizontal, "horScrollBar", 1, 10)->setTracking(false);
+  scrollBar(Qt::Vertical, "VertScrollBar", 1, 10)->setTracking(false);
   hBar_->setGeometry(kHBarLeft, 364, 255, 16);
   vBar_->setGeometry(424, 174, 16, 191);
 
-  plot_ = new EQCanvas(content_);
-  plot_->setObjectName("EQareaPlot");
-  plot_->setFocusPolicy(Qt::NoFocus);
-  plot_->setGeometry(0, 174, 422, 189);
-  plot_->on.Open = [this] { EQareaPlot_Open(); };
-  plot_->eqOn.Resize = [this] { EQareaPlot_Resize(); };
-  plot_->on.Paint = [this](QPainter& g) { EQareaPlot_Paint(g); };
-  plot_->eqOn.DrawExtra = [this](QPainter& g) { EQareaPlot_DrawExtra(g); };
-
+  buildCanvas(QRect(0, 174, 422, 189));
   template_ = new LSQEQPlotPoint(this, 0);
 
   triangle_ = new QToolButton(content_);
@@ -350,13 +264,9 @@ void LSQ_EQ_Plot_Window::layoutControls() {
 }
 
 bool LSQ_EQ_Plot_Window::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == content_ && event->type() == QEvent::Resize) {
-    layoutControls();
-    Event_Resized();
-  }
   if (watched == fishText_ || watched == bingText_ || watched == watText_)
     if (forwardToPanel(static_cast<QWidget*>(watched), event)) return true;
-  return VellWindow::eventFilter(watched, event);
+  return EQPointsWindow::eventFilter(watched, event);
 }
 
 bool LSQ_EQ_Plot_Window::forwardToPanel(QWidget* line, QEvent* event) {
@@ -404,19 +314,6 @@ void LSQ_EQ_Plot_Window::Event_Open() {
   numPoints = 0;
 }
 
-void LSQ_EQ_Plot_Window::Event_Resized() {
-  if (!plot_->isOpen()) return;
-  if (plot_->unzoomed) {
-    // An unzoomed canvas draws on the whole of its new size.
-    plot_->scWidth = plot_->width();
-    plot_->scHeight = plot_->height();
-    plot_->scLeft = 0;
-    plot_->scTop = 0;
-  }
-  plot_->Resize_Canvas();
-  plot_->ResetScrollBars();
-}
-
 void LSQ_EQ_Plot_Window::StatTriangle_Action() {
   const int h = panel_->height();
   if (triangle_->isChecked() && panel_->isHidden()) {
@@ -459,15 +356,8 @@ void LSQ_EQ_Plot_Window::closeEvent(QCloseEvent* event) {
 // ---- Loading the fits ----
 
 void LSQ_EQ_Plot_Window::fitPointControls(long long n) {
-  for (std::size_t k = std::size_t(n) + 1; k < pointControls.size(); ++k) {
-    if (LSQEQPlotPoint* p = pointControls[k].data()) {
-      p->hide();
-      p->deleteLater();
-    }
-  }
-  pointControls.resize(std::size_t(n) + 1);
-  for (std::size_t k = 1; k <= std::size_t(n); ++k)
-    if (!pointControls[k]) pointControls[k] = new LSQEQPlotPoint(this, int(k));
+  EQPointsWindow::fitPointControls(pointControls, std::size_t(n),
+                                   [this](int k) { return new LSQEQPlotPoint(this, k); });
 }
 
 void LSQ_EQ_Plot_Window::sizeArrays(long long n) {
@@ -532,6 +422,8 @@ bool LSQ_EQ_Plot_Window::LoadEQData(const LSQArray& fits, LSQListWindow& list) {
   StatisticText();
   plot_->show();
   planes_->setVisible(numPlanes > 0);
+  // A hidden fit's control is no longer under the pointer.
+  leaveHiddenPoint();
   return true;
 }
 
@@ -632,13 +524,7 @@ void LSQ_EQ_Plot_Window::changeStepSel(long long fit, long long state) {
   const std::size_t i = std::size_t(fit);
   if (i < plot_->pt_vis.size()) plot_->pt_vis[i] = state;
   LSQEQPlotPoint* p = i < pointControls.size() ? pointControls[i].data() : nullptr;
-  if (!p) return;
-  if (p->SelectState == 0 && state != 0)
-    p->show();
-  else if (p->SelectState != 0 && state == 0)
-    p->hide();
-  p->SelectState = state;
-  if (state != 0) p->update();
+  if (p) setPointState(p, state);
 }
 
 void LSQ_EQ_Plot_Window::finishChangingSelect() {
@@ -653,15 +539,7 @@ void LSQ_EQ_Plot_Window::finishChangingSelect() {
 void LSQ_EQ_Plot_Window::resetColors() {
   const VellPrefs& prefs = globalPrefs();
   EQCanvas& c = *plot_;
-  c.ColorUHVis = toQColor(prefs.UHVisColor);
-  c.ColorUHSelect = toQColor(prefs.UHSelColor);
-  c.ColorLHVis = toQColor(prefs.LHVisColor);
-  c.ColorLHSelect = toQColor(prefs.LHSelColor);
-  c.ColorBack = toQColor(prefs.EQBackColor);
-  c.ColorTick = toQColor(prefs.EQTickColor);
-  c.ColorCirc = toQColor(prefs.EQCircColor);
-  c.ColorUHLine = toQColor(prefs.EQUHLineColor);
-  c.ColorLHLine = toQColor(prefs.EQLHLineColor);
+  takePlotColours(prefs);
   EQPlotSizes::use(c, prefs, EQPlotSizes::Use::Screen);
   const long long last = myListWindow ? std::min(numPoints, myListWindow->numLSQ()) : 0;
   for (long long k = 1; k <= last && std::size_t(k) < c.shape.size(); ++k) {
@@ -669,89 +547,38 @@ void LSQ_EQ_Plot_Window::resetColors() {
     c.shape[std::size_t(k)] = symbol;
     if (LSQEQPlotPoint* p = PlotPointHere(int(k))) p->shape = symbol;
   }
-  c.PDFuh = toQColor(prefs.PDFuhcolor);
-  c.PDFlh = toQColor(prefs.PDFlhcolor);
-  c.psymbol = prefs.PDFsymbol;
-  c.pTilt = prefs.PDFtilt;
   update();
   plot_->update();
 }
 
 // ---- The canvas ----
 
-void LSQ_EQ_Plot_Window::EQareaPlot_Open() {
-  plot_->hScrollBar = hBar_;
-  plot_->vScrollBar = vBar_;
-  plot_->scHeight = plot_->height();
-  plot_->scWidth = plot_->width();
-}
-
 void LSQ_EQ_Plot_Window::EQareaPlot_Resize() {
   EQCanvas& c = *plot_;
-  const QPoint at = plot_->pos();
   const std::int64_t s = c.StandardSymbolSize;
   const std::size_t n = std::min({std::size_t(numPoints) + 1, c.xd_Data.size(), c.yd_Data.size(),
                                   c.lowerHemData.size(), pointControls.size()});
   for (std::size_t i = 1; i < n; ++i) {
     LSQEQPlotPoint* p = pointControls[i].data();
     if (!p) continue;
-    // An s-by-s square centred on its fit; the controls lie on the canvas.
-    const std::int64_t left = LevelPlot::overlayEdge(c.XS(c.xd_Data[i]), at.x(), s) - at.x();
-    const std::int64_t top = LevelPlot::overlayEdge(c.YS(c.yd_Data[i]), at.y(), s) - at.y();
-    p->setGeometry(controlPlace(left), controlPlace(top), controlSize(s), controlSize(s));
-    p->ColorVisible = c.lowerHemData[i] ? c.ColorLHVis : c.ColorUHVis;
-    p->ColorSelected = c.lowerHemData[i] ? c.ColorLHSelect : c.ColorUHSelect;
+    // An s-by-s square centred on its fit.
+    centrePoint(*p, i, s, s);
+    wearHemisphereColours(*p, i);
   }
+  repaintPoints();
 }
 
 // ---- The point controls ----
 
-void LSQ_EQ_Plot_Window::PlotPointHere_MouseEnter(LSQEQPlotPoint* point) {
-  const int k = point->index();
-  if (!point->visibleFlag()) return;
-  const bool selected = k > 0 && std::size_t(k) < plot_->pt_vis.size() && plot_->pt_vis[k] == 2;
-  setTextColour(idText_, selected ? QColor(255, 0, 0) : QColor(0, 0, 0));
-  idText_->setText(point->SumText);
-}
-
-void LSQ_EQ_Plot_Window::PlotPointHere_MouseExit(LSQEQPlotPoint* point) {
-  (void)point;
-  setTextColour(idText_, QColor(0, 0, 0));
-  idText_->setText("");
-}
-
-bool LSQ_EQ_Plot_Window::PlotPointHere_MouseDown(LSQEQPlotPoint* point, long long x, long long y) {
-  (void)x;
-  (void)y;
-  const int k = point->index();
-  if (k < 1 || std::size_t(k) >= plot_->pt_vis.size()) return false;
-  const std::int64_t state = plot_->pt_vis[std::size_t(k)];
-  long long next = 0;
-  if (state == 2) {
-    next = 1;
-    setTextColour(idText_, QColor(0, 0, 0));
-  } else if (state == 1) {
-    next = 2;
-    setTextColour(idText_, QColor(255, 0, 0));
-  } else {
-    return false;
-  }
+bool LSQ_EQ_Plot_Window::pointClicked(int k, long long next) {
+  if (next == 0) return false;
   // The list owns the state: it tells this window back, fit and run.
   if (myListWindow) myListWindow->changeState(k, next, true);
   return true;
 }
 
-void LSQ_EQ_Plot_Window::PlotPointHere_MouseUp(LSQEQPlotPoint* point, long long x, long long y) {
-  const long long now = theTickClock().Ticks();
-  // Any two releases on points of this window close enough in time and place: the square of
-  // 5 pixels each way.
-  if (now - lastUpTicks <= DoubleClickTime && std::llabs(x - lastUpX) <= 5 &&
-      std::llabs(y - lastUpY) <= 5) {
-    if (myListWindow) myListWindow->showSourceOfFit(point->index());
-  }
-  lastUpTicks = now;
-  lastUpX = x;
-  lastUpY = y;
+void LSQ_EQ_Plot_Window::pointDoubleClicked(WindowPlotPoint* point) {
+  if (myListWindow) myListWindow->showSourceOfFit(point->index());
 }
 
 void LSQ_EQ_Plot_Window::Timer1_Action() {
@@ -801,13 +628,6 @@ bool LSQ_EQ_Plot_Window::_WindowLSQStrat_Action() {
   return true;
 }
 
-bool LSQ_EQ_Plot_Window::_WindowLocalityList_Action() {
-  if (VellWindow* site = mySiteWindow()) {
-    site->showInFront();
-  }
-  return true;
-}
-
 void LSQ_EQ_Plot_Window::Event_EnableMenuItems() {
   for (QAction* item :
        {MenuItems::EditCopy(), MenuItems::FileSaveAs(), MenuItems::FilePrint(),
@@ -828,13 +648,10 @@ void LSQ_EQ_Plot_Window::Event_EnableMenuItems() {
   MenuItems::StatisticsReversalTest()->setEnabled(true);
   MenuItems::WindowLocalityList()->setEnabled(true);
   // The dipole needs the site's latitude.
-  const SiteWindow* site = siteWindow();
-  if (!site || site->site().latitude == Site::kMissing) {
+  if (dipoleDrawable())
+    offerDipole();
+  else
     MenuItems::PDF()->setEnabled(false);
-    return;
-  }
-  MenuItems::PDF()->setText(pdfshown ? "Hide Axial Dipole" : "Show Axial Dipole");
-  MenuItems::PDF()->setEnabled(true);
 }
 
 void LSQ_EQ_Plot_Window::addPlottingMeans(PlottingMeansList* list) {
@@ -843,10 +660,6 @@ void LSQ_EQ_Plot_Window::addPlottingMeans(PlottingMeansList* list) {
 
 void LSQ_EQ_Plot_Window::removePlottingMeans(PlottingMeansList* list) {
   std::erase_if(MeansWindows, [list](const QPointer<PlottingMeansList>& p) { return p == list; });
-}
-
-SiteWindow* LSQ_EQ_Plot_Window::siteWindow() const {
-  return qobject_cast<SiteWindow*>(mySiteWindow());
 }
 
 // ---- Means ----
@@ -1003,12 +816,6 @@ bool LSQ_EQ_Plot_Window::_StatisticsplotCSD_Action() {
   return true;
 }
 
-bool LSQ_EQ_Plot_Window::_PDF_Action() {
-  pdfshown = !pdfshown;
-  plot_->update();
-  return true;
-}
-
 bool LSQ_EQ_Plot_Window::_SampleLSQFit_Action() {
   thePrompter().beep();
   return true;
@@ -1093,95 +900,30 @@ void LSQ_EQ_Plot_Window::drawOverlays(QPainter& g, bool picture) {
   }
 }
 
-void LSQ_EQ_Plot_Window::EQareaPlot_Paint(QPainter& g) {
-  painting_ = true;
-  drawOverlays(g, false);
-  painting_ = false;
-}
-
-void LSQ_EQ_Plot_Window::EQareaPlot_DrawExtra(QPainter& g) {
-  drawOverlays(g, true);
-}
-
 // ---- The present-day dipole ----
 
 void LSQ_EQ_Plot_Window::plotPDF(QPainter& g) {
-  SiteWindow* window = siteWindow();
-  if (!window) return;
-  const Site& site = window->site();
-  // A latitude of -999 is none: there is no dipole to draw, whatever the menu said.
-  if (site.latitude == Site::kMissing) return;
-  EQCanvas& c = *plot_;
-  const bool tiltView = c.pTilt && frames_->currentIndex() == FitPlot::kTiltCorrected;
-  DipoleMarker::Marker m =
-      DipoleMarker::place({site.latitude, site.MeanStr, site.MeanDip, site.magdec}, tiltView);
-  if (m.kind == DipoleMarker::Kind::NeedsMeanBedding) {
-    if (painting_) {
-      // Forming it reads the specimens, which may ask the user: not inside a paint. The
-      // marker waits for the repaint that follows.
-      if (!beddingQueued_) {
-        beddingQueued_ = true;
-        QMetaObject::invokeMethod(
-            this, [this] { formMeanBedding(); }, Qt::QueuedConnection);
-      }
-      return;
-    }
-    window->meanstrikedip(site.numSamples);
-    m = DipoleMarker::place({site.latitude, site.MeanStr, site.MeanDip, site.magdec}, tiltView);
-  }
-  switch (m.kind) {
-    case DipoleMarker::Kind::Tilted:
-      c.PDFvector = m.direction;
-      [[fallthrough]];
-    case DipoleMarker::Kind::Untilted:
-      c.plotPointDecInc(g, m.declination, m.inclination, c.PDFlh, c.PDFuh, c.psymbol, true);
-      return;
-    case DipoleMarker::Kind::None:
-    case DipoleMarker::Kind::NeedsMeanBedding:
-    case DipoleMarker::Kind::Unusable:
-      return;
-  }
+  drawDipole(g);
 }
 
-void LSQ_EQ_Plot_Window::formMeanBedding() {
-  beddingQueued_ = false;
-  SiteWindow* window = siteWindow();
-  if (!window || !pdfshown) return;
-  const Site& site = window->site();
-  if (!site.hasMeanBedding()) window->meanstrikedip(site.numSamples);
-  // Without a mean the next paint tries again; a repaint now would only loop.
-  if (site.hasMeanBedding()) plot_->update();
+bool LSQ_EQ_Plot_Window::showsTiltCorrected() const {
+  return frames_->currentIndex() == FitPlot::kTiltCorrected;
+}
+
+long long LSQ_EQ_Plot_Window::beddingSampleCount() const {
+  const SiteWindow* site = siteWindow();
+  return site ? site->site().numSamples : 0;
 }
 
 // ---- Copy, save and print ----
 
-bool LSQ_EQ_Plot_Window::_EditCopy_Action() {
-  EQPlotSizes::copyPicture(*plot_, globalPrefs());
-  return false;
+const VellPrefs& LSQ_EQ_Plot_Window::plotPrefs() const {
+  return globalPrefs();
 }
 
 bool LSQ_EQ_Plot_Window::_FileSaveAs_Action() {
-  const std::optional<QString> chosen = PicturePathDialog::ask(
-      this, myListWindow ? myListWindow->myLSQfile.parent_path() : std::filesystem::path());
-  if (!chosen) return false;
-  const QString path = *chosen;
-  QString error;
-  // The plot as the screen shows it, sizes included.
-  if (!plot_->SavePicture(path, error))
-    thePrompter().message("Could not write " + forMessage(QFileInfo(path).fileName()) + ": " +
-                          forMessage(error));
+  savePicture(myListWindow ? myListWindow->myLSQfile.parent_path() : std::filesystem::path());
   return false;
-}
-
-bool LSQ_EQ_Plot_Window::_FilePrint_Action() {
-  QPrinter printer(QPrinter::HighResolution);
-  if (!readyPrinter(printer)) return false;
-  const int resolution = printer.resolution() > 0 ? printer.resolution() : 72;
-  QPainter g;
-  if (!g.begin(&printer)) return false;
-  const bool printed = printPage(g, resolution);
-  g.end();
-  return printed;
 }
 
 bool LSQ_EQ_Plot_Window::printPage(QPainter& g, long long resolution) {

@@ -1,9 +1,10 @@
 #pragma once
 // The fit equal-area window: every fit of one fit list on an equal-area net, lines as points,
 // planes and great circles as poles or traces, in geographic or tilt-corrected coordinates. A
-// small point control lies over each fit: hovering names the fit, a click selects or deselects
-// it through the list (which owns the states), a double click opens the fit's specimen with
-// the fit's steps selected. A collapsible panel under the top row holds the statistics.
+// small point control lies over each fit (see EQPointsWindow): hovering names the fit, a click
+// selects or deselects it through the list (which owns the states), a double click opens the fit's
+// specimen with the fit's steps selected. A collapsible panel under the top row holds the
+// statistics.
 //
 // The fit list makes it (through the maker installed by install()) and loads it with
 // LoadEQData; from then on the list tells it of every change of its fits and their states.
@@ -15,8 +16,8 @@
 // picture and printed page alike. Each mean is recomputed whenever a run of state changes
 // ends or its pop-up changes, never by a change of frame (it holds both frames).
 
-#include "app/VellWindow.h"
 #include "core/meanDirection.h"
+#include "windows/EQPointsWindow.h"
 #include "windows/fits/LSQEQPlotHooks.h"
 #include "windows/fits/LSQEQPlotPoint.h"
 #include "windows/fits/PlottingMeansList.h"
@@ -30,7 +31,6 @@
 
 class CanvasScrollBar;
 class DoubleClickPlacard;
-class EQCanvas;
 class LSQListWindow;
 class QComboBox;
 class QFrame;
@@ -40,7 +40,7 @@ class QTimer;
 class QToolButton;
 class SiteWindow;
 
-class LSQ_EQ_Plot_Window : public VellWindow, public LSQEQPlotHooks {
+class LSQ_EQ_Plot_Window : public EQPointsWindow, public LSQEQPlotHooks {
   Q_OBJECT
 
  public:
@@ -69,16 +69,8 @@ class LSQ_EQ_Plot_Window : public VellWindow, public LSQEQPlotHooks {
   std::shared_ptr<meanDirection> watMean;
   long long BinghamLineOrPlane = 0;
   long long WatsonLineOrPlane = 0;
-  // The last release on any point control (position within that control, ticks of 1/60 s).
-  long long lastUpX = 0;
-  long long lastUpY = 0;
-  long long lastUpTicks = 0;
-  // The system's double-click interval in ticks, read as the window opens.
-  long long DoubleClickTime = 0;
   // Plane and circle fits of the last load; the planes pop-up shows while there are any.
   long long numPlanes = 0;
-  bool pdfshown = false;
-  bool warnedUser = false;
   bool CSDshown = false;
   // The means lists attached to this plot, in the order they were attached; the same list
   // may stand more than once. A list that closed reads as null and draws nothing.
@@ -123,21 +115,16 @@ class LSQ_EQ_Plot_Window : public VellWindow, public LSQEQPlotHooks {
   // the direction is corrected with the site's mean bedding, formed first when the site has
   // none; nothing when it cannot be formed.
   void plotPDF(QPainter& g);
-  // The overlays on the screen and, with the pole message, on a picture or printed page.
-  void EQareaPlot_Paint(QPainter& g);
-  void EQareaPlot_DrawExtra(QPainter& g);
   // The printed page below the plot drawn onto g at the resolution: the plot in the print
   // sizes with room for the Fisher and Bingham lines and one legend line per listed mean,
   // then those lines. What PrintPicture answers.
-  bool printPage(QPainter& g, long long resolution);
+  bool printPage(QPainter& g, long long resolution) override;
 
   // ---- Controls ----
 
-  EQCanvas* EQareaPlot() const { return plot_; }
   // The point control of fit `index`; the template for 0; nullptr for none.
   LSQEQPlotPoint* PlotPointHere(int index) const;
   QFrame* Placard1() const { return placard_; }
-  QLabel* IDtext() const { return idText_; }
   DoubleClickPlacard* StatTextPlacard() const { return panel_; }
   QLabel* FishStatText() const { return fishText_; }
   QLabel* BingStatText() const { return bingText_; }
@@ -154,8 +141,7 @@ class LSQ_EQ_Plot_Window : public VellWindow, public LSQEQPlotHooks {
 
   // ---- Handlers ----
 
-  void EQareaPlot_Open();
-  void EQareaPlot_Resize();
+  void EQareaPlot_Resize() override;
   void PopupMenu2_Change();
   void PlanesPopupMenu_Change();
   void FisherStatMenu_Change();
@@ -163,21 +149,13 @@ class LSQ_EQ_Plot_Window : public VellWindow, public LSQEQPlotHooks {
   void WatStatMenu_Change();
   // Shows or hides the statistics panel as the triangle's value asks; the plot makes room.
   void StatTriangle_Action();
-  void PlotPointHere_MouseEnter(LSQEQPlotPoint* point);
-  void PlotPointHere_MouseExit(LSQEQPlotPoint* point);
-  bool PlotPointHere_MouseDown(LSQEQPlotPoint* point, long long x, long long y);
-  void PlotPointHere_MouseUp(LSQEQPlotPoint* point, long long x, long long y);
   // The magnifying glass over the plot while the canvas's zoom key is held.
   void Timer1_Action();
 
   // ---- Window events and menu commands ----
 
-  void Event_Open();
-  void Event_Resized();
-  bool _EditCopy_Action();
+  void Event_Open() override;
   bool _FileSaveAs_Action();
-  // True when the page was printed; false when a dialog was cancelled.
-  bool _FilePrint_Action();
   bool _FileQuit_Action();
   // Switch their statistic on (computed, the panel opened) or off.
   bool _StatisticsFisher_Action();
@@ -187,7 +165,6 @@ class LSQ_EQ_Plot_Window : public VellWindow, public LSQEQPlotHooks {
   bool _StatisticsReversalTest_Action();
   // Statistics > "Detail Window..." and a double click on the statistics panel.
   bool _StatisticsDetailWindow_Action();
-  bool _PDF_Action();
   // "Least Squares Fit..." has nothing to fit here: a beep.
   bool _SampleLSQFit_Action();
   bool _SampleHideUnselected_Action();
@@ -195,7 +172,6 @@ class LSQ_EQ_Plot_Window : public VellWindow, public LSQEQPlotHooks {
   bool _WindowLSQList_Action();
   bool _WindowList_Action();
   bool _WindowLSQStrat_Action();
-  bool _WindowLocalityList_Action();
 
   // ---- VellWindow ----
 
@@ -207,13 +183,24 @@ class LSQ_EQ_Plot_Window : public VellWindow, public LSQEQPlotHooks {
  protected:
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // Places the controls locked to the right and bottom edges after a resize.
+  void layoutControls() override;
+  const VellPrefs& plotPrefs() const override;
+  // The means, the dipole and the attached lists; a picture tells of each pole record it
+  // converts.
+  void drawOverlays(QPainter& g, bool picture) override;
+  // The list owns the state: it is asked, and tells this window back. A point in neither
+  // state takes no click.
+  bool pointClicked(int k, long long next) override;
+  // The fit's specimen opens with the fit's steps selected.
+  void pointDoubleClicked(WindowPlotPoint* point) override;
+  bool showsTiltCorrected() const override;
+  long long beddingSampleCount() const override;
 
  private:
   void buildControls();
   // A press or release on a statistics line goes to the panel beneath it; true when it went.
   bool forwardToPanel(QWidget* line, QEvent* event);
-  // Places the controls locked to the right and bottom edges after a resize.
-  void layoutControls();
   void loadFrame(int frame);
   // Point controls 1 to n: the surplus closed, the missing made.
   void fitPointControls(long long n);
@@ -221,16 +208,9 @@ class LSQ_EQ_Plot_Window : public VellWindow, public LSQEQPlotHooks {
   void sizeArrays(long long n);
   // The plot's top and height; the vertical bar follows them.
   void placePlot(int top, int height);
-  // The overlays of the means, the dipole and the attached lists; a picture tells of each
-  // pole record it converts.
-  void drawOverlays(QPainter& g, bool picture);
   // A listed mean ready to draw: a pole record turned into its direction at the site; none
   // when the site's position is unknown.
   bool placeListedMean(meanDirection& mean) const;
-  // The site window of the list, when the list has one.
-  SiteWindow* siteWindow() const;
-  // Forms the site's mean bedding outside a paint, then repaints when it has one.
-  void formMeanBedding();
   // Stores a new mean of one statistic at the site's position, repaints the plot, rewrites
   // the panel and then tells the statistic's complaint, if any.
   void showMean(std::shared_ptr<meanDirection>& slot, meanDirection mean, const std::string& error);
@@ -240,11 +220,8 @@ class LSQ_EQ_Plot_Window : public VellWindow, public LSQEQPlotHooks {
   bool switchStatistic(std::shared_ptr<meanDirection>& mean, QComboBox* menu, QLabel* text,
                        void (LSQ_EQ_Plot_Window::*update)());
 
-  QWidget* content_ = nullptr;
-  EQCanvas* plot_ = nullptr;
   LSQEQPlotPoint* template_ = nullptr;
   QFrame* placard_ = nullptr;
-  QLabel* idText_ = nullptr;
   DoubleClickPlacard* panel_ = nullptr;
   QLabel* fishText_ = nullptr;
   QLabel* bingText_ = nullptr;
@@ -254,11 +231,7 @@ class LSQ_EQ_Plot_Window : public VellWindow, public LSQEQPlotHooks {
   QComboBox* watMenu_ = nullptr;
   QComboBox* frames_ = nullptr;
   QComboBox* planes_ = nullptr;
-  CanvasScrollBar* hBar_ = nullptr;
-  CanvasScrollBar* vBar_ = nullptr;
   QToolButton* triangle_ = nullptr;
   QTimer* timer_ = nullptr;
   bool goneReported_ = false;
-  bool painting_ = false;
-  bool beddingQueued_ = false;
 };

@@ -1,13 +1,13 @@
 #include "windows/fits/LSQapproveWindow.h"
 
 #include "app/AppPorts.h"
+#include "app/SystemFont.h"
 #include "core/FitText.h"
 #include "core/FixedColumns.h"
 #include "core/NumberText.h"
 #include "windows/Latin1Text.h"
 #include "windows/fits/FitIdKeys.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -39,12 +39,6 @@ struct Column {
 constexpr Column kColumns[] = {
     {"Num", 30, 3},           {"Sample", 80, 13}, {"T", 15, 1},    {"ID", 30, 3},
     {"Measurement", 200, 32}, {"Num", 30, 3},     {"MAD", 55, 17}, {"Arc", 0, 28}};
-
-QFont systemFont12() {
-  QFont font = QApplication::font();
-  font.setPointSize(12);
-  return font;
-}
 
 QFont fixedFont(int points) {
   QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
@@ -90,7 +84,7 @@ LSQapproveWindow::LSQapproveWindow(QWidget* parent) : QDialog(parent) {
   oldTitle_->setObjectName("OldFitTitle");
   for (QWidget* w :
        std::initializer_list<QWidget*>{idField_, idLabel_, ok_, cancel_, invert_, oldTitle_})
-    w->setFont(systemFont12());
+    w->setFont(systemFont12(FontUnit::Points));
   fitText_->setFont(fixedFont(12));
   fitText_->setAlignment(Qt::AlignCenter);
   fitText_->setTextFormat(Qt::PlainText);

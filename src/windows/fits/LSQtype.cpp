@@ -1,6 +1,7 @@
 #include "windows/fits/LSQtype.h"
 
-#include <QApplication>
+#include "app/SystemFont.h"
+
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -11,12 +12,6 @@
 #include <initializer_list>
 
 namespace {
-
-QFont systemFont12() {
-  QFont font = QApplication::font();
-  font.setPointSize(12);
-  return font;
-}
 
 // Widens a control to its caption where this desktop's font needs more room; the right end
 // it reaches.
@@ -58,7 +53,7 @@ LSQtype::LSQtype(QWidget* parent) : QDialog(parent) {
   for (QWidget* w :
        std::initializer_list<QWidget*>{title_, group_, line_, plane_, circle_, inclOrigin_,
                                        fixOrigin_, cancel_, ok_, weighted_})
-    w->setFont(systemFont12());
+    w->setFont(systemFont12(FontUnit::Points));
 
   title_->setAlignment(Qt::AlignCenter);
   title_->setGeometry(7, 8, 290, 16);

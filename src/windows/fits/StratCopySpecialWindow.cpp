@@ -1,10 +1,10 @@
 #include "windows/fits/StratCopySpecialWindow.h"
 
+#include "app/SystemFont.h"
 #include "canvas/EditNumberField.h"
 #include "plot/StratCopySpecial.h"
 #include "windows/Latin1Text.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -33,24 +33,17 @@ constexpr int kCancelLeft = 80;
 constexpr int kOKLeft = 212;
 constexpr int kMargin = 13;
 
-// Drawn for a screen where a point is a pixel: the text keeps that size in pixels.
-QFont systemFont12() {
-  QFont font = QApplication::font();
-  font.setPixelSize(12);
-  return font;
-}
-
 EditNumberField* field(QWidget* parent, const char* name) {
   auto* f = new EditNumberField(parent);
   f->setObjectName(name);
-  f->setFont(systemFont12());
+  f->setFont(systemFont12(FontUnit::Pixels));
   return f;
 }
 
 QLabel* label(QWidget* parent, const char* name, const QString& text) {
   auto* l = new QLabel(text, parent);
   l->setObjectName(name);
-  l->setFont(systemFont12());
+  l->setFont(systemFont12(FontUnit::Pixels));
   l->setTextFormat(Qt::PlainText);
   return l;
 }
@@ -58,7 +51,7 @@ QLabel* label(QWidget* parent, const char* name, const QString& text) {
 QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
   auto* b = new QPushButton(caption, parent);
   b->setObjectName(name);
-  b->setFont(systemFont12());
+  b->setFont(systemFont12(FontUnit::Pixels));
   return b;
 }
 
@@ -68,7 +61,7 @@ StratCopySpecialWindow::StratCopySpecialWindow(QWidget* parent) : QDialog(parent
   setWindowTitle("Strat Copy Special");
   // A sheet of its window: modal to that window alone.
   setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
-  setFont(systemFont12());
+  setFont(systemFont12(FontUnit::Pixels));
 
   dpi_ = field(this, "DPIEditField");
   caption1_ = label(this, "StaticText1", "Dots per inch");

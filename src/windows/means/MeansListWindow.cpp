@@ -6,6 +6,7 @@
 #include "app/ModalRun.h"
 #include "app/QtColors.h"
 #include "app/QtPaths.h"
+#include "app/SystemFont.h"
 #include "app/WindowRegistry.h"
 #include "canvas/ColorButton.h"
 #include "canvas/SelectableText.h"
@@ -55,12 +56,6 @@ const char* const kHeadings = " Site    Code      N   D    I  a95_1 a95_2   k1  
 
 using Latin1Text::fromBytes;
 using Latin1Text::toBytes;
-
-QFont systemFont12() {
-  QFont font = QApplication::font();
-  font.setPointSize(12);
-  return font;
-}
 
 // The rows show the fixed columns of a mean's text form: a fixed-width font keeps them in
 // line from row to row.
@@ -147,11 +142,11 @@ void MeansListWindow::buildControls() {
   white.setColor(QPalette::WindowText, Qt::black);
   panel_->setPalette(white);
 
-  panelLabel_ = label(panel_, "Add Means to plot:", systemFont12());
+  panelLabel_ = label(panel_, "Add Means to plot:", systemFont12(FontUnit::Points));
   panelLabel_->setObjectName("StaticText1");
   plots_ = new QComboBox(panel_);
   plots_->setObjectName("PopupMenu1");
-  plots_->setFont(systemFont12());
+  plots_->setFont(systemFont12(FontUnit::Points));
   plots_->addItem("No LSQ Equal area plot open");
   plots_->setEnabled(false);
   connect(plots_, &QComboBox::activated, this, [this](int) { PopupMenu1_Change(); });
@@ -179,11 +174,11 @@ void MeansListWindow::buildControls() {
   layout->addWidget(area_, 1);
   layout->addWidget(panel_);
 
-  headings_ = label(canvas_, kHeadings, systemFont12());
+  headings_ = label(canvas_, kHeadings, systemFont12(FontUnit::Points));
   headings_->setObjectName("StaticText4");
-  down_ = label(canvas_, "Down", systemFont12());
+  down_ = label(canvas_, "Down", systemFont12(FontUnit::Points));
   down_->setObjectName("StaticText2");
-  up_ = label(canvas_, "Up", systemFont12());
+  up_ = label(canvas_, "Up", systemFont12(FontUnit::Points));
   up_->setObjectName("StaticText3");
   for (QLabel* l : {headings_, down_, up_}) {
     QPalette p = l->palette();
@@ -248,7 +243,7 @@ MeansListWindow::Row MeansListWindow::makeRow(int index) {
 
   row.symbol = new QComboBox(row.rect);
   row.symbol->setObjectName("symbolPopup");
-  row.symbol->setFont(systemFont12());
+  row.symbol->setFont(systemFont12(FontUnit::Points));
   row.symbol->setToolTip("Choose symbol for this mean");
   for (const char* name : MeansList::symbolNames) row.symbol->addItem(name);
   connect(row.symbol, &QComboBox::currentIndexChanged, this,

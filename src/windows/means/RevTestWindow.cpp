@@ -4,6 +4,7 @@
 #include "app/AppPorts.h"
 #include "app/PrintPort.h"
 #include "app/QtColors.h"
+#include "app/SystemFont.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -33,12 +34,6 @@ constexpr int kTextBottomGap = kContentHeight - (-1 + 270);
 constexpr int kButtonBottomGap = kContentHeight - 281;  // from the buttons' tops
 constexpr int kButtonHeight = 20;
 
-QFont systemFont12() {
-  QFont font = QApplication::font();
-  font.setPointSize(12);
-  return font;
-}
-
 // The report's fonts on this desktop: the Mac sans fonts are the default sans font here.
 QString fontFamily(const std::string& name, const QFont& areaFont) {
   if (name.empty()) return areaFont.family();
@@ -49,7 +44,7 @@ QString fontFamily(const std::string& name, const QFont& areaFont) {
 
 QPushButton* button(QWidget* parent, const QString& caption, int left, int width) {
   auto* b = new QPushButton(caption, parent);
-  b->setFont(systemFont12());
+  b->setFont(systemFont12(FontUnit::Points));
   b->setAutoDefault(false);
   b->setDefault(false);
   // At least the laid-out width, wider where this desktop's font needs it for the caption.
@@ -70,7 +65,7 @@ RevTestWindow::RevTestWindow(QWidget* parent) : VellWindow(parent) {
 
   text_ = new QTextEdit(content_);
   text_->setObjectName("EditField1");
-  text_->setFont(systemFont12());
+  text_->setFont(systemFont12(FontUnit::Points));
   text_->setReadOnly(true);
   text_->setAcceptRichText(true);
   text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -1,44 +1,29 @@
 #include "windows/site/SiteEQareaWindow.h"
 
-#include "app/App.h"
 #include "app/AppPorts.h"
 #include "app/AppResources.h"
 #include "app/GlobalPrefs.h"
 #include "app/MenuItems.h"
-#include "app/ModalRun.h"
-#include "app/PrintPort.h"
-#include "app/QtColors.h"
+#include "app/SystemFont.h"
 #include "canvas/CanvasScrollBar.h"
 #include "canvas/EQCanvas.h"
 #include "canvas/TickClock.h"
 #include "formats/SiteLevels.h"
-#include "plot/DipoleMarker.h"
 #include "plot/LevelPlot.h"
 #include "windows/EQPlotSizes.h"
 #include "windows/Latin1Text.h"
-#include "windows/PicturePathDialog.h"
 #include "windows/site/SiteEQareaPlotPoint.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QEvent>
-#include <QFileInfo>
-#include <QImage>
 #include <QLabel>
-#include <QMenuBar>
-#include <QMouseEvent>
-#include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
-#include <QPrinter>
-#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
-#include <cstdlib>
-#include <limits>
 #include <optional>
 
 namespace {
@@ -55,120 +40,36 @@ constexpr int kHBarLeft = 130;
 constexpr int kHBarRightGap = kWidth - (kHBarLeft + 332);  // 15
 constexpr int kBottomRowGap = kHeight - 360;               // 18: bar and ID label tops
 
-QFont systemFont12() {
-  QFont font = QApplication::font();
-  font.setPointSize(12);
-  return font;
-}
-
 QLabel* label(QWidget* parent, const char* name, const QString& text, const QRect& place) {
   auto* l = new QLabel(text, parent);
   l->setObjectName(name);
-  l->setFont(systemFont12());
+  l->setFont(systemFont12(FontUnit::Points));
   l->setTextInteractionFlags(Qt::NoTextInteraction);
   l->setGeometry(place);
   return l;
 }
 
-QComboBox* popup(QWidget* parent, const char* name, const QStringList& rows, const QRect& place) {
-  auto* p = new QComboBox(parent);
-  p->setObjectName(name);
-  p->setFont(systemFont12());
-  p->addItems(rows);
-  p->setCurrentIndex(0);
-  p->setGeometry(place);
-  return p;
-}
-
-void setTextColour(QLabel* l, const QColor& colour) {
-  QPalette palette = l->palette();
-  palette.setColor(QPalette::WindowText, colour);
-  l->setPalette(palette);
-}
-
-// A control size from a point size of the preferences, and a control position, kept to what
-// a widget can take.
-int controlSize(std::int64_t size) {
-  return int(std::clamp<std::int64_t>(size, 0, 32000));
-}
-int controlPlace(std::int64_t place) {
-  constexpr std::int64_t lim = std::numeric_limits<int>::max() / 2;
-  return int(std::clamp(place, -lim, lim));
-}
-
-using Latin1Text::forMessage;
 using Latin1Text::fromBytes;
 
 }  // namespace
 
-SiteEQareaWindow::SiteEQareaWindow(QWidget* parent) : VellWindow(parent) {
+SiteEQareaWindow::SiteEQareaWindow(QWidget* parent) : EQPointsWindow(parent) {
   setTitle("Locality Equal Area Window");
-  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
-                 Qt::WindowCloseButtonHint);
   playIcon_ = QIcon(AppResources::playIcon());
   pauseIcon_ = QIcon(AppResources::PauseIcon());
   buildControls();
-
-  AddMenuHandler("EditCopy", [this] { return _EditCopy_Action(); });
-  AddMenuHandler("WindowLocalityList", [this] { return _WindowLocalityList_Action(); });
-  AddMenuHandler("FilePrint", [this] { return _FilePrint_Action(); });
   AddMenuHandler("fileSaveAs", [this] { return _fileSaveAs_Action(); });
-  AddMenuHandler("PDF", [this] { return _PDF_Action(); });
-
-  content_->installEventFilter(this);
-  content_->resize(kWidth, kHeight);
-  layoutControls();
-  setMinimumSize(64, 64);
-  setMaximumSize(32000, 32000);
-  resize(kWidth, kHeight + menuBar()->sizeHint().height());
-  show();
-  // The canvas opens as it is first shown; a window created hidden opens it here.
-  plot_->Event_Open();
-  Event_Open();
+  openWindow(QSize(kWidth, kHeight), 64);
 }
 
 SiteEQareaWindow::~SiteEQareaWindow() = default;
 
 void SiteEQareaWindow::buildControls() {
-  content_ = new QWidget(this);
-  setCentralWidget(content_);
-
-  plot_ = new EQCanvas(content_);
-  plot_->setObjectName("EQareaPlot");
-  plot_->setFocusPolicy(Qt::NoFocus);
-  plot_->setGeometry(0, kPlotTop, 462, 316);
-  plot_->on.Open = [this] { EQareaPlot_Open(); };
-  plot_->eqOn.Resize = [this] { EQareaPlot_Resize(); };
-  plot_->on.Paint = [this](QPainter& g) { EQareaPlot_Paint(g); };
-  plot_->eqOn.DrawExtra = [this](QPainter& g) { EQareaPlot_DrawExtra(g); };
-
-  // The point controls lie on a layer that is never shown, so that thousands of them cost
-  // the desktop nothing; the overlay above the plot draws them, and the canvas's mouse events,
-  // the pointer followed with no button held, find the one under the pointer.
-  pointLayer_ = new QWidget(plot_);
-  pointLayer_->setObjectName("PointLayer");
-  pointLayer_->hide();
-  pointOverlay_ = new QWidget(plot_);
-  pointOverlay_->setObjectName("PointOverlay");
-  pointOverlay_->setAttribute(Qt::WA_TransparentForMouseEvents);
-  pointOverlay_->setGeometry(plot_->rect());
-  pointOverlay_->installEventFilter(this);
-  plot_->setMouseTracking(true);
-  plot_->installEventFilter(this);
-
+  buildCanvas(QRect(0, kPlotTop, 462, 316));
   template_ = new SiteEQareaPlotPoint(this, 0);
 
-  vBar_ = new CanvasScrollBar(Qt::Vertical, content_);
-  vBar_->setObjectName("vertScrollBar");
-  hBar_ = new CanvasScrollBar(Qt::Horizontal, content_);
-  hBar_->setObjectName("horScrollBar");
-  for (CanvasScrollBar* bar : {vBar_, hBar_}) {
-    bar->setRange(0, 100);
-    bar->setValue(0);
-    bar->setSingleStep(1);
-    bar->setPageStep(20);
-  }
+  scrollBar(Qt::Vertical, "vertScrollBar", 100, 20);
+  scrollBar(Qt::Horizontal, "horScrollBar", 100, 20);
   vBar_->setGeometry(462, kPlotTop, kBarWidth, 320);
   hBar_->setGeometry(kHBarLeft, 360, 332, 16);
 
@@ -206,26 +107,6 @@ void SiteEQareaWindow::layoutControls() {
   idText_->move(0, h - kBottomRowGap);
 }
 
-bool SiteEQareaWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == content_ && event->type() == QEvent::Resize) {
-    layoutControls();
-    Event_Resized();
-  }
-  if (watched == plot_) {
-    if (event->type() == QEvent::Resize) {
-      pointLayer_->setGeometry(plot_->rect());
-      pointOverlay_->setGeometry(plot_->rect());
-    } else if (pointerEvent(event)) {
-      return true;
-    }
-  }
-  if (watched == pointOverlay_ && event->type() == QEvent::Paint) {
-    paintPoints(static_cast<QPaintEvent*>(event)->rect());
-    return true;
-  }
-  return VellWindow::eventFilter(watched, event);
-}
-
 SiteEQareaPlotPoint* SiteEQareaWindow::PlotPointHere(int index) const {
   if (index == 0) return template_;
   if (index < 0 || std::size_t(index) >= pointControls.size()) return nullptr;
@@ -240,19 +121,6 @@ void SiteEQareaWindow::Event_Open() {
   DoubleClickTime = Utilities::getDoubleClickTime();
 }
 
-void SiteEQareaWindow::Event_Resized() {
-  if (!plot_->isOpen()) return;
-  if (plot_->unzoomed) {
-    // An unzoomed canvas draws on the whole of its new size.
-    plot_->scWidth = plot_->width();
-    plot_->scHeight = plot_->height();
-    plot_->scLeft = 0;
-    plot_->scTop = 0;
-  }
-  plot_->Resize_Canvas();
-  plot_->ResetScrollBars();
-}
-
 void SiteEQareaWindow::Event_EnableMenuItems() {
   MenuItems::EditCopy()->setEnabled(true);
   MenuItems::FilePrint()->setEnabled(true);
@@ -260,22 +128,13 @@ void SiteEQareaWindow::Event_EnableMenuItems() {
   MenuItems::FileSaveAs()->setText("Save As...");
   MenuItems::WindowLocalityList()->setEnabled(true);
   // The dipole needs the site's latitude.
-  if (!site_ || site_->site().latitude == Site::kMissing) return;
-  MenuItems::PDF()->setText(pdfshown ? "Hide Axial Dipole" : "Show Axial Dipole");
-  MenuItems::PDF()->setEnabled(true);
+  if (dipoleDrawable()) offerDipole();
 }
 
 bool SiteEQareaWindow::Event_CancelClose(bool appQuitting) {
   (void)appQuitting;
   if (site_) site_->myLocalityEQWindow = nullptr;
   return false;
-}
-
-bool SiteEQareaWindow::_WindowLocalityList_Action() {
-  if (site_) {
-    site_->showInFront();
-  }
-  return true;
 }
 
 // ---- Loading the site ----
@@ -310,26 +169,15 @@ const LocDemagLevel* SiteEQareaWindow::selectedLevel() const {
 }
 
 void SiteEQareaWindow::fitPointControls(std::size_t n) {
-  for (std::size_t i = n + 1; i < pointControls.size(); ++i) {
-    if (SiteEQareaPlotPoint* p = pointControls[i].data()) {
-      p->hide();
-      p->deleteLater();
-    }
-  }
-  pointControls.resize(n + 1);
+  EQPointsWindow::fitPointControls(pointControls, n,
+                                   [this](int i) { return new SiteEQareaPlotPoint(this, i); });
   for (std::size_t i = 1; i <= n; ++i) {
+    // A kept control starts the level as a new one would: drawn empty, visible, so that no
+    // selection of the level shown before lingers on another specimen.
     SiteEQareaPlotPoint* p = pointControls[i].data();
-    if (!p) {
-      pointControls[i] = new SiteEQareaPlotPoint(this, int(i));
-    } else {
-      // A kept control starts the level as a new one would: drawn empty, visible, so that
-      // no selection of the level shown before lingers on another specimen.
-      p->SelectState = 0;
-      p->show();
-    }
+    p->SelectState = 0;
+    p->show();
   }
-  pointOverlay_->update();
-  leaveHiddenPoint();
 }
 
 void SiteEQareaWindow::loadStep() {
@@ -416,37 +264,17 @@ void SiteEQareaWindow::resetColors() {
   if (!site_) return;
   const VellPrefs& prefs = site_->sitePrefs();
   EQCanvas& c = *plot_;
-  c.ColorUHVis = toQColor(prefs.UHVisColor);
-  c.ColorUHSelect = toQColor(prefs.UHSelColor);
-  c.ColorLHVis = toQColor(prefs.LHVisColor);
-  c.ColorLHSelect = toQColor(prefs.LHSelColor);
-  c.ColorBack = toQColor(prefs.EQBackColor);
-  c.ColorTick = toQColor(prefs.EQTickColor);
-  c.ColorCirc = toQColor(prefs.EQCircColor);
-  c.ColorUHLine = toQColor(prefs.EQUHLineColor);
-  c.ColorLHLine = toQColor(prefs.EQLHLineColor);
+  takePlotColours(prefs);
   c.labelSize = prefs.LabelEQSizeScreen;
   c.drawLabel = prefs.LabelEQScreen;
 
   if (double(c.StandardSymbolSize) != prefs.PointEQScreenSize) {
     c.StandardSymbolSize = LevelPlot::symbolSize(prefs.PointEQScreenSize);
     const std::int64_t s = c.StandardSymbolSize;
-    const QPoint at = plot_->pos();
     const std::size_t last = std::min({pointControls.size(), c.xd_Data.size(), c.yd_Data.size()});
-    for (std::size_t i = 1; i < last; ++i) {
-      SiteEQareaPlotPoint* p = pointControls[i].data();
-      if (!p) continue;
-      // An s-by-s square centred on its point; the controls lie on the canvas.
-      const std::int64_t left = LevelPlot::overlayEdge(c.XS(c.xd_Data[i]), at.x(), s) - at.x();
-      const std::int64_t top = LevelPlot::overlayEdge(c.YS(c.yd_Data[i]), at.y(), s) - at.y();
-      p->setGeometry(controlPlace(left), controlPlace(top), controlSize(s), controlSize(s));
-    }
+    for (std::size_t i = 1; i < last; ++i)
+      if (SiteEQareaPlotPoint* p = pointControls[i].data()) centrePoint(*p, i, s, s);
   }
-
-  c.PDFuh = toQColor(prefs.PDFuhcolor);
-  c.PDFlh = toQColor(prefs.PDFlhcolor);
-  c.psymbol = prefs.PDFsymbol;
-  c.pTilt = prefs.PDFtilt;
   update();
   plot_->update();
 }
@@ -457,94 +285,38 @@ void SiteEQareaWindow::changeStepSelect(long long k, long long state) {
   c.pt_vis[std::size_t(k)] = state;
   SiteEQareaPlotPoint* p =
       std::size_t(k) < pointControls.size() ? pointControls[std::size_t(k)].data() : nullptr;
-  if (!p) return;
-  if (p->SelectState == 0 && state != 0) {
-    p->show();
-  } else if (p->SelectState != 0 && state == 0) {
-    p->hide();
-  }
-  p->SelectState = state;
-  repaintPoint(p);
-  leaveHiddenPoint();
+  if (p) setPointState(p, state);
 }
 
 // ---- The present-day field marker ----
 
 void SiteEQareaWindow::plotpdf(QPainter& g) {
-  if (!site_) return;
-  EQCanvas& c = *plot_;
-  const Site& site = site_->site();
-  const bool tiltView = c.pTilt && frames_->currentIndex() == LevelPlot::kTiltCorrected;
-  DipoleMarker::Marker m =
-      DipoleMarker::place({site.latitude, site.MeanStr, site.MeanDip, site.magdec}, tiltView);
-  if (m.kind == DipoleMarker::Kind::NeedsMeanBedding) {
-    if (painting_) {
-      // Forming it reads the specimens, which may ask the user for a bedding: not inside a
-      // paint. The marker waits for the repaint that follows.
-      if (!beddingQueued_) {
-        beddingQueued_ = true;
-        QMetaObject::invokeMethod(
-            this, [this] { formMeanBedding(); }, Qt::QueuedConnection);
-      }
-      return;
-    }
-    site_->meanstrikedip(numSamples);
-    m = DipoleMarker::place({site.latitude, site.MeanStr, site.MeanDip, site.magdec}, tiltView);
-  }
-  switch (m.kind) {
-    case DipoleMarker::Kind::Tilted:
-      c.PDFvector = m.direction;
-      [[fallthrough]];
-    case DipoleMarker::Kind::Untilted:
-      c.plotPointDecInc(g, m.declination, m.inclination, c.PDFlh, c.PDFuh, c.psymbol, true);
-      return;
-    case DipoleMarker::Kind::Unusable:
-      if (!site.siteFile.empty() && !warnedUser) {
-        // Set before the message, so that a repaint meanwhile does not warn again.
-        warnedUser = true;
-        c.pTilt = false;
-        const std::string text =
-            "Unable to find SiteWindow and samplefiles.  Cannot tilt-correct Present Day Field";
-        if (painting_) {
-          QMetaObject::invokeMethod(
-              this, [text] { thePrompter().message(text); }, Qt::QueuedConnection);
-        } else {
-          thePrompter().message(text);
-        }
-      }
-      return;
-    case DipoleMarker::Kind::None:
-    case DipoleMarker::Kind::NeedsMeanBedding:
-      return;
-  }
+  drawDipole(g);
 }
 
-void SiteEQareaWindow::formMeanBedding() {
-  beddingQueued_ = false;
-  if (!site_ || !pdfshown) return;
-  const Site& site = site_->site();
-  if (!site.hasMeanBedding()) site_->meanstrikedip(numSamples);
-  // Without a mean the next paint tries again; a repaint now would only loop.
-  if (site.hasMeanBedding()) plot_->update();
+bool SiteEQareaWindow::showsTiltCorrected() const {
+  return frames_->currentIndex() == LevelPlot::kTiltCorrected;
+}
+
+void SiteEQareaWindow::beddingUnusable() {
+  if (!site_ || site_->site().siteFile.empty() || warnedUser) return;
+  // Set before the message, so that a repaint meanwhile does not warn again.
+  warnedUser = true;
+  plot_->pTilt = false;
+  const std::string text =
+      "Unable to find SiteWindow and samplefiles.  Cannot tilt-correct Present Day Field";
+  if (painting()) {
+    QMetaObject::invokeMethod(
+        this, [text] { thePrompter().message(text); }, Qt::QueuedConnection);
+  } else {
+    thePrompter().message(text);
+  }
 }
 
 // ---- The canvas ----
 
-void SiteEQareaWindow::EQareaPlot_Open() {
-  plot_->hScrollBar = hBar_;
-  plot_->vScrollBar = vBar_;
-  plot_->scHeight = plot_->height();
-  plot_->scWidth = plot_->width();
-}
-
-void SiteEQareaWindow::EQareaPlot_Paint(QPainter& g) {
-  if (!pdfshown) return;
-  painting_ = true;
-  plotpdf(g);
-  painting_ = false;
-}
-
-void SiteEQareaWindow::EQareaPlot_DrawExtra(QPainter& g) {
+void SiteEQareaWindow::drawOverlays(QPainter& g, bool picture) {
+  (void)picture;
   if (pdfshown) plotpdf(g);
 }
 
@@ -553,209 +325,27 @@ void SiteEQareaWindow::EQareaPlot_Resize() {
   // that ends it places them.
   if (playing) return;
   EQCanvas& c = *plot_;
-  const QPoint at = plot_->pos();
   const std::size_t n =
       std::min({c.xd_Data.size(), c.yd_Data.size(), c.lowerHemData.size(), pointControls.size()});
   for (std::size_t i = 1; i < n; ++i) {
     SiteEQareaPlotPoint* p = pointControls[i].data();
     if (!p) continue;
     // Centred on its point: a 7 x 7 control begins 3 pixels to the left of and above it.
-    const std::int64_t left =
-        LevelPlot::overlayEdge(c.XS(c.xd_Data[i]), at.x(), p->width()) - at.x();
-    const std::int64_t top =
-        LevelPlot::overlayEdge(c.YS(c.yd_Data[i]), at.y(), p->height()) - at.y();
-    p->move(controlPlace(left), controlPlace(top));
-    if (c.lowerHemData[i]) {
-      p->ColorVisible = c.ColorLHVis;
-      p->ColorSelected = c.ColorLHSelect;
-    } else {
-      p->ColorVisible = c.ColorUHVis;
-      p->ColorSelected = c.ColorUHSelect;
-    }
+    centrePoint(*p, i, p->width(), p->height());
+    wearHemisphereColours(*p, i);
   }
-  pointOverlay_->update();
-}
-
-// ---- The point controls on the canvas ----
-
-SiteEQareaPlotPoint* SiteEQareaWindow::pointAt(const QPoint& at) const {
-  if (!plot_->rect().contains(at)) return nullptr;
-  // The layer's children stand in their stacking order: the last made lies on top.
-  const QObjectList& controls = pointLayer_->children();
-  for (auto it = controls.crbegin(); it != controls.crend(); ++it) {
-    auto* p = dynamic_cast<SiteEQareaPlotPoint*>(*it);
-    if (p && !p->isHidden() && QRect(p->pos(), p->size()).contains(at)) return p;
-  }
-  return nullptr;
-}
-
-void SiteEQareaWindow::paintPoints(const QRect& dirty) {
-  QPainter g(pointOverlay_);
-  const qreal ratio = pointOverlay_->devicePixelRatioF();
-  for (QObject* child : pointLayer_->children()) {
-    auto* p = dynamic_cast<SiteEQareaPlotPoint*>(child);
-    // A control in state 0 draws nothing.
-    if (!p || p->isHidden() || p->SelectState == 0) continue;
-    const QRect place(p->pos(), p->size());
-    if (place.isEmpty() || !place.intersects(dirty)) continue;
-    // Drawn on a device of its own size, as on a control of its own, and laid over the plot.
-    QImage own(place.size() * ratio, QImage::Format_ARGB32_Premultiplied);
-    own.setDevicePixelRatio(ratio);
-    own.fill(Qt::transparent);
-    {
-      QPainter pg(&own);
-      p->Event_Paint(pg);
-    }
-    g.drawImage(place.topLeft(), own);
-  }
-}
-
-bool SiteEQareaWindow::pointerEvent(QEvent* event) {
-  // An event that a control handed on reaches the canvas as it would from a control.
-  if (forwarding_) return false;
-  switch (event->type()) {
-    case QEvent::MouseMove: {
-      auto* e = static_cast<QMouseEvent*>(event);
-      pointerAt_ = e->position().toPoint();
-      if (pressed_) {
-        sendToPoint(pressed_, *e);
-        e->accept();
-        return true;
-      }
-      // A drag that began on the canvas is the canvas's own.
-      if (e->buttons() != Qt::NoButton) return false;
-      setHovered(pointAt(*pointerAt_));
-      // Without the point controls the canvas would not follow a pointer with no button held.
-      return true;
-    }
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick: {
-      auto* e = static_cast<QMouseEvent*>(event);
-      pointerAt_ = e->position().toPoint();
-      if (!pressed_) {
-        // The first button down chooses where the presses go until every button is up.
-        if ((e->buttons() & ~e->button()) != Qt::NoButton) return false;
-        SiteEQareaPlotPoint* hit = pointAt(*pointerAt_);
-        if (!hit) return false;
-        setHovered(hit);
-        pressed_ = hit;
-      }
-      sendToPoint(pressed_, *e);
-      e->accept();
-      return true;
-    }
-    case QEvent::MouseButtonRelease: {
-      auto* e = static_cast<QMouseEvent*>(event);
-      pointerAt_ = e->position().toPoint();
-      if (!pressed_) {
-        if (e->buttons() == Qt::NoButton) setHovered(pointAt(*pointerAt_));
-        return false;
-      }
-      const QPointer<SiteEQareaPlotPoint> held = pressed_;
-      if (e->buttons() == Qt::NoButton) pressed_ = nullptr;
-      sendToPoint(held, *e);
-      e->accept();
-      // Entry and exit wait while a button is held, and catch up once the last is released.
-      if (!pressed_) setHovered(pointerAt_ ? pointAt(*pointerAt_) : nullptr);
-      return true;
-    }
-    case QEvent::Leave:
-      pointerAt_.reset();
-      if (!pressed_) setHovered(nullptr);
-      return false;
-    default:
-      return false;
-  }
-}
-
-void SiteEQareaWindow::sendToPoint(SiteEQareaPlotPoint* point, const QMouseEvent& event) {
-  if (!point) return;
-  const QPointF local = event.position() - QPointF(point->mapTo(plot_, QPoint(0, 0)));
-  QMouseEvent handed(event.type(), local, event.scenePosition(), event.globalPosition(),
-                     event.button(), event.buttons(), event.modifiers(), event.pointingDevice());
-  handed.setTimestamp(event.timestamp());
-  const QScopedValueRollback<bool> handing(forwarding_, true);
-  QCoreApplication::sendEvent(point, &handed);
-}
-
-void SiteEQareaWindow::setHovered(SiteEQareaPlotPoint* point) {
-  if (point == hovered_.data()) return;
-  const QPointer<SiteEQareaPlotPoint> left = hovered_;
-  hovered_ = point;
-  if (left) {
-    QEvent leave(QEvent::Leave);
-    QCoreApplication::sendEvent(left, &leave);
-    if (left) repaintPoint(left);
-  }
-  if (point) {
-    const QPoint at = point->mapTo(plot_, QPoint(0, 0));
-    const QPointF local = pointerAt_ ? QPointF(*pointerAt_ - at) : QPointF();
-    QEnterEvent enter(local, QPointF(point->mapTo(this, local.toPoint())),
-                      QPointF(plot_->mapToGlobal(at + local.toPoint())));
-    const QPointer<SiteEQareaPlotPoint> entered = point;
-    QCoreApplication::sendEvent(point, &enter);
-    if (entered) repaintPoint(entered);
-  }
-}
-
-void SiteEQareaWindow::leaveHiddenPoint() {
-  if (!hovered_ || !hovered_->isHidden() || pressed_) return;
-  setHovered(pointerAt_ ? pointAt(*pointerAt_) : nullptr);
-}
-
-void SiteEQareaWindow::repaintPoint(const SiteEQareaPlotPoint* point) {
-  pointOverlay_->update(QRect(point->mapTo(plot_, QPoint(0, 0)), point->size()));
+  repaintPoints();
 }
 
 // ---- The point controls ----
 
-void SiteEQareaWindow::PlotPointHere_MouseEnter(SiteEQareaPlotPoint* point) {
-  const int k = point->index();
-  if (!point->visibleFlag()) return;
-  const bool selected = k > 0 && std::size_t(k) < plot_->pt_vis.size() && plot_->pt_vis[k] == 2;
-  setTextColour(idText_, selected ? QColor(255, 0, 0) : QColor(0, 0, 0));
-  idText_->setText(point->SumText);
-}
-
-void SiteEQareaWindow::PlotPointHere_MouseExit(SiteEQareaPlotPoint* point) {
-  (void)point;
-  setTextColour(idText_, QColor(0, 0, 0));
-  idText_->setText("");
-}
-
-bool SiteEQareaWindow::PlotPointHere_MouseDown(SiteEQareaPlotPoint* point, long long x,
-                                               long long y) {
-  (void)x;
-  (void)y;
-  const int k = point->index();
-  // The template carries no point: a click on it does nothing.
-  if (k < 1 || std::size_t(k) >= plot_->pt_vis.size()) return false;
-  std::int64_t& state = plot_->pt_vis[std::size_t(k)];
-  if (state == 2) {
-    setTextColour(idText_, QColor(0, 0, 0));
-    state = 1;
-    changeStepSelect(k, 1);
-  } else if (state == 1) {
-    setTextColour(idText_, QColor(255, 0, 0));
-    state = 2;
-    changeStepSelect(k, 2);
-  } else {
-    changeStepSelect(k, 0);
-  }
+bool SiteEQareaWindow::pointClicked(int k, long long next) {
+  changeStepSelect(k, next);
   return true;
 }
 
-void SiteEQareaWindow::PlotPointHere_MouseUp(SiteEQareaPlotPoint* point, long long x, long long y) {
-  const long long t = theTickClock().Ticks();
-  // Any two releases on points of this window close enough in time and place: the square of
-  // 5 pixels each way, not a circle.
-  if (t - lastUpTicks <= DoubleClickTime && std::llabs(x - lastUpX) <= 5 &&
-      std::llabs(y - lastUpY) <= 5) {
-    if (site_) site_->OpenSampleWindow(point->SumText);
-  }
-  lastUpTicks = t;
-  lastUpX = x;
-  lastUpY = y;
+void SiteEQareaWindow::pointDoubleClicked(WindowPlotPoint* point) {
+  if (site_) site_->OpenSampleWindow(point->SumText);
 }
 
 // ---- Copy, print, save and the dipole ----
@@ -771,48 +361,19 @@ const VellPrefs& SiteEQareaWindow::displayPrefs() const {
   return defaults;
 }
 
-bool SiteEQareaWindow::_EditCopy_Action() {
-  EQPlotSizes::copyPicture(*plot_, displayPrefs());
-  return false;
+const VellPrefs& SiteEQareaWindow::plotPrefs() const {
+  return displayPrefs();
 }
 
-bool SiteEQareaWindow::readyPrinter(QPrinter& printer) {
-  // The dialogs belong to no window.
-  if (App* app = App::instance()) return app->setUpPrinter(printer, nullptr);
-  return thePrintPort().pageSetup(printer) && thePrintPort().printDialog(printer, nullptr);
-}
-
-bool SiteEQareaWindow::_FilePrint_Action() {
-  QPrinter printer(QPrinter::HighResolution);
-  if (!readyPrinter(printer)) return false;
-  const int resolution = printer.resolution() > 0 ? printer.resolution() : 72;
-  QPainter g;
-  if (!g.begin(&printer)) return false;
+bool SiteEQareaWindow::printPage(QPainter& g, long long resolution) {
   EQPlotSizes::use(*plot_, displayPrefs(), EQPlotSizes::Use::Print);
   const bool printed = plot_->PrintPicture(g, resolution, 0);
-  g.end();
   EQPlotSizes::use(*plot_, displayPrefs(), EQPlotSizes::Use::Screen);
   return printed;
 }
 
 bool SiteEQareaWindow::_fileSaveAs_Action() {
-  const std::optional<QString> chosen =
-      PicturePathDialog::ask(this, site_ ? site_->site().siteFolder : std::filesystem::path());
-  if (!chosen) return false;
-  const QString path = *chosen;
-  QString error;
-  if (!plot_->SavePicture(path, error)) {
-    thePrompter().message("Could not write " + forMessage(QFileInfo(path).fileName()) + ": " +
-                          forMessage(error));
-    return false;
-  }
-  return true;
-}
-
-bool SiteEQareaWindow::_PDF_Action() {
-  pdfshown = !pdfshown;
-  plot_->update();
-  return true;
+  return savePicture(site_ ? site_->site().siteFolder : std::filesystem::path());
 }
 
 // ---- Stepping and animation ----
@@ -833,7 +394,7 @@ void SiteEQareaWindow::PlayButton_Action() {
     for (std::size_t k = 1; k < pointControls.size(); ++k)
       if (SiteEQareaPlotPoint* p = pointControls[k].data()) p->hide();
     // The pointer is on the button, on no control: no control is left here.
-    pointOverlay_->update();
+    repaintPoints();
   } else {
     playing = false;
     play_->setIcon(playIcon_);

@@ -2,21 +2,17 @@
 // The locality equal-area window: every specimen of a site at one demagnetisation level on
 // one equal-area net, the level chosen in a pop-up or animated through the site's levels, in
 // geographic, tilt-corrected or core coordinates. A small point control lies over each
-// plotted point: hovering names the specimen, a click selects or deselects the point in this
-// view only, a double click opens the specimen through the site window. The controls are not
-// widgets on the screen, which a site of thousands of specimens could not afford: they live on
-// a hidden layer, the canvas draws them over the plot, finds the one under the pointer and
-// hands it the pointer's entry and exit and the presses on it, as the desktop would hand them
-// to a control of its own. The present-day
-// axial dipole can be drawn over the plot, and the plot copied, printed and saved as a picture.
-// The window is a view: it changes no specimen, step or file.
+// plotted point (see EQPointsWindow): hovering names the specimen, a click selects or
+// deselects the point in this view only, a double click opens the specimen through the site
+// window. The present-day axial dipole can be drawn over the plot, and the plot copied,
+// printed and saved as a picture. The window is a view: it changes no specimen, step or file.
 //
 // The site window creates it and calls LoadSite once; the window then lives on the levels that
 // call collected (the specimens read afresh for this window alone), and shows the site as it
 // was then until it is closed. While it lives the site window hides instead of closing.
 
-#include "app/VellWindow.h"
 #include "core/LevelFiling.h"
+#include "windows/EQPointsWindow.h"
 #include "windows/site/SiteEQareaPlotPoint.h"
 #include "windows/site/SiteWindow.h"
 
@@ -24,21 +20,17 @@
 #include <QPoint>
 #include <QPointer>
 
-#include <optional>
 #include <vector>
 
 class CanvasScrollBar;
-class EQCanvas;
 class QComboBox;
 class QLabel;
-class QMouseEvent;
 class QPainter;
-class QPrinter;
 class QTimer;
 class QToolButton;
 class VellPrefs;
 
-class SiteEQareaWindow : public VellWindow {
+class SiteEQareaWindow : public EQPointsWindow {
   Q_OBJECT
 
  public:
@@ -59,18 +51,8 @@ class SiteEQareaWindow : public VellWindow {
   std::vector<QPointer<SiteEQareaPlotPoint>> pointControls{nullptr};
   // The rows of the site list when the site was loaded, specimens not read included.
   long long numSamples = 0;
-  // The last release on a point control (ticks of 1/60 s, position within the control).
-  long long lastUpTicks = 0;
-  long long lastUpX = 0;
-  long long lastUpY = 0;
-  // The system's double-click interval in ticks, read as the window opens.
-  long long DoubleClickTime = 0;
   // The level animation runs.
   bool playing = false;
-  // The present-day axial dipole is drawn on the screen, in copies, pictures and prints.
-  bool pdfshown = false;
-  // The user was told once that the dipole cannot be tilt-corrected.
-  bool warnedUser = false;
 
   // ---- Operations ----
 
@@ -98,20 +80,13 @@ class SiteEQareaWindow : public VellWindow {
 
   // ---- Controls ----
 
-  EQCanvas* EQareaPlot() const { return plot_; }
   // The point control that reports the index; the template for 0; nullptr for none.
   SiteEQareaPlotPoint* PlotPointHere(int index) const;
-  // The hidden layer of the canvas that holds the point controls, at the canvas's origin.
-  QWidget* pointLayer() const { return pointLayer_; }
-  // The visible point control on top at a position of the canvas, as the pointer finds it;
-  // nullptr where there is none.
-  SiteEQareaPlotPoint* pointAt(const QPoint& canvasPosition) const;
   CanvasScrollBar* vertScrollBar() const { return vBar_; }
   CanvasScrollBar* horScrollBar() const { return hBar_; }
   QComboBox* LevelPopupMenu() const { return levels_; }
   QComboBox* CoordinatePopup() const { return frames_; }
   QLabel* NumberPtsText() const { return count_; }
-  QLabel* IDtext() const { return idText_; }
   QToolButton* PlayButton() const { return play_; }
   QTimer* Timer1() const { return timer_; }
   // The icons the play button shows while stopped and while playing.
@@ -120,16 +95,7 @@ class SiteEQareaWindow : public VellWindow {
 
   // ---- Handlers of the controls ----
 
-  void EQareaPlot_Open();
-  void EQareaPlot_Resize();
-  // After the plot is drawn on the screen (Paint), or into a picture or onto a page
-  // (DrawExtra): the dipole while it is shown.
-  void EQareaPlot_Paint(QPainter& g);
-  void EQareaPlot_DrawExtra(QPainter& g);
-  void PlotPointHere_MouseEnter(SiteEQareaPlotPoint* point);
-  void PlotPointHere_MouseExit(SiteEQareaPlotPoint* point);
-  bool PlotPointHere_MouseDown(SiteEQareaPlotPoint* point, long long x, long long y);
-  void PlotPointHere_MouseUp(SiteEQareaPlotPoint* point, long long x, long long y);
+  void EQareaPlot_Resize() override;
   void LevelPopupMenu_Change();
   void CoordinatePopup_Change();
   void PlayButton_Action();
@@ -137,22 +103,10 @@ class SiteEQareaWindow : public VellWindow {
 
   // ---- Window events and menu commands ----
 
-  void Event_Open();
-  void Event_Resized();
-  // Window > Locality List: the site window, shown again and brought forward.
-  bool _WindowLocalityList_Action();
-  // Edit > Copy: a picture of the plot at the copy sizes of the preferences on the clipboard;
-  // the screen sizes again after. Answers false, as Copy passes on.
-  bool _EditCopy_Action();
-  // File > Print: one page at the printer's resolution and the print sizes, after the page
-  // setup (the first time in the run) and the print dialog; false when either is cancelled or
-  // the page cannot be started, the canvas then untouched.
-  bool _FilePrint_Action();
+  void Event_Open() override;
   // File > Save As: the plot as on the screen, to a PNG, SVG or PDF file chosen by the user;
   // false after a cancel, or after "Could not write " + name + ": " + the reason.
   bool _fileSaveAs_Action();
-  // Shows or hides the axial dipole and repaints the plot. True.
-  bool _PDF_Action();
 
   // ---- VellWindow ----
 
@@ -163,11 +117,24 @@ class SiteEQareaWindow : public VellWindow {
   bool Event_CancelClose(bool appQuitting) override;
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
+  void layoutControls() override;
+  const VellPrefs& plotPrefs() const override;
+  // The plot at the print sizes.
+  bool printPage(QPainter& g, long long resolution) override;
+  // The dipole while it is shown.
+  void drawOverlays(QPainter& g, bool picture) override;
+  // The point takes the new state in this view; a point in neither state is hidden.
+  bool pointClicked(int k, long long next) override;
+  // The specimen opens through the site window.
+  void pointDoubleClicked(WindowPlotPoint* point) override;
+  bool showsTiltCorrected() const override;
+  long long beddingSampleCount() const override { return numSamples; }
+  // Once, for a site read from a file: the tilt correction goes off until the next
+  // resetColors, and the user is told.
+  void beddingUnusable() override;
 
  private:
   void buildControls();
-  void layoutControls();
   // Loads the positions of the level on show from each step's direction in the frame.
   void loadFrame(int frame);
   // The level of the selected row; nullptr when no row is selected.
@@ -176,50 +143,12 @@ class SiteEQareaWindow : public VellWindow {
   void fitPointControls(std::size_t n);
   // The site's preferences; the global ones (or the defaults) before a site is loaded.
   const VellPrefs& displayPrefs() const;
-  // The page setup (first print of the run) and the print dialog; true to print.
-  static bool readyPrinter(QPrinter& printer);
-  // Forms the site's mean bedding after a paint that needed it; repaints once there is one.
-  void formMeanBedding();
-
-  // ---- The point controls on the canvas ----
-
-  // Draws the visible point controls over the canvas, bottom to top, each as on its own.
-  void paintPoints(const QRect& dirty);
-  // The canvas's mouse events for the point controls; true when the event was theirs.
-  bool pointerEvent(QEvent* event);
-  // Hands the event to the point control in its own coordinates; what it does not take goes on
-  // to the canvas and the window as from a control on the canvas.
-  void sendToPoint(SiteEQareaPlotPoint* point, const QMouseEvent& event);
-  // The pointer is over this control now (nullptr: over none): exit and entry as they change.
-  void setHovered(SiteEQareaPlotPoint* point);
-  // The control under the pointer was hidden: it is left, and the one now under the pointer
-  // entered, as when any control under a resting pointer is hidden.
-  void leaveHiddenPoint();
-  // Redraws the place of a control.
-  void repaintPoint(const SiteEQareaPlotPoint* point);
 
   QPointer<SiteWindow> site_;
-  // A screen paint is under way: what would open a dialog waits until it ends.
-  bool painting_ = false;
-  bool beddingQueued_ = false;
-  QWidget* content_ = nullptr;
-  EQCanvas* plot_ = nullptr;
-  QWidget* pointLayer_ = nullptr;
-  QWidget* pointOverlay_ = nullptr;
   SiteEQareaPlotPoint* template_ = nullptr;
-  // The control the pointer is over, the one that took the press of a held button, and where
-  // the pointer was last seen on the canvas (none once it left).
-  QPointer<SiteEQareaPlotPoint> hovered_;
-  QPointer<SiteEQareaPlotPoint> pressed_;
-  std::optional<QPoint> pointerAt_;
-  // Set while an event handed to a control goes on to the canvas.
-  bool forwarding_ = false;
-  CanvasScrollBar* vBar_ = nullptr;
-  CanvasScrollBar* hBar_ = nullptr;
   QComboBox* levels_ = nullptr;
   QComboBox* frames_ = nullptr;
   QLabel* count_ = nullptr;
-  QLabel* idText_ = nullptr;
   QToolButton* play_ = nullptr;
   QTimer* timer_ = nullptr;
   QIcon playIcon_;

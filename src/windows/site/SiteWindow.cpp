@@ -5,6 +5,7 @@
 #include "app/GlobalPrefs.h"
 #include "app/MenuItems.h"
 #include "app/QtPaths.h"
+#include "app/SystemFont.h"
 #include "app/WindowLookups.h"
 #include "app/WindowRegistry.h"
 #include "core/DeclinationShift.h"
@@ -32,9 +33,7 @@
 #include "windows/site/SiteListView.h"
 #include "windows/specimen/SampleListWindow.h"
 
-#include <QApplication>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -65,23 +64,10 @@ std::string nameForMessage(const fs::path& file) {
   return forMessage(toQString(file.filename()));
 }
 
-QFont systemFont12() {
-  QFont font = QApplication::font();
-  font.setPointSize(12);
-  return font;
-}
-
-// "Helvetica" of the list: the default sans font here.
-QFont listFont() {
-  QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-  font.setPointSize(12);
-  return font;
-}
-
 QLineEdit* field(QWidget* parent, const char* name, const QString& placeholder) {
   auto* f = new QLineEdit(placeholder, parent);
   f->setObjectName(name);
-  f->setFont(systemFont12());
+  f->setFont(systemFont12(FontUnit::Points));
   f->setFrame(false);
   f->setReadOnly(true);
   // A text wider than the field shows from its start, not its end.
@@ -93,7 +79,7 @@ QLineEdit* field(QWidget* parent, const char* name, const QString& placeholder) 
 QLabel* label(QWidget* parent, const char* name, const QString& text) {
   auto* l = new QLabel(text, parent);
   l->setObjectName(name);
-  l->setFont(systemFont12());
+  l->setFont(systemFont12(FontUnit::Points));
   return l;
 }
 
@@ -174,8 +160,8 @@ void SiteWindow::buildControls() {
   list_->setItemDelegate(delegate_);
   list_->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed |
                          QAbstractItemView::AnyKeyPressed);
-  list_->setFont(listFont());
-  list_->header()->setFont(listFont());
+  list_->setFont(systemFont12(FontUnit::Points));
+  list_->header()->setFont(systemFont12(FontUnit::Points));
   list_->setColumnWidth(SiteListModel::kName, kWidth / 2);
   list_->keyDown = [this](QKeyEvent* key) {
     return SiteList_KeyDown(key->key(), key->modifiers());

@@ -2,11 +2,11 @@
 
 #include "app/AppPorts.h"
 #include "app/ModalRun.h"
+#include "app/SystemFont.h"
 #include "app/WindowRegistry.h"
 #include "canvas/EditNumberField.h"
 #include "stats/JJ0Components.h"
 
-#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,12 +17,6 @@
 #include <algorithm>
 
 namespace {
-
-QFont systemFont12() {
-  QFont font = QApplication::font();
-  font.setPointSize(12);
-  return font;
-}
 
 // The layout in window coordinates.
 constexpr QRect kChoiceGroup{6, 9, 294, 123};
@@ -97,7 +91,7 @@ JJ0CompWindow* JJ0CompWindow::shared() {
 }
 
 void JJ0CompWindow::buildControls() {
-  setFont(systemFont12());
+  setFont(systemFont12(FontUnit::Points));
 
   choiceGroup_ = new QGroupBox(this);
   choiceGroup_->setObjectName("GroupBox1");

@@ -4,6 +4,7 @@
 #include "app/AppResources.h"
 #include "app/GlobalPrefs.h"
 #include "app/QtColors.h"
+#include "app/SystemFont.h"
 #include "canvas/CanvasScrollBar.h"
 #include "canvas/J0Canvas.h"
 #include "core/NumberText.h"
@@ -18,7 +19,6 @@
 #include "windows/specimen/SplitterBar.h"
 
 #include <QEvent>
-#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -33,13 +33,6 @@ namespace {
 
 constexpr int kWidth = 494;
 constexpr int kHeight = 324;
-
-// "System" 12 of the readout and the button: the desktop's default sans font.
-QFont systemFont12() {
-  QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-  font.setPointSize(12);
-  return font;
-}
 
 CanvasScrollBar* newBar(QWidget* parent, const QRect& r, const char* name) {
   // Taller than wide is vertical.
@@ -137,7 +130,7 @@ void JJ0Window::buildControls() {
   idText_ = new QLabel("ID", c);
   idText_->setObjectName("IDtext");
   idText_->setGeometry(3, 308, 200, 20);
-  idText_->setFont(systemFont12());
+  idText_->setFont(systemFont12(FontUnit::Points));
   // From its top: the label reaches past the window's bottom edge.
   idText_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   idText_->setTextInteractionFlags(Qt::NoTextInteraction);
@@ -150,7 +143,7 @@ void JJ0Window::buildControls() {
   componentsButton_ = new QPushButton("Components...", c);
   componentsButton_->setObjectName("ComponentsButtone");
   componentsButton_->setGeometry(8, 0, 134, 18);
-  componentsButton_->setFont(systemFont12());
+  componentsButton_->setFont(systemFont12(FontUnit::Points));
   componentsButton_->setAutoDefault(false);
   componentsButton_->setDefault(false);
   connect(componentsButton_, &QPushButton::clicked, this, &JJ0Window::ComponentsButtone_Action);

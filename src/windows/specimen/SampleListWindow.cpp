@@ -5,6 +5,7 @@
 #include "app/GlobalPrefs.h"
 #include "app/MenuItems.h"
 #include "app/QtPaths.h"
+#include "app/SystemFont.h"
 #include "app/WindowLookups.h"
 #include "core/FixedColumns.h"
 #include "core/Globals.h"
@@ -82,13 +83,6 @@ QFont listFont() {
   return font;
 }
 
-// "Geneva" of the information text: the default sans font.
-QFont infoFont() {
-  QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-  font.setPointSize(12);
-  return font;
-}
-
 constexpr SampleDependantKind kTold[] = {SampleDependantKind::Ortho, SampleDependantKind::EQarea,
                                          SampleDependantKind::JJ0, SampleDependantKind::CurrentFit};
 constexpr SampleDependantKind kReloaded[] = {
@@ -136,7 +130,7 @@ void SampleListWindow::buildControls() {
 
   infoText_ = new QLabel("Sample Info", content);
   infoText_->setObjectName("InfoText");
-  infoText_->setFont(infoFont());
+  infoText_->setFont(systemFont12(FontUnit::Points));
   infoText_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   infoText_->setTextInteractionFlags(Qt::NoTextInteraction);
   QPalette palette = infoText_->palette();

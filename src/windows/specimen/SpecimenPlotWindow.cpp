@@ -6,6 +6,7 @@
 #include "app/MenuItems.h"
 #include "app/PrintPort.h"
 #include "app/QtPaths.h"
+#include "app/SystemFont.h"
 #include "canvas/CanvasScrollBar.h"
 #include "canvas/ScrollableCanvas.h"
 #include "windows/Latin1Text.h"
@@ -17,7 +18,6 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -30,13 +30,6 @@
 #include <algorithm>
 
 namespace {
-
-// The pop-ups and the placard's label: "Geneva 12", the default sans font.
-QFont controlFont() {
-  QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-  font.setPointSize(12);
-  return font;
-}
 
 constexpr int kPlacardWidth = 208;
 constexpr int kPlacardHeight = 16;
@@ -80,7 +73,7 @@ void SpecimenPlotWindow::setUpControls(ScrollableCanvas* canvas, QComboBox* lead
 
   framePopup_ = new QComboBox(content);
   framePopup_->setObjectName("PopupMenu2");
-  framePopup_->setFont(controlFont());
+  framePopup_->setFont(systemFont12(FontUnit::Points));
   framePopup_->addItems({"Geographic", "Tilt-Corrected", "Core"});
   framePopup_->setCurrentIndex(0);
   framePopup_->setMinimumWidth(std::max(kFramePopupWidth, framePopup_->sizeHint().width()));
@@ -114,7 +107,7 @@ void SpecimenPlotWindow::setUpControls(ScrollableCanvas* canvas, QComboBox* lead
   placard_->setFrameShadow(QFrame::Raised);
   idText_ = new QLabel(kDivision, placard_);
   idText_->setObjectName("IDtext");
-  idText_->setFont(controlFont());
+  idText_->setFont(systemFont12(FontUnit::Points));
   idText_->setTextInteractionFlags(Qt::NoTextInteraction);
   setLabelColor(false);
   auto* placardLayout = new QHBoxLayout(placard_);
@@ -128,7 +121,7 @@ void SpecimenPlotWindow::setUpControls(ScrollableCanvas* canvas, QComboBox* lead
   popups->setSpacing(0);
   if (leadingPopup) {
     leadingPopup->setParent(content);
-    leadingPopup->setFont(controlFont());
+    leadingPopup->setFont(systemFont12(FontUnit::Points));
     popups->addWidget(leadingPopup);
   }
   popups->addWidget(framePopup_);

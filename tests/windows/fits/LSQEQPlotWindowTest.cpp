@@ -14,6 +14,7 @@
 #include "core/LSQArray.h"
 #include "plot/LevelPlot.h"
 #include "support/ModifierKeysFake.h"
+#include "windows/EQPointsTestSupport.h"
 #include "windows/fits/LSQEQPlotPoint.h"
 #include "windows/fits/LSQStratHooks.h"
 #include "windows/fits/LSQ_EQ_Plot_Window.h"
@@ -21,6 +22,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
@@ -627,6 +629,137 @@ TEST_F(LSQEQPlotWindowTest, ColoursAndSizesComeFromTheGlobalPreferences) {
   EXPECT_EQ(plot->PlotPointHere(1)->ColorVisible, QColor(10, 20, 30));
   EXPECT_EQ(plot->PlotPointHere(2)->shape, 3);
   EXPECT_EQ(c->shape[2], 3);
+}
+
+// ---- The pointer on the canvas ----
+// The point controls are no widgets on the screen: the canvas draws them and finds the one
+// under the pointer. These tests move and click the pointer over the window as the desktop
+// does, not at the controls themselves.
+
+// The list's plot with the events that its opening left handled, as the user meets it.
+LSQ_EQ_Plot_Window* laidOut(LSQ_EQ_Plot_Window* plot) {
+  QCoreApplication::processEvents();
+  return plot;
+}
+
+using eqpoints::clickAtPlace;
+using eqpoints::middleOf;
+using eqpoints::pointerTo;
+using eqpoints::shownAt;
+
+TEST_F(LSQEQPlotWindowTest, NoPointControlIsAWidgetOnTheScreen) {
+  QPointer<LSQListWindow> list = listOf(lines(3));
+  QPointer<LSQ_EQ_Plot_Window> plot = laidOut(plotOf(list));
+  ASSERT_TRUE(plot);
+  list->changeState(2, 0, true);
+  // Visible in the window's sense while the fit is not hidden, yet nothing the desktop has to
+  // place, clip and paint: a list of thousands of fits would wait for every opening.
+  for (int k = 0; k <= 3; ++k) {
+    LSQEQPlotPoint* p = plot->PlotPointHere(k);
+    ASSERT_TRUE(p) << k;
+    EXPECT_EQ(p->visibleFlag(), k == 1 || k == 3) << "the template and a hidden fit are hidden";
+    EXPECT_FALSE(p->isVisible()) << k;
+  }
+}
+
+TEST_F(LSQEQPlotWindowTest, ThePointerOverAFitsPlaceNamesItRedWhileSelected) {
+  QPointer<LSQListWindow> list =
+      listOf({fitOf("S1", "L", "A1 ", 10, 20), fitOf("S2", "L", "A1 ", 200, 50)});
+  QPointer<LSQ_EQ_Plot_Window> plot = laidOut(plotOf(list));
+  ASSERT_TRUE(plot);
+  list->changeState(2, 2, true);
+  struct Case {
+    const char* rule;
+    int fit;
+    QColor colour;
+  } cases[] = {
+      {"a shown fit in black", 1, kBlack},
+      {"a selected fit in red", 2, kRed},
+  };
+  for (const Case& c : cases) {
+    LSQEQPlotPoint* p = plot->PlotPointHere(c.fit);
+    pointerTo(*plot, middleOf(*plot, p));
+    EXPECT_EQ(plot->IDtext()->text(), p->SumText) << c.rule;
+    EXPECT_EQ(textColour(plot->IDtext()), c.colour) << c.rule;
+    pointerTo(*plot, middleOf(*plot, p) + QPoint(p->width(), 0));
+    EXPECT_EQ(plot->IDtext()->text(), "") << c.rule << ": leaving the place leaves the control";
+  }
+
+  // A fit hidden through the list while the pointer rests on its place.
+  LSQEQPlotPoint* p = plot->PlotPointHere(1);
+  pointerTo(*plot, middleOf(*plot, p));
+  ASSERT_EQ(plot->IDtext()->text(), "S1 L-A1 ");
+  list->changeState(1, 0, true);
+  EXPECT_EQ(plot->IDtext()->text(), "") << "a control hidden under the pointer is left";
+  pointerTo(*plot, middleOf(*plot, p) + QPoint(0, 1));
+  EXPECT_EQ(plot->IDtext()->text(), "") << "a hidden control is not entered";
+}
+
+TEST_F(LSQEQPlotWindowTest, AClickOnAFitsPlaceTogglesItThroughTheListAndTheCanvasDrawsIt) {
+  Utilities::globalPrefs->LHVisColor = RGBColor(10, 200, 30);
+  Utilities::globalPrefs->LHSelColor = RGBColor(200, 20, 160);
+  QPointer<LSQListWindow> list = listOf({fitOf("S1", "L", "A1 ", 10, 40), fitOf("S2")});
+  QPointer<LSQ_EQ_Plot_Window> plot = laidOut(plotOf(list));
+  ASSERT_TRUE(plot);
+  const QPoint at = middleOf(*plot, plot->PlotPointHere(1));
+  struct Step {
+    const char* rule;
+    long long state;
+    QColor readOut;
+    QColor drawn;
+  } steps[] = {
+      {"a click selects the fit, drawn in its selected colour", 2, kRed, QColor(200, 20, 160)},
+      {"a second click shows it, drawn in its shown colour", 1, kBlack, QColor(10, 200, 30)},
+  };
+  for (const Step& step : steps) {
+    clickAtPlace(*plot, at);
+    EXPECT_EQ(list->LSQmeasure().fit(1).On, step.state) << step.rule;
+    EXPECT_EQ(plot->EQareaPlot()->pt_vis[1], step.state) << step.rule;
+    EXPECT_EQ(plot->PlotPointHere(1)->SelectState, step.state) << step.rule;
+    EXPECT_EQ(textColour(plot->IDtext()), step.readOut) << step.rule;
+    EXPECT_EQ(shownAt(*plot, at), step.drawn) << step.rule;
+  }
+  EXPECT_EQ(list->LSQmeasure().fit(2).On, 1) << "the other fit is left alone";
+}
+
+TEST_F(LSQEQPlotWindowTest, WhereControlsOverlapTheLastMadeTakesThePointer) {
+  // Two fits of one direction: their controls lie on one another.
+  QPointer<LSQListWindow> list = listOf({fitOf("S1"), fitOf("S2")});
+  QPointer<LSQ_EQ_Plot_Window> plot = laidOut(plotOf(list));
+  ASSERT_TRUE(plot);
+  ASSERT_EQ(middleOf(*plot, plot->PlotPointHere(1)), middleOf(*plot, plot->PlotPointHere(2)));
+
+  clickAtPlace(*plot, middleOf(*plot, plot->PlotPointHere(1)));
+  EXPECT_EQ(plot->IDtext()->text(), "S2 L-A1 ");
+  EXPECT_EQ(list->LSQmeasure().fit(2).On, 2);
+  EXPECT_EQ(list->LSQmeasure().fit(1).On, 1);
+}
+
+TEST_F(LSQEQPlotWindowTest, TwoClicksOnAFitsPlaceAreADoubleClickAndAPressElsewhereIsNot) {
+  QPointer<LSQListWindow> list = listOf({fitOf("S1")});
+  QPointer<LSQ_EQ_Plot_Window> plot = laidOut(plotOf(list));
+  ASSERT_TRUE(plot);
+  plot->DoubleClickTime = 30;
+  scripted.messages.clear();
+  // The template's place and the far corner of the canvas: no fit lies there.
+  const QPoint corner = plot->EQareaPlot()->mapTo(plot, QPoint(2, 2));
+  clock.now = 700;
+  for (QPoint away : {middleOf(*plot, plot->PlotPointHere(0)), corner}) {
+    clickAtPlace(*plot, away);
+    EXPECT_EQ(list->LSQmeasure().fit(1).On, 1) << "a press away from the fits is the canvas's";
+    EXPECT_EQ(plot->lastUpTicks, 0) << "no release on a fit";
+  }
+
+  const QPoint at = middleOf(*plot, plot->PlotPointHere(1));
+  clock.now = 4000;
+  clickAtPlace(*plot, at);
+  EXPECT_TRUE(scripted.messages.empty()) << "one click opens nothing";
+  clock.now = 4010;
+  clickAtPlace(*plot, at);
+  // Without a site the specimen cannot be found: the message tells the double click.
+  EXPECT_EQ(scripted.messages,
+            std::vector<std::string>{"Sorry, cannot find the data file's locality file"});
+  EXPECT_EQ(list->LSQmeasure().fit(1).On, 1) << "toggled twice, the fit ends as it was";
 }
 
 // ---- Menu commands ----

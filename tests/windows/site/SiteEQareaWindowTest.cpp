@@ -15,6 +15,7 @@
 #include "core/Sample.h"
 #include "formats/JraFile.h"
 #include "plot/LevelPlot.h"
+#include "windows/EQPointsTestSupport.h"
 #include "windows/site/LabSiteFiles.h"
 #include "windows/site/SiteEQareaPlotPoint.h"
 #include "windows/site/SiteEQareaWindow.h"
@@ -923,22 +924,10 @@ TEST_F(LocalityOnBl9, ADoubleClickWithoutASiteWindowOpensNothing) {
 // under the pointer. These tests move and click the pointer over the window as the desktop
 // does, not at the controls themselves.
 
-// Where a control's middle pixel lies in its window, and the pointer's events there.
-QPoint middleOf(const SiteEQareaWindow& w, const SiteEQareaPlotPoint* p) {
-  return p->mapTo(&w, QPoint((p->width() - 1) / 2, (p->height() - 1) / 2));
-}
-void pointerTo(SiteEQareaWindow& w, QPoint at) {
-  QTest::mouseMove(w.windowHandle(), at);
-}
-void clickAtPlace(SiteEQareaWindow& w, QPoint at) {
-  QTest::mouseMove(w.windowHandle(), at);
-  QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, at);
-}
-// The colour the window shows at a place of the canvas.
-QColor shownAt(const SiteEQareaWindow& w, QPoint at) {
-  const QImage image = w.EQareaPlot()->grab().toImage();
-  return image.pixelColor(w.EQareaPlot()->mapFrom(&w, at));
-}
+using eqpoints::clickAtPlace;
+using eqpoints::middleOf;
+using eqpoints::pointerTo;
+using eqpoints::shownAt;
 
 TEST_F(LocalityWindow, NoPointControlIsAWidgetOnTheScreen) {
   SiteEQareaWindow* l = localityOf(siteOfLevels(3, 3));
