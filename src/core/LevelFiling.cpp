@@ -31,7 +31,7 @@ void insertAt(Levels& Steps, std::size_t at, const StepPtr& step, const std::str
 
 }  // namespace
 
-void fileSteps(Levels& Steps, const std::vector<StepPtr>& steps, const std::string& name) {
+void fileSteps(Levels& Steps, std::span<const StepPtr> steps, const std::string& name) {
   if (Steps.empty()) Steps.emplace_back();
   std::size_t p = 1;  // search position
   StepPtr held;       // a step of a type with no level yet, waiting for the next step's place
@@ -107,9 +107,8 @@ void fileSteps(Levels& Steps, const std::vector<StepPtr>& steps, const std::stri
 
 void fileSpecimen(Levels& Steps, const Sample& specimen, const std::string& name) {
   const long long last = specimen.heldUpTo(specimen.numSteps - 1);
-  std::vector<StepPtr> steps;
-  for (long long n = 1; n <= last; ++n)
-    steps.push_back(specimen.measure[static_cast<std::size_t>(n)]);
+  std::span<const StepPtr> steps;
+  if (last >= 1) steps = std::span(specimen.measure).subspan(1, static_cast<std::size_t>(last));
   fileSteps(Steps, steps, name);
 }
 

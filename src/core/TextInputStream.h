@@ -35,6 +35,8 @@ class TextInputStream {
 
   // True when no byte is left to read.
   bool atEnd() const { return pos_ >= text_.size(); }
+  // How many bytes are left to read.
+  std::size_t bytesLeft() const { return atEnd() ? 0 : text_.size() - pos_; }
 
   // The next line without its ending; "" at the end. A last line without an ending is returned
   // as it is.

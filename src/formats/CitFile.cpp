@@ -10,6 +10,7 @@
 #include "core/TextLines.h"
 #include "formats/FiniteFields.h"
 #include "formats/SpecimenSave.h"
+#include "formats/StepLineNumber.h"
 
 #include <exception>
 #include <optional>
@@ -26,7 +27,7 @@ using FixedColumns::midView;
 constexpr long long kLastColumn = 84;
 
 double field(std::string_view line, long long first, long long width) {
-  return FixedColumns::blankFreeNumber(line, first, width);
+  return StepLineNumber::read(line, first, width);
 }
 
 // Missing columns of a short line read as blanks.
@@ -135,6 +136,9 @@ bool load(Sample& sample, const fs::path& file, const IoPorts& ports, std::strin
     sample.volume = static_cast<float>(o.volume);
 
     sample.measure.assign(1, nullptr);
+    // Room for a step per line of the writer's width and the origin step, so that the list is
+    // not moved as it grows.
+    sample.measure.reserve(stream.bytesLeft() / kLastColumn + 2);
     long long i = 1;
     while (!stream.atEnd()) {
       const std::string_view line = stream.nextDataLine();
