@@ -74,6 +74,17 @@ std::optional<TextInputStream> TextInputStream::openIfFile(const std::filesystem
   }
 }
 
+std::size_t TextInputStream::dataLinesLeft() const {
+  std::size_t count = 0;
+  bool inLine = false;
+  for (std::size_t i = pos_; i < text_.size(); ++i) {
+    const bool ending = text_[i] == '\r' || text_[i] == '\n';
+    if (!ending && !inLine) ++count;
+    inLine = !ending;
+  }
+  return count;
+}
+
 std::string_view TextInputStream::nextLine() {
   if (pos_ >= text_.size()) return {};
   if (nextCR_ != std::string::npos && nextCR_ < pos_) nextCR_ = findFrom(text_, '\r', pos_);

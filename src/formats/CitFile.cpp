@@ -136,14 +136,17 @@ bool load(Sample& sample, const fs::path& file, const IoPorts& ports, std::strin
     sample.volume = static_cast<float>(o.volume);
 
     sample.measure.assign(1, nullptr);
-    // Room for a step per line of the writer's width and the origin step, so that the list is
-    // not moved as it grows.
-    sample.measure.reserve(stream.bytesLeft() / kLastColumn + 2);
+    // Every line left is a step: the steps are made in one allocation, each shared on its own
+    // through the specimen's list, which has room for them and the origin step from the start.
+    const std::size_t lines = stream.dataLinesLeft();
+    sample.measure.reserve(lines + 2);
+    // (The array's own control block: one made with the array would take a whole step's room.)
+    const std::shared_ptr<demagStep[]> steps(lines > 0 ? new demagStep[lines]() : nullptr);
     long long i = 1;
     while (!stream.atEnd()) {
       const std::string_view line = stream.nextDataLine();
       if (line.empty()) continue;
-      auto step = std::make_shared<demagStep>();
+      const std::shared_ptr<demagStep> step(steps, &steps[static_cast<std::size_t>(i - 1)]);
       step->id = mid(line, 1, 6);
       step->geoDec = field(line, 7, 6);
       step->geoInc = field(line, 13, 6);
@@ -187,7 +190,7 @@ bool load(Sample& sample, const fs::path& file, const IoPorts& ports, std::strin
       // The line is made from the values as read, when something first reads it.
       step->rebuildText();
       step->On = 1;
-      sample.measure.push_back(std::move(step));
+      sample.measure.push_back(step);
       ++i;
     }
     sample.numSteps = i;
