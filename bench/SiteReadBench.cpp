@@ -117,6 +117,31 @@ void BM_PlainReadSite(benchmark::State& state) {
   setCounters(state, site);
 }
 
+// The floor of keeping the specimens as the program's records: each file read plainly and,
+// for each, memory new to the process written over the size of the records that the model
+// defines for it, a specimen and its steps with the origin step, in one piece without any
+// bookkeeping. Reading and keeping can cost no less on this machine than this.
+void BM_PlainReadSiteAndWriteRecords(benchmark::State& state) {
+  const GeneratedSite& site = GeneratedSite::specimensOf(static_cast<int>(state.range(0)));
+  const std::size_t recordBytes =
+      sizeof(Sample) +
+      static_cast<std::size_t>(GeneratedSite::stepsPerSpecimen() + 1) * sizeof(demagStep);
+  std::vector<char> buffer(64 * 1024);
+  std::vector<std::unique_ptr<char[]>> kept;
+  for (auto _ : state) {
+    for (const fs::path& file : site.files()) {
+      if (plainRead(file, buffer) < 0) state.SkipWithError("a specimen did not open");
+      auto records = std::make_unique_for_overwrite<char[]>(recordBytes);
+      std::memset(records.get(), 0, recordBytes);
+      kept.push_back(std::move(records));
+    }
+    benchmark::DoNotOptimize(kept.data());
+  }
+  kept.clear();
+  giveBackFreedMemory();
+  setCounters(state, site);
+}
+
 }  // namespace
 
 BENCHMARK(BM_PlainReadSite)->Arg(5000)->Unit(benchmark::kMillisecond);
@@ -124,3 +149,4 @@ BENCHMARK(BM_ReadCitSite)->Arg(5000)->Unit(benchmark::kMillisecond);
 // A fixed number of rounds: what they keep stays until the end.
 BENCHMARK(BM_ReadAndKeepCitSite)->Arg(5000)->Iterations(4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainReadAndKeepSite)->Arg(5000)->Iterations(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainReadSiteAndWriteRecords)->Arg(5000)->Iterations(4)->Unit(benchmark::kMillisecond);

@@ -11,6 +11,11 @@ namespace {
 
 using StepPtr = std::shared_ptr<demagStep>;
 
+// Types compared without regard to case; the same bytes, as nearly always, decide at once.
+bool sameType(const std::string& a, const std::string& b) {
+  return a == b || Utilities::sameText(a, b);
+}
+
 void file(LocDemagLevel& level, const StepPtr& step, const std::string& name) {
   step->text = name;
   level.SampleSteps.push_back(step);
@@ -44,10 +49,10 @@ void fileSteps(Levels& Steps, std::span<const StepPtr> steps, const std::string&
     std::size_t lastLower = 0;  // none
     std::size_t last = Steps.size() - 1;
 
-    while (p <= last && !Utilities::sameText(Steps[p].type, T)) ++p;
+    while (p <= last && !sameType(Steps[p].type, T)) ++p;
     bool stopped = false;
     while (p <= last) {
-      if (!Utilities::sameText(Steps[p].type, T)) {
+      if (!sameType(Steps[p].type, T)) {
         ++p;
       } else if (L > Steps[p].level) {
         lastLower = p;
@@ -89,7 +94,7 @@ void fileSteps(Levels& Steps, std::span<const StepPtr> steps, const std::string&
         p = at;
       }
     } else {
-      if (Steps[p].level == L && Utilities::sameText(Steps[p].type, T)) {
+      if (Steps[p].level == L && sameType(Steps[p].type, T)) {
         file(Steps[p], s, name);
       } else {
         insertAt(Steps, p, s, name);

@@ -75,12 +75,16 @@ std::optional<TextInputStream> TextInputStream::openIfFile(const std::filesystem
 }
 
 std::size_t TextInputStream::dataLinesLeft() const {
+  // Line by line as nextLine cuts them, each ending searched once.
   std::size_t count = 0;
-  bool inLine = false;
-  for (std::size_t i = pos_; i < text_.size(); ++i) {
-    const bool ending = text_[i] == '\r' || text_[i] == '\n';
-    if (!ending && !inLine) ++count;
-    inLine = !ending;
+  std::size_t cr = findFrom(text_, '\r', pos_);
+  std::size_t lf = findFrom(text_, '\n', pos_);
+  for (std::size_t at = pos_; at < text_.size();) {
+    if (cr < at) cr = findFrom(text_, '\r', at);
+    if (lf < at) lf = findFrom(text_, '\n', at);
+    const std::size_t end = std::min({cr, lf, text_.size()});
+    if (end > at) ++count;
+    at = end + 1;
   }
   return count;
 }
