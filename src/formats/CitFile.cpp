@@ -136,12 +136,15 @@ bool load(Sample& sample, const fs::path& file, const IoPorts& ports, std::strin
     sample.volume = static_cast<float>(o.volume);
 
     sample.measure.assign(1, nullptr);
-    // Every line left is a step: the steps are made in one allocation, each shared on its own
-    // through the specimen's list, which has room for them and the origin step from the start.
+    // Every line left is a step. The list has room for them and the origin step from the start;
+    // the steps, and the values their lines wait on, are made in one allocation each, every step
+    // shared on its own. (An array's control block is made apart: one made with the array would
+    // take a whole element's room.)
     const std::size_t lines = stream.dataLinesLeft();
     sample.measure.reserve(lines + 2);
-    // (The array's own control block: one made with the array would take a whole step's room.)
     const std::shared_ptr<demagStep[]> steps(lines > 0 ? new demagStep[lines]() : nullptr);
+    const std::shared_ptr<demagStep::LineValues[]> lineValues(
+        lines > 0 ? new demagStep::LineValues[lines]() : nullptr);
     long long i = 1;
     while (!stream.atEnd()) {
       const std::string_view line = stream.nextDataLine();
@@ -188,7 +191,7 @@ bool load(Sample& sample, const fs::path& file, const IoPorts& ports, std::strin
         step->coreInc = Utilities::decRound(v.inclination());
       }
       // The line is made from the values as read, when something first reads it.
-      step->rebuildText();
+      step->rebuildText({lineValues, &lineValues[static_cast<std::size_t>(i - 1)]});
       step->On = 1;
       sample.measure.push_back(step);
       ++i;
