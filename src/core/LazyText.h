@@ -37,7 +37,9 @@ class LazyText {
   LazyText& operator=(const char* text) { return *this = std::string(text); }
 
   // The text becomes the text of these values, made when it is first read.
-  void formatLater(Values values) { formatLater(std::make_shared<const Values>(std::move(values))); }
+  void formatLater(Values values) {
+    formatLater(std::make_shared<const Values>(std::move(values)));
+  }
   // The same with values already on the heap (one allocation may hold those of many records);
   // they must not change while the text waits.
   void formatLater(std::shared_ptr<const Values> values) {
