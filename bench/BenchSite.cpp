@@ -128,6 +128,10 @@ GeneratedSite::GeneratedSite(int count, bool siteFiles) {
   if (!LsqFile::SaveFile(fits, lsqFile_, ports, error)) throw std::runtime_error(error);
 }
 
+int GeneratedSite::stepsPerSpecimen() {
+  return kSteps;
+}
+
 GeneratedSite::~GeneratedSite() {
   std::error_code ec;
   fs::remove_all(folder_, ec);

@@ -23,6 +23,8 @@ class GeneratedSite {
   GeneratedSite& operator=(const GeneratedSite&) = delete;
 
   const std::vector<std::filesystem::path>& files() const { return files_; }
+  // The measured steps of each specimen.
+  static int stepsPerSpecimen();
   std::int64_t bytes() const { return bytes_; }
   const std::filesystem::path& folder() const { return folder_; }
   // Empty unless the site files were written.

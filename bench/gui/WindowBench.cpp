@@ -1,8 +1,8 @@
 // How the windows of a large site answer, built offscreen (QT_QPA_PLATFORM=offscreen unless
 // the environment names another platform) on generated CIT sites of 10^3 and 10^4 specimens
 // with one line fit each: opening the fit list, its Select All, opening the fit plot and the
-// stratigraphic plot after Select All, opening the locality window and stepping it to the next
-// level. Each timing includes the events the action leaves (the repaints), as the user waits
+// stratigraphic plot after Select All, opening the locality window (also as the first opening
+// of a session, in memory new to the process) and stepping it to the next level. Each timing includes the events the action leaves (the repaints), as the user waits
 // for them. The ratio of the two sizes shows how each grows: ten for linear growth, a hundred
 // for the square.
 #include "BenchSite.h"
@@ -30,6 +30,8 @@
 #include <QPointer>
 #include <QTimer>
 #include <QTreeView>
+
+#include <malloc.h>
 
 #include <map>
 #include <memory>
@@ -150,6 +152,22 @@ void BM_LocalityOpen(benchmark::State& state) {
   setCounters(state);
 }
 
+// The same opening as the first of a session: what the window before it freed goes back to
+// the system before each round, so that the specimens read take memory new to the process.
+void BM_LocalityFirstOpen(benchmark::State& state) {
+  SiteWindow& site = siteWindowOf(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    if (!site.OpenLocalityEQareaWindow()) state.SkipWithError("the locality window did not open");
+    settle();
+    state.PauseTiming();
+    QPointer<VellWindow> locality = site.myLocalityEQWindow.data();
+    closeNow(locality);
+    malloc_trim(0);
+    state.ResumeTiming();
+  }
+  setCounters(state);
+}
+
 void BM_LocalityNextLevel(benchmark::State& state) {
   SiteWindow& site = siteWindowOf(static_cast<int>(state.range(0)));
   if (!site.OpenLocalityEQareaWindow()) state.SkipWithError("the locality window did not open");
@@ -177,6 +195,7 @@ VELLACOR_WINDOW_BENCH(BM_FitListSelectAll);
 VELLACOR_WINDOW_BENCH(BM_FitPlotAfterSelectAll);
 VELLACOR_WINDOW_BENCH(BM_StratPlotAfterSelectAll);
 VELLACOR_WINDOW_BENCH(BM_LocalityOpen);
+VELLACOR_WINDOW_BENCH(BM_LocalityFirstOpen);
 VELLACOR_WINDOW_BENCH(BM_LocalityNextLevel);
 
 int main(int argc, char** argv) {

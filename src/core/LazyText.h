@@ -38,8 +38,13 @@ class LazyText {
 
   // The text becomes the text of these values, made when it is first read.
   void formatLater(Values values) {
+    formatLater(std::make_shared<const Values>(std::move(values)));
+  }
+  // The same with values already on the heap (one allocation may hold those of many records);
+  // they must not change while the text waits.
+  void formatLater(std::shared_ptr<const Values> values) {
     text_.clear();
-    pending_ = std::make_shared<const Values>(std::move(values));
+    pending_ = std::move(values);
   }
   // Whether the line waits for its first read.
   bool isPending() const { return pending_ != nullptr; }

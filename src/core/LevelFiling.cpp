@@ -11,6 +11,11 @@ namespace {
 
 using StepPtr = std::shared_ptr<demagStep>;
 
+// Types compared without regard to case; the same bytes, as nearly always, decide at once.
+bool sameType(const std::string& a, const std::string& b) {
+  return a == b || Utilities::sameText(a, b);
+}
+
 void file(LocDemagLevel& level, const StepPtr& step, const std::string& name) {
   step->text = name;
   level.SampleSteps.push_back(step);
@@ -31,7 +36,7 @@ void insertAt(Levels& Steps, std::size_t at, const StepPtr& step, const std::str
 
 }  // namespace
 
-void fileSteps(Levels& Steps, const std::vector<StepPtr>& steps, const std::string& name) {
+void fileSteps(Levels& Steps, std::span<const StepPtr> steps, const std::string& name) {
   if (Steps.empty()) Steps.emplace_back();
   std::size_t p = 1;  // search position
   StepPtr held;       // a step of a type with no level yet, waiting for the next step's place
@@ -44,10 +49,10 @@ void fileSteps(Levels& Steps, const std::vector<StepPtr>& steps, const std::stri
     std::size_t lastLower = 0;  // none
     std::size_t last = Steps.size() - 1;
 
-    while (p <= last && !Utilities::sameText(Steps[p].type, T)) ++p;
+    while (p <= last && !sameType(Steps[p].type, T)) ++p;
     bool stopped = false;
     while (p <= last) {
-      if (!Utilities::sameText(Steps[p].type, T)) {
+      if (!sameType(Steps[p].type, T)) {
         ++p;
       } else if (L > Steps[p].level) {
         lastLower = p;
@@ -89,7 +94,7 @@ void fileSteps(Levels& Steps, const std::vector<StepPtr>& steps, const std::stri
         p = at;
       }
     } else {
-      if (Steps[p].level == L && Utilities::sameText(Steps[p].type, T)) {
+      if (Steps[p].level == L && sameType(Steps[p].type, T)) {
         file(Steps[p], s, name);
       } else {
         insertAt(Steps, p, s, name);
@@ -107,9 +112,8 @@ void fileSteps(Levels& Steps, const std::vector<StepPtr>& steps, const std::stri
 
 void fileSpecimen(Levels& Steps, const Sample& specimen, const std::string& name) {
   const long long last = specimen.heldUpTo(specimen.numSteps - 1);
-  std::vector<StepPtr> steps;
-  for (long long n = 1; n <= last; ++n)
-    steps.push_back(specimen.measure[static_cast<std::size_t>(n)]);
+  std::span<const StepPtr> steps;
+  if (last >= 1) steps = std::span(specimen.measure).subspan(1, static_cast<std::size_t>(last));
   fileSteps(Steps, steps, name);
 }
 

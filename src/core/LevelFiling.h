@@ -7,6 +7,7 @@
 #include "core/LocDemagLevel.h"
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,7 @@ using Levels = std::vector<LocDemagLevel>;
 void fileSpecimen(Levels& Steps, const Sample& specimen, const std::string& name);
 
 // The same for a specimen's steps given in order.
-void fileSteps(Levels& Steps, const std::vector<std::shared_ptr<demagStep>>& steps,
+void fileSteps(Levels& Steps, std::span<const std::shared_ptr<demagStep>> steps,
                const std::string& name);
 
 }  // namespace LevelFiling

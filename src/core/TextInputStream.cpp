@@ -11,10 +11,6 @@
 
 namespace {
 
-// The first piece of a file whose size is not known beforehand (a device, a pipe): small, and
-// the pieces grow as a larger file needs them.
-constexpr std::size_t kFirstPiece = 16 * 1024;
-
 struct FileCloser {
   void operator()(std::FILE* f) const { std::fclose(f); }
 };
@@ -45,25 +41,18 @@ TextInputStream TextInputStream::openFile(const std::filesystem::path& file,
     const int err = errno != 0 ? errno : ENOENT;
     throw std::system_error(err, std::generic_category(), "Cannot open " + file.string());
   }
-  // The bytes go straight into the text: no buffer of the C library in between.
+  // The bytes come straight into the buffer: no buffer of the C library in between.
   std::setvbuf(in.get(), nullptr, _IONBF, 0);
-  const std::size_t largest = std::max<std::size_t>(chunkSize, 1);
+  // The file is read in pieces into a buffer that the thread keeps, and the text takes exactly
+  // the bytes read: a specimen file of one piece costs one allocation of its own size and no
+  // look at the file's size first (a second look-up of its path).
+  thread_local const std::unique_ptr<char[]> buffer(new char[kDefaultChunkSize]);
+  const std::size_t piece = std::clamp<std::size_t>(chunkSize, 1, kDefaultChunkSize);
   std::string text;
-  // A file of known size takes a text of its size, and its first piece asks for one byte more
-  // so that a file read whole ends the reading at once: a small file costs no larger buffer,
-  // filled first and left behind. A file that grows meanwhile is read on in pieces.
-  std::error_code sizeError;
-  const std::uintmax_t size = std::filesystem::file_size(file, sizeError);
-  const bool sized = !sizeError && size < text.max_size();
-  if (sized) text.reserve(static_cast<std::size_t>(size) + 1);
-  std::size_t piece = std::min(largest, sized ? static_cast<std::size_t>(size) + 1 : kFirstPiece);
   for (;;) {
-    const std::size_t held = text.size();
-    text.resize(held + piece);
-    const std::size_t got = std::fread(text.data() + held, 1, piece, in.get());
-    text.resize(held + got);
+    const std::size_t got = std::fread(buffer.get(), 1, piece, in.get());
+    text.append(buffer.get(), got);
     if (got < piece) break;
-    piece = std::min(largest, piece * 2);
   }
   // A short read at the end of the file only sets the end mark; an error means the source
   // itself failed (a read error, a folder opened as a file), which must not pass for the end of
@@ -83,6 +72,21 @@ std::optional<TextInputStream> TextInputStream::openIfFile(const std::filesystem
       return std::nullopt;
     throw;
   }
+}
+
+std::size_t TextInputStream::dataLinesLeft() const {
+  // Line by line as nextLine cuts them, each ending searched once.
+  std::size_t count = 0;
+  std::size_t cr = findFrom(text_, '\r', pos_);
+  std::size_t lf = findFrom(text_, '\n', pos_);
+  for (std::size_t at = pos_; at < text_.size();) {
+    if (cr < at) cr = findFrom(text_, '\r', at);
+    if (lf < at) lf = findFrom(text_, '\n', at);
+    const std::size_t end = std::min({cr, lf, text_.size()});
+    if (end > at) ++count;
+    at = end + 1;
+  }
+  return count;
 }
 
 std::string_view TextInputStream::nextLine() {

@@ -35,6 +35,9 @@ class TextInputStream {
 
   // True when no byte is left to read.
   bool atEnd() const { return pos_ >= text_.size(); }
+  // How many lines that are not empty are left to read: what nextDataLine will return before
+  // the text is exhausted.
+  std::size_t dataLinesLeft() const;
 
   // The next line without its ending; "" at the end. A last line without an ending is returned
   // as it is.

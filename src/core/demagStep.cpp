@@ -216,8 +216,13 @@ std::string demagStep::LineValues::text() const {
 }
 
 void demagStep::rebuildText() {
-  text.formatLater({id, geoDec, geoInc, strDec, strInc, moment, errs, coreDec, coreInc, stdErrX,
-                    stdErrY, stdErrZ});
+  rebuildText(std::make_shared<LineValues>());
+}
+
+void demagStep::rebuildText(std::shared_ptr<LineValues> place) {
+  *place = {id,   geoDec,  geoInc,  strDec,  strInc,  moment,
+            errs, coreDec, coreInc, stdErrX, stdErrY, stdErrZ};
+  text.formatLater(std::shared_ptr<const LineValues>(std::move(place)));
 }
 
 void demagStep::cuttext() {

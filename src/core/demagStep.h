@@ -7,6 +7,7 @@
 #include "core/LazyText.h"
 #include "core/myVector.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,9 @@ class demagStep {
   // Sets the 84-column step line to the fields' present values (it is formatted when it is
   // first read).
   void rebuildText();
+  // Exactly what rebuildText does, the values kept in the given place until the line is read:
+  // a reader may give the steps of one specimen places in one allocation.
+  void rebuildText(std::shared_ptr<LineValues> place);
   // Exactly what rebuildText does.
   void cuttext();
   // Reads the fields of the step line back from text; nothing is computed between frames.

@@ -10,6 +10,7 @@
 #include "core/TextLines.h"
 #include "formats/FiniteFields.h"
 #include "formats/SpecimenSave.h"
+#include "formats/StepLineNumber.h"
 
 #include <exception>
 #include <optional>
@@ -26,7 +27,7 @@ using FixedColumns::midView;
 constexpr long long kLastColumn = 84;
 
 double field(std::string_view line, long long first, long long width) {
-  return FixedColumns::blankFreeNumber(line, first, width);
+  return StepLineNumber::read(line, first, width);
 }
 
 // Missing columns of a short line read as blanks.
@@ -135,11 +136,20 @@ bool load(Sample& sample, const fs::path& file, const IoPorts& ports, std::strin
     sample.volume = static_cast<float>(o.volume);
 
     sample.measure.assign(1, nullptr);
+    // Every line left is a step. The list has room for them and the origin step from the start;
+    // the steps, and the values their lines wait on, are made in one allocation each, every step
+    // shared on its own. (An array's control block is made apart: one made with the array would
+    // take a whole element's room.)
+    const std::size_t lines = stream.dataLinesLeft();
+    sample.measure.reserve(lines + 2);
+    const std::shared_ptr<demagStep[]> steps(lines > 0 ? new demagStep[lines]() : nullptr);
+    const std::shared_ptr<demagStep::LineValues[]> lineValues(
+        lines > 0 ? new demagStep::LineValues[lines]() : nullptr);
     long long i = 1;
     while (!stream.atEnd()) {
       const std::string_view line = stream.nextDataLine();
       if (line.empty()) continue;
-      auto step = std::make_shared<demagStep>();
+      const std::shared_ptr<demagStep> step(steps, &steps[static_cast<std::size_t>(i - 1)]);
       step->id = mid(line, 1, 6);
       step->geoDec = field(line, 7, 6);
       step->geoInc = field(line, 13, 6);
@@ -181,9 +191,9 @@ bool load(Sample& sample, const fs::path& file, const IoPorts& ports, std::strin
         step->coreInc = Utilities::decRound(v.inclination());
       }
       // The line is made from the values as read, when something first reads it.
-      step->rebuildText();
+      step->rebuildText({lineValues, &lineValues[static_cast<std::size_t>(i - 1)]});
       step->On = 1;
-      sample.measure.push_back(std::move(step));
+      sample.measure.push_back(step);
       ++i;
     }
     sample.numSteps = i;

@@ -20,7 +20,9 @@ Collection LoadSite(const Site& site, const IoPorts& ports) {
       return c;
   }
   for (const Site::Row& row : site.rows) {
-    if (!SiteSpecimens::hasData(site, row.name)) continue;
+    // The CIT reader itself passes silently over a missing file or a folder: looking first
+    // would only cost two more look-ups of the path.
+    if (site.siteType != Site::kCIT && !SiteSpecimens::hasData(site, row.name)) continue;
     Sample specimen;
     if (site.siteType != Site::k2G) specimen.magdec = site.magdec;
     if (!SiteSpecimens::read(site, row.name, specimen, ports)) continue;

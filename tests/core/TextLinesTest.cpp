@@ -297,6 +297,31 @@ TEST(InputTextDataLine, BinaryNoiseSplitsLikeTheReference) {
   }
 }
 
+// The count of lines left is what the line reader still returns before the end, after any
+// number of lines read, whatever the endings.
+TEST(TextInputStream, CountsTheDataLinesThatAreLeft) {
+  std::vector<std::string> texts = {"",         "A",           "\r\n\r\n", "\n\r",
+                                    "A\r\r\nB", "  \r\n\nB\r", "A\rB\rC",  "ab\r\ncd\r\nef\r\n",
+                                    "\r\nA\n\n"};
+  std::mt19937 rng(20240611);
+  std::uniform_int_distribution<int> byte(0, 255);
+  std::string noise(5'000, '\0');
+  for (char& c : noise) {
+    const int b = byte(rng);
+    c = static_cast<char>(b < 64 ? (b % 2 == 0 ? '\r' : '\n') : b);
+  }
+  texts.push_back(noise);
+  for (const std::string& text : texts) {
+    auto in = TextInputStream::fromText(text);
+    for (;;) {
+      auto rest = in;
+      const std::size_t returned = dataLines(rest).size() - 1;
+      EXPECT_EQ(in.dataLinesLeft(), returned) << '"' << text.substr(0, 20) << '"';
+      if (in.nextDataLine().empty()) break;
+    }
+  }
+}
+
 TEST(InputTextDataLine, SiteFileWithCrlfAndBlankLines) {
   VELLACOR_REQUIRE_TESTDATA();
   const auto file = testsupport::testDataDir() / "cit" / "bl9-1" / "BL9001-1";

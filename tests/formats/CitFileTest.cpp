@@ -438,6 +438,31 @@ TEST_F(CitFileTest, AnAbsentFileOrAFolderIsNoErrorToReport) {
   EXPECT_TRUE(prompter.messages.empty());
 }
 
+// The steps read are shared one by one: a step held elsewhere (a level of the locality window)
+// keeps its values and its waiting line when its specimen is gone, and a step replaced in the
+// list, or whose line is read, leaves the others as they were.
+TEST_F(CitFileTest, EachStepReadLivesOnItsOwn) {
+  std::shared_ptr<demagStep> kept;
+  std::string keptLine;
+  {
+    Sample s;
+    ASSERT_TRUE(CitFile::load(s, write("S", joinLines({"S", kOrientation, kStep1, kStep2, kStep3})),
+                              {prompter, fileOps}));
+    kept = s.measure[2];
+    keptLine = lineAtOnce(*kept);
+    s.measure[1] = std::make_shared<demagStep>();
+    EXPECT_EQ(s.measure[3]->text, lineAtOnce(*s.measure[3]));
+    EXPECT_EQ(s.measure[3]->id, kStep3.substr(0, 6));
+    EXPECT_EQ(s.measure[4]->id, "ORIGIN");
+  }
+  EXPECT_EQ(kept->id, kStep2.substr(0, 6));
+  EXPECT_EQ(kept->On, 1);
+  EXPECT_TRUE(kept->text.isPending());
+  EXPECT_EQ(kept->text, keptLine);
+  kept->text = "PI47-1a";
+  EXPECT_EQ(kept->text, "PI47-1a");
+}
+
 TEST_F(CitFileTest, ReadingFormatsNoStepLineUntilOneIsRead) {
   Sample s;
   ASSERT_TRUE(CitFile::load(s, write("S", joinLines({"S", kOrientation, kStep1, kStep2, kStep3})),

@@ -128,6 +128,23 @@ TEST_F(SiteLevelsTest, ASpecimenNotReadStillCounts) {
   EXPECT_EQ(none.numSamples, 10);
 }
 
+// A row whose name is no specimen file of the site's folder (a missing file, a folder, a name
+// that leaves the folder) is passed over without a word, and counted all the same.
+TEST_F(SiteLevelsTest, ARowWithoutASpecimenFileIsSkippedSilently) {
+  VELLACOR_REQUIRE_TESTDATA();
+  Site site = labSite("bl9-1", "bl9-1.sam");
+  const SiteLevels::Collection whole = LoadSite(site, ports);
+  fs::create_directory(dir / "bl9-1" / "FOLDER");
+  for (const char* name : {"MISSING", "FOLDER", "../bl9-1/BL9001-1", ""})
+    site.rows.push_back({name, "", false});
+  const SiteLevels::Collection c = LoadSite(site, ports);
+  EXPECT_TRUE(prompter.messages.empty());
+  EXPECT_EQ(c.numSamples, whole.numSamples + 4);
+  ASSERT_EQ(c.Steps.size(), whole.Steps.size());
+  for (std::size_t i = 1; i < c.Steps.size(); ++i)
+    EXPECT_EQ(c.Steps[i].SampleSteps.size(), whole.Steps[i].SampleSteps.size()) << i;
+}
+
 TEST_F(SiteLevelsTest, AGilSiteIsReadByName) {
   std::vector<std::string> lines = gilSpecimen("1", "Pine Ridge 1");
   for (const std::string& l : gilSpecimen("2", "Pine Ridge 2")) lines.push_back(l);
