@@ -139,7 +139,10 @@ void BM_StratPlotAfterSelectAll(benchmark::State& state) {
   });
 }
 
-void BM_LocalityOpen(benchmark::State& state) {
+// Opens the locality window on the site and closes it again, each round; with memory given
+// back, what the window before it freed returns to the system between rounds, so that the
+// specimens read take memory new to the process, as at the first opening of a session.
+void openLocalityRounds(benchmark::State& state, bool giveBackMemory) {
   SiteWindow& site = siteWindowOf(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     if (!site.OpenLocalityEQareaWindow()) state.SkipWithError("the locality window did not open");
@@ -147,25 +150,18 @@ void BM_LocalityOpen(benchmark::State& state) {
     state.PauseTiming();
     QPointer<VellWindow> locality = site.myLocalityEQWindow.data();
     closeNow(locality);
+    if (giveBackMemory) malloc_trim(0);
     state.ResumeTiming();
   }
   setCounters(state);
 }
 
-// The same opening as the first of a session: what the window before it freed goes back to
-// the system before each round, so that the specimens read take memory new to the process.
+void BM_LocalityOpen(benchmark::State& state) {
+  openLocalityRounds(state, false);
+}
+
 void BM_LocalityFirstOpen(benchmark::State& state) {
-  SiteWindow& site = siteWindowOf(static_cast<int>(state.range(0)));
-  for (auto _ : state) {
-    if (!site.OpenLocalityEQareaWindow()) state.SkipWithError("the locality window did not open");
-    settle();
-    state.PauseTiming();
-    QPointer<VellWindow> locality = site.myLocalityEQWindow.data();
-    closeNow(locality);
-    malloc_trim(0);
-    state.ResumeTiming();
-  }
-  setCounters(state);
+  openLocalityRounds(state, true);
 }
 
 void BM_LocalityNextLevel(benchmark::State& state) {
