@@ -230,7 +230,9 @@ LSQListWindow::LSQListWindow(QWidget* parent) : VellWindow(parent) {
   });
   AddMenuHandler("selectAll", [this] { return _selectAll_Action(); });
   AddMenuHandler("symbolmenu", [this](int index) { return _symbolmenu_Action(index); });
-  show();
+  // Not shown yet: the loader that follows shows the list once it is read. Shown here and
+  // hidden while it reads, its native window would be withdrawn and mapped again while the
+  // window manager may still be taking in its first map, and could stay off the screen.
 }
 
 LSQListWindow::~LSQListWindow() = default;
@@ -285,7 +287,7 @@ bool LSQListWindow::LoadLSQFromFile(const QString& file) {
   myLSQfile = toPath(file);
   reordering = false;
   setTitle(toQString(myLSQfile.parent_path().filename()) + ":" + toQString(myLSQfile.filename()));
-  hide();
+  // The list stays out of sight while it reads: it is first shown below.
 
   QPointer<ProgressWindow> progress = ProgressWindow::shared();
   progress->ProgressBar1()->setRange(0, 0);

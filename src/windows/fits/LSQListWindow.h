@@ -4,11 +4,11 @@
 // symbol) and binds a list view to it; sorting moves rows only, and every row names its fit by
 // the number in its first cell.
 //
-// An opener creates the window (visible, "LSQ List") and calls LoadLSQFromFile once, after
-// telling the list its site window when it knows it. File > Save writes the list back to its
-// file, keeping the previous version as the backup. Asked to close, the list asks about
-// unsaved changes, then hides instead while its fit equal-area window is open (unless the
-// application is quitting).
+// An opener creates the window ("LSQ List") and calls LoadLSQFromFile once, after telling the
+// list its site window when it knows it; the window is first shown once its file is read.
+// File > Save writes the list back to its file, keeping the previous version as the backup.
+// Asked to close, the list asks about unsaved changes, then hides instead while its fit
+// equal-area window is open (unless the application is quitting).
 //
 // The list owns its fits' states (0 hidden, 1 shown, 2 selected): a selected fit's row is
 // selected, a hidden fit's row italic on grey. Every change of state reaches the fit plots

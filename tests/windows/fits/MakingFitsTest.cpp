@@ -5,6 +5,7 @@
 // and the save dialogs that start beside the site's files.
 
 #include "dialogs/ExportDialogScript.h"
+#include "support/NativeShowLog.h"
 #include "windows/fits/FitListTestSupport.h"
 #include "windows/site/LabSiteFiles.h"
 #include "windows/specimen/SampleListTestSupport.h"
@@ -12,6 +13,7 @@
 #include "app/WindowLookups.h"
 #include "core/FitMatch.h"
 #include "core/Globals.h"
+#include "windows/DocumentOpener.h"
 #include "windows/fits/CurrentFitWindow.h"
 #include "windows/fits/FitListModel.h"
 #include "windows/fits/LSQEQPlotHooks.h"
@@ -607,6 +609,50 @@ TEST_F(MakingFitsTest, AKeptWindowComesForwardShownFromEveryState) {
       EXPECT_EQ(WindowRegistry::instance().frontWindow(), k.window.data());
       EXPECT_TRUE(QTest::qWaitFor([&] { return k.window->isActiveWindow(); }));
     }
+  }
+}
+
+// The fit list reaches the screen by one showing of its native window, whichever way it opens:
+// it is first shown once its file is read, not shown as it is made only to be hidden while it
+// reads. On X11 a window withdrawn and mapped again while the window manager is still taking
+// in its first map can stay off the screen, while the menus take it for the front window.
+TEST_F(MakingFitsTest, AFitListReachesTheScreenByOneShowingWhicheverWayItOpens) {
+  makeSite();
+  QPointer<SampleListWindow> specimen = openSpecimen("AB12", {2, 3, 4});
+  ASSERT_TRUE(specimen);
+  const auto fromWindow = [&](VellWindow* window) {
+    window->showInFront();
+    WindowRegistry::instance().bringToFront(window);
+    app->routeCommand("WindowLSQList");
+  };
+  struct Opener {
+    const char* how;
+    std::function<void()> open;
+  } openers[] = {
+      {"the site's first fit, which makes its fit file",
+       [&] {
+         chooseType("L");
+         approve([](LSQapproveWindow& a) { QTest::keyClicks(a.LSQIDField(), "A"); });
+         specimen->menuHandlers().call("SampleLSQFit");
+         EXPECT_TRUE(contains(scripted.messages, "Making new SITE.LSQ"));
+       }},
+      {"Window > Least Squares List in the site window", [&] { fromWindow(site); }},
+      {"Window > Least Squares List in a specimen window", [&] { fromWindow(specimen); }},
+      {"the fit file opened as a document",
+       [&] { EXPECT_TRUE(DocumentOpener::open(toQString(dir / "SITE.LSQ"))); }},
+  };
+  for (const Opener& opener : openers) {
+    SCOPED_TRACE(opener.how);
+    testsupport::NativeShowLog log;
+    opener.open();
+    QPointer<VellWindow> opened = app->FindLSQListWindow("SITE.LSQ");
+    ASSERT_TRUE(opened);
+    EXPECT_TRUE(opened->isVisible());
+    EXPECT_EQ(log.of(*opened), std::vector<std::string>{"shown"});
+    // Closed for good (the new fit saved), so that the next opener makes a list anew.
+    scripted.answers = {Answer::OK};
+    opened->close();
+    ASSERT_TRUE(gone(opened));
   }
 }
 
