@@ -183,9 +183,12 @@ void StratCanvas::DrawPlot(QPainter& g) {
   PlotPaint::setPenWidth(g, 1);
   const QString low = QString::fromStdString(StratGeometry::rangeLabel(x_Min));
   const QString high = QString::fromStdString(StratGeometry::rangeLabel(x_Max));
-  drawString(g, low, double(x_bottom), double(y_bottom) + th);
-  drawString(g, high, double(truncPixel(double(x_top) - textWidth(g, high))),
-             double(y_bottom) + th);
+  // A point of the lowest level reaches a symbol's half size below the frame, and the labels
+  // stand under the range's ends where such a point may be: they start a pixel below it.
+  const double labelBase =
+      std::max(double(y_bottom) + th, double(y_bottom + symbolSize + 1) + myTextAscent);
+  drawString(g, low, double(x_bottom), labelBase);
+  drawString(g, high, double(truncPixel(double(x_top) - textWidth(g, high))), labelBase);
 
   setForeColor(g, ColorTicks);
   setTextSize(g, 12 * k);

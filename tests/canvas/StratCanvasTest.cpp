@@ -263,6 +263,54 @@ TEST_F(StratCanvasTest, PaintGoesThroughAPictureThatTheOwnerDrawsOnToo) {
   EXPECT_DOUBLE_EQ(canvas.GraphicsTextAscent, 12);
 }
 
+// A point at the lowest level lies on the frame's bottom edge, and the value range's labels
+// stand under the frame's two ends: a point at either end of the range must leave the label
+// under it whole. Drawn with the platform's fonts, the point's pixels (those that differ from
+// the same plot with the point hidden) end above the label's first inked row.
+TEST_F(StratCanvasTest, APointAtTheLowestLevelLeavesTheRangeLabelUnderItWhole) {
+  setTextMetrics(nullptr);
+  struct End {
+    const char* rule;
+    double value;
+  } ends[] = {{"the low label, under the frame's left end", -90.0},
+              {"the high label, under the frame's right end", 90.0}};
+  for (const End& end : ends) {
+    SCOPED_TRACE(end.rule);
+    canvas.xd_Data.assign(1, 0);
+    canvas.yd_Data.assign(1, 0);
+    canvas.pt_vis.assign(1, 0);
+    canvas.shape.assign(1, 0);
+    addPoint(end.value, 0, 1, 0);
+    addPoint(0, 1000, 1, 0);
+    setOrder({1, 2});
+    canvas.fixXlimits = true;
+    canvas.x_Min = -90;
+    canvas.x_Max = 90;
+    canvas.DataChanged();
+    const QImage with = render();
+    canvas.pt_vis[1] = 0;
+    const QImage without = render();
+    const int x = int(canvas.XS(end.value));
+    const int bottom = int(canvas.y_bottom);
+    ASSERT_EQ(canvas.YS(0), bottom);
+    int symbolEnd = -1, labelStart = -1;
+    for (int y = bottom + 1; y < with.height(); ++y)
+      for (int dx = -8; dx <= 8; ++dx) {
+        if (x + dx < 0 || x + dx >= with.width()) continue;
+        if (with.pixel(x + dx, y) != without.pixel(x + dx, y)) symbolEnd = y;
+        if (labelStart < 0 && without.pixel(x + dx, y) != without.pixel(x + dx, bottom + 1))
+          labelStart = y;
+      }
+    ASSERT_GT(symbolEnd, bottom);  // the symbol reaches below the edge
+    ASSERT_GT(labelStart, bottom);
+    EXPECT_LT(symbolEnd, labelStart);
+  }
+  canvas.pt_vis[1] = 1;
+  canvas.Graph_Title = "Inclination";
+  canvas.ViewLine = "Geographic coordinates";
+  EXPECT_TRUE(plottest::writeForPeople(canvas.MakePicture(), "stratigraphic_lowest_level.png"));
+}
+
 TEST_F(StratCanvasTest, PictureWithTitleAndViewLine) {
   canvas.resize(300, 400);
   loadFits();
