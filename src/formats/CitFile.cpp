@@ -10,7 +10,6 @@
 #include "core/TextLines.h"
 #include "formats/FiniteFields.h"
 #include "formats/SpecimenSave.h"
-#include "formats/StepLineNumber.h"
 
 #include <exception>
 #include <optional>
@@ -27,7 +26,7 @@ using FixedColumns::midView;
 constexpr long long kLastColumn = 84;
 
 double field(std::string_view line, long long first, long long width) {
-  return StepLineNumber::read(line, first, width);
+  return FixedColumns::blankFreeNumber(line, first, width);
 }
 
 // Missing columns of a short line read as blanks.

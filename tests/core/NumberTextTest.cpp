@@ -241,7 +241,9 @@ TEST(FixedColumns, ANumberIsReadWithTheBlanksInItsColumnsLeftOut) {
   } cases[] = {
       {"   180.3", 1, 8, 180.3, "blanks in front"},
       {"1 2.5   ", 1, 8, 12.5, "a blank inside joins the digits"},
+      {"- 12.5", 1, 6, -12.5, "a blank between sign and digits"},
       {"6.43E-03  ", 1, 10, 6.43e-3, "an exponent"},
+      {" 1.2 E- 05", 1, 10, 1.2e-5, "blanks inside the exponent"},
       {"AF 100 180.3", 7, 6, 180.3, "columns within a longer line"},
       {"AF 100 18", 7, 6, 18.0, "a short line gives what it has"},
       {"AF 100", 7, 6, 0.0, "columns past the end read as blanks"},

@@ -152,8 +152,8 @@ TEST(TextInputStream, AFileLargerThanItsPiecesReadsWhole) {
   }
 }
 
-// A file is read in a text of the size the system reports for it; a file whose size is not
-// what it holds (the system's own files report 0) is read on to its end all the same.
+// A file is read piece after piece to its end, whatever size the system reports for it (the
+// system's own files report 0).
 TEST(TextInputStream, AFileIsReadToItsEndWhateverSizeItReports) {
   const std::filesystem::path unsized = "/proc/self/cmdline";
   std::error_code ec;
