@@ -11,6 +11,7 @@
 #include "canvas/PictureFiles.h"
 #include "canvas/PixelDrawing.h"
 #include "canvas/StratCanvas.h"
+#include "core/ScreenText.h"
 #include "core/StepClipboard.h"
 #include "plot/StratCopySpecial.h"
 #include "plot/StratTable.h"
@@ -476,7 +477,7 @@ bool LSQStratWindow::_EditCopySpecial_Action() {
     if (picture.isNull()) refusal = StratCopySpecial::cannotMakeText(size);
   }
   if (!refusal.empty()) {
-    thePrompter().message(Latin1Text::forMessage(fromBytes(refusal)));  // written in Latin-1
+    thePrompter().message(ScreenText::fromFileText(refusal));  // written in Latin-1
     return true;
   }
   picture.fill(Qt::white);

@@ -360,26 +360,12 @@ void LSQ_EQ_Plot_Window::fitPointControls(long long n) {
                                    [this](int k) { return new LSQEQPlotPoint(this, k); });
 }
 
-void LSQ_EQ_Plot_Window::sizeArrays(long long n) {
-  const std::size_t size = std::size_t(n) + 1;
-  EQCanvas& c = *plot_;
-  c.xd_Data.resize(size, 0.0);
-  c.yd_Data.resize(size, 0.0);
-  c.pt_vis.resize(size, 0);
-  c.lowerHemData.resize(size, false);
-  c.shape.resize(size, 0);
-  c.PlotType.resize(size, 0);
-  c.ArcStart.resize(size, 0.0);
-  c.ArcStop.resize(size, 0.0);
-  c.pointLabel.resize(size);
-}
-
 bool LSQ_EQ_Plot_Window::LoadEQData(const LSQArray& fits, LSQListWindow& list) {
   myListWindow = &list;
   const long long n = std::max(0LL, std::min<long long>(fits.number, fits.Measure.size() - 1));
   fitPointControls(n);
   numPoints = n;
-  sizeArrays(n);
+  sizePointArrays(std::size_t(n));
   resetColors();
   const QColor hilite = QApplication::palette().color(QPalette::Highlight);
   plot_->Graph_Title = list.title();
@@ -440,7 +426,7 @@ void LSQ_EQ_Plot_Window::addRow(const std::shared_ptr<LSQStep>& fit) {
   const int frame = frames_->currentIndex() == FitPlot::kTiltCorrected ? FitPlot::kTiltCorrected
                                                                        : FitPlot::kGeographic;
   numPoints = m;
-  sizeArrays(m);
+  sizePointArrays(std::size_t(m));
   const std::size_t i = std::size_t(m);
   const LevelPlot::Position at = FitPlot::positionOf(*fit, frame);
   c.xd_Data[i] = at.x;

@@ -204,8 +204,6 @@ class LSQ_EQ_Plot_Window : public EQPointsWindow, public LSQEQPlotHooks {
   void loadFrame(int frame);
   // Point controls 1 to n: the surplus closed, the missing made.
   void fitPointControls(long long n);
-  // Sizes every canvas array to points 1 to n.
-  void sizeArrays(long long n);
   // The plot's top and height; the vertical bar follows them.
   void placePlot(int top, int height);
   // A listed mean ready to draw: a pole record turned into its direction at the site; none

@@ -185,15 +185,7 @@ void SiteEQareaWindow::loadStep() {
   if (!level) return;
   const std::size_t n = level->SampleSteps.empty() ? 0 : level->SampleSteps.size() - 1;
   EQCanvas& c = *plot_;
-  c.xd_Data.resize(n + 1);
-  c.yd_Data.resize(n + 1);
-  c.pt_vis.resize(n + 1);
-  c.lowerHemData.resize(n + 1);
-  c.shape.resize(n + 1);
-  c.PlotType.resize(n + 1);
-  c.ArcStart.resize(n + 1);
-  c.ArcStop.resize(n + 1);
-  c.pointLabel.resize(n + 1);
+  sizePointArrays(n);
   if (!playing) fitPointControls(n);
 
   resetColors();

@@ -701,24 +701,11 @@ TEST_F(LSQEQPlotWindowTest, AClickOnAFitsPlaceTogglesItThroughTheListAndTheCanva
   QPointer<LSQListWindow> list = listOf({fitOf("S1", "L", "A1 ", 10, 40), fitOf("S2")});
   QPointer<LSQ_EQ_Plot_Window> plot = laidOut(plotOf(list));
   ASSERT_TRUE(plot);
-  const QPoint at = middleOf(*plot, plot->PlotPointHere(1));
-  struct Step {
-    const char* rule;
-    long long state;
-    QColor readOut;
-    QColor drawn;
-  } steps[] = {
-      {"a click selects the fit, drawn in its selected colour", 2, kRed, QColor(200, 20, 160)},
-      {"a second click shows it, drawn in its shown colour", 1, kBlack, QColor(10, 200, 30)},
-  };
-  for (const Step& step : steps) {
-    clickAtPlace(*plot, at);
-    EXPECT_EQ(list->LSQmeasure().fit(1).On, step.state) << step.rule;
-    EXPECT_EQ(plot->EQareaPlot()->pt_vis[1], step.state) << step.rule;
-    EXPECT_EQ(plot->PlotPointHere(1)->SelectState, step.state) << step.rule;
-    EXPECT_EQ(textColour(plot->IDtext()), step.readOut) << step.rule;
-    EXPECT_EQ(shownAt(*plot, at), step.drawn) << step.rule;
-  }
+  eqpoints::expectClicksToggle(*plot, plot->PlotPointHere(1), QColor(200, 20, 160),
+                               QColor(10, 200, 30), [&](const eqpoints::ClickStep& step) {
+                                 EXPECT_EQ(list->LSQmeasure().fit(1).On, step.state)
+                                     << step.rule << ": the list owns the state";
+                               });
   EXPECT_EQ(list->LSQmeasure().fit(2).On, 1) << "the other fit is left alone";
 }
 

@@ -971,24 +971,8 @@ TEST_F(LocalityWindow, AClickOnAPointsPlaceSelectsItAndTheCanvasDrawsIt) {
   SiteEQareaWindow* l = localityOf(site);
   ASSERT_TRUE(l);
   SiteEQareaPlotPoint* p = l->pointControls[1];
-  const QPoint at = middleOf(*l, p);
-  const QColor plotted = shownAt(*l, at);
-  struct Step {
-    const char* rule;
-    long long state;
-    QColor readOut;
-    QColor drawn;
-  } steps[] = {
-      {"a click selects the point, drawn in its selected colour", 2, kRed, QColor(200, 20, 160)},
-      {"a second click shows it, drawn in its shown colour", 1, kBlack, QColor(10, 200, 30)},
-  };
-  for (const Step& step : steps) {
-    clickAtPlace(*l, at);
-    EXPECT_EQ(l->EQareaPlot()->pt_vis[1], step.state) << step.rule;
-    EXPECT_EQ(p->SelectState, step.state) << step.rule;
-    EXPECT_EQ(textColour(l->IDtext()), step.readOut) << step.rule;
-    EXPECT_EQ(shownAt(*l, at), step.drawn) << step.rule;
-  }
+  const QColor plotted = shownAt(*l, middleOf(*l, p));
+  eqpoints::expectClicksToggle(*l, p, QColor(200, 20, 160), QColor(10, 200, 30));
   EXPECT_EQ(l->EQareaPlot()->pt_vis[2], 1) << "the other point is left alone";
   // A new plotting draws every control empty again: the plot shows through.
   l->CoordinatePopup()->setCurrentIndex(1);
