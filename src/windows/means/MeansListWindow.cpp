@@ -147,6 +147,8 @@ void MeansListWindow::buildControls() {
   plots_ = new QComboBox(panel_);
   plots_->setObjectName("PopupMenu1");
   plots_->setFont(systemFont12(FontUnit::Points));
+  // As wide as its longest item needs on this desktop's font (layoutControls).
+  plots_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   plots_->addItem("No LSQ Equal area plot open");
   plots_->setEnabled(false);
   connect(plots_, &QComboBox::activated, this, [this](int) { PopupMenu1_Change(); });
@@ -194,7 +196,10 @@ void MeansListWindow::layoutControls() {
                            labelHeight);
   const int popupHeight = std::max(19, plots_->sizeHint().height());
   const int popupLeft = std::max(154, panelLabel_->geometry().right() + 12);
-  plots_->setGeometry(popupLeft, h - 4 - popupHeight, 218, popupHeight);
+  // At least the laid-out width, wider where an item needs it as far as the panel has room.
+  const int popupWidth =
+      std::max(218, std::min(plots_->sizeHint().width(), panel_->width() - popupLeft - 4));
+  plots_->setGeometry(popupLeft, h - 4 - popupHeight, popupWidth, popupHeight);
 }
 
 bool MeansListWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -407,6 +412,7 @@ void MeansListWindow::Event_Activate() {
     for (int i = 0; i < plots_->count(); ++i)
       if (plots_->itemText(i).compare(plot->title(), Qt::CaseInsensitive) == 0) chosen = i;
   plots_->setCurrentIndex(chosen);
+  layoutControls();
 }
 
 void MeansListWindow::PopupMenu1_Change() {

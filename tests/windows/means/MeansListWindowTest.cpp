@@ -27,6 +27,8 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 
 #include <algorithm>
@@ -607,6 +609,52 @@ TEST_F(MeansListWindowTest, WithoutAPlotThePopupOffersNone) {
   EXPECT_EQ(w->PopupMenu1()->count(), 1);
   EXPECT_EQ(w->PopupMenu1()->currentText(), "No LSQ Equal Area Plots");
   EXPECT_FALSE(w->PopupMenu1()->isEnabled());
+}
+
+// The room the pop-up gives its current text, beside its arrow.
+int textRoom(QComboBox* popup) {
+  QStyleOptionComboBox option;
+  option.initFrom(popup);
+  option.currentText = popup->currentText();
+  return popup->style()
+      ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, popup)
+      .width();
+}
+
+// Whole texts on this desktop's fonts: the attach pop-up shows the whole of what it reads,
+// in the layout, with no plot open, and with a plot of a long file name chosen.
+TEST_F(MeansListWindowTest, TheAttachPopupShowsItsWholeText) {
+  MeansListWindow* w = listWith(1);
+  auto* plot = new LSQ_EQ_Plot_Window;
+  plot->setTitle("A long name of a fit list of many sites.LSQ");
+  plot->hide();
+  const struct {
+    const char* state;
+    std::function<void()> reach;
+    QString shown;
+  } cases[] = {
+      {"the layout", [] {}, "No LSQ Equal area plot open"},
+      {"a plot chosen",
+       [&] {
+         w->Event_Activate();
+         w->PopupMenu1()->setCurrentIndex(1);
+       },
+       plot->title()},
+      {"no plot open",
+       [&] {
+         delete plot;
+         w->Event_Activate();
+       },
+       "No LSQ Equal Area Plots"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.state);
+    c.reach();
+    QComboBox* popup = w->PopupMenu1();
+    ASSERT_EQ(popup->currentText(), c.shown);
+    EXPECT_GE(textRoom(popup), popup->fontMetrics().horizontalAdvance(c.shown));
+    EXPECT_LE(popup->geometry().right(), w->width()) << "the pop-up stays inside the window";
+  }
 }
 
 TEST_F(MeansListWindowTest, MovingToAnotherPlotRedrawsTheOldOne) {

@@ -8,7 +8,6 @@
 #include "app/ModalRun.h"
 #include "canvas/CanvasPorts.h"
 #include "canvas/EditNumberField.h"
-#include "core/TextLines.h"
 #include "dialogs/StrikeDipWindow.h"
 
 #include <QTest>
@@ -47,7 +46,7 @@ class LaboratoryTextTest : public SampleListTest {
  protected:
   void SetUp() override {
     SampleListTest::SetUp();
-    if (testsupport::testDataDir().empty()) GTEST_SKIP() << "no testdata";
+    VELLACOR_REQUIRE_TESTDATA();
     setCanvasPrompter(&events);
     Modal::setRunner([](QDialog& d) {
       auto* editor = qobject_cast<StrikeDipWindow*>(&d);
