@@ -4,6 +4,7 @@
 #include "app/SystemFont.h"
 #include "app/WindowRegistry.h"
 #include "dialogs/TabTextField.h"
+#include "windows/Latin1Text.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -16,9 +17,7 @@ namespace {
 // The typed text as the bytes it stands for in a file read as Latin-1. A character that
 // Latin-1 cannot hold would otherwise turn into "?", a different delimiter.
 std::string fileBytes(const QString& text) {
-  for (QChar c : text)
-    if (c.unicode() > 0xFF) return text.toStdString();
-  return text.toLatin1().toStdString();
+  return Latin1Text::holds(text) ? Latin1Text::toBytes(text) : text.toStdString();
 }
 
 }  // namespace

@@ -12,7 +12,6 @@
 #include "dialogs/OrientationField.h"
 #include "windows/Latin1Text.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>

@@ -161,6 +161,27 @@ TEST_F(DelimiterDialog, ATypedDelimiterIsUsedWholeAndUntrimmed) {
   }
 }
 
+// The answer is the bytes the field's text stands for in a file read as Latin-1; a text that
+// Latin-1 cannot hold (pasted: typing refuses it) is never turned into "?", another delimiter.
+TEST_F(DelimiterDialog, TheAnswerIsTheFileBytesOfTheText) {
+  const struct {
+    const char* rule;
+    QString text;
+    std::string answer;
+  } cases[] = {
+      {"ASCII stands for itself", ";", ";"},
+      {"a Latin-1 character is its one byte", QString::fromUtf8("\u00A7"), "\xA7"},
+      {"a text beyond Latin-1 keeps every character", QString::fromUtf8("\u00A7\u2016"),
+       "\xC2\xA7\xE2\x80\x96"},
+  };
+  DelimiterWindow* w = DelimiterWindow::shared();
+  for (const auto& c : cases) {
+    w->EditField1()->setText(c.text);
+    QTest::mouseClick(w->OKButton(), Qt::LeftButton);
+    EXPECT_EQ(w->delimiter, c.answer) << c.rule;
+  }
+}
+
 TEST_F(DelimiterDialog, ALaterImportOffersTheTextTypedBeforeWithOKReady) {
   {
     ScriptedRuns runs({typeAndOK("|")});
