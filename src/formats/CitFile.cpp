@@ -141,9 +141,12 @@ bool load(Sample& sample, const fs::path& file, const IoPorts& ports, std::strin
     // take a whole element's room.)
     const std::size_t lines = stream.dataLinesLeft();
     sample.measure.reserve(lines + 2);
-    const std::shared_ptr<demagStep[]> steps(lines > 0 ? new demagStep[lines]() : nullptr);
-    const std::shared_ptr<demagStep::LineValues[]> lineValues(
-        lines > 0 ? new demagStep::LineValues[lines]() : nullptr);
+    std::shared_ptr<demagStep[]> steps;
+    std::shared_ptr<demagStep::LineValues[]> lineValues;
+    if (lines > 0) {
+      steps.reset(new demagStep[lines]());
+      lineValues.reset(new demagStep::LineValues[lines]());
+    }
     long long i = 1;
     while (!stream.atEnd()) {
       const std::string_view line = stream.nextDataLine();
