@@ -160,6 +160,19 @@ void EQCanvas::Resize_Canvas() {
   Resize();
 }
 
+void EQCanvas::sizePointArrays(std::size_t n) {
+  const std::size_t size = n + 1;
+  xd_Data.resize(size, 0.0);
+  yd_Data.resize(size, 0.0);
+  pt_vis.resize(size, 0);
+  lowerHemData.resize(size, false);
+  shape.resize(size, 0);
+  PlotType.resize(size, 0);
+  ArcStart.resize(size, 0.0);
+  ArcStop.resize(size, 0.0);
+  pointLabel.resize(size);
+}
+
 void EQCanvas::DataChanged() {
   plot_bounds();
   Resize_Canvas();

@@ -51,6 +51,9 @@ class EQCanvas : public ScrollableCanvas, public EQFrame {
   std::vector<double> ArcStop{0.0};
   std::vector<QString> pointLabel{QString()};
   std::vector<std::int64_t> pointshape{0};  // kept beside shape; not read here
+  // The arrays that drawing reads hold points 1 to n: points kept keep their values, new ones
+  // start at zero, hidden and unlabelled.
+  void sizePointArrays(std::size_t n);
 
   // ---- Settings ----
   bool Lines = false;

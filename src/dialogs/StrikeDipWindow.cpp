@@ -426,17 +426,7 @@ void StrikeDipWindow::LoadEQ(const Sample& specimen, OrientationEditorHost*) {
   numpoints = n;
 
   EQCanvas& eq = *preview_;
-  const size_t size = static_cast<size_t>(n + 1);
-  eq.xd_Data.resize(size, 0.0);
-  eq.yd_Data.resize(size, 0.0);
-  eq.pt_vis.resize(size, 0);
-  eq.lowerHemData.resize(size, false);
-  eq.shape.resize(size, 0);
-  eq.PlotType.resize(size, 0);
-  // The canvas draws only as many points as all of its arrays hold.
-  eq.ArcStart.resize(size, 0.0);
-  eq.ArcStop.resize(size, 0.0);
-  eq.pointLabel.resize(size);
+  eq.sizePointArrays(static_cast<size_t>(n));
 
   // Fixed colours, whatever the preferences.
   eq.ColorUHVis = QColor(255, 255, 150);

@@ -306,20 +306,6 @@ bool EQPointsWindow::_WindowLocalityList_Action() {
 
 // ---- The point controls ----
 
-void EQPointsWindow::sizePointArrays(std::size_t n) {
-  EQCanvas& c = *plot_;
-  const std::size_t size = n + 1;
-  c.xd_Data.resize(size, 0.0);
-  c.yd_Data.resize(size, 0.0);
-  c.pt_vis.resize(size, 0);
-  c.lowerHemData.resize(size, false);
-  c.shape.resize(size, 0);
-  c.PlotType.resize(size, 0);
-  c.ArcStart.resize(size, 0.0);
-  c.ArcStop.resize(size, 0.0);
-  c.pointLabel.resize(size);
-}
-
 int EQPointsWindow::controlSize(std::int64_t size) {
   return int(std::clamp<std::int64_t>(size, 0, 32000));
 }

@@ -167,9 +167,6 @@ class EQPointsWindow : public VellWindow {
 
   // ---- The point controls ----
 
-  // The canvas's arrays of points hold points 1 to n (element 0 unused); points kept keep
-  // their values, new ones start at zero, hidden and unlabelled.
-  void sizePointArrays(std::size_t n);
   // Controls 1 to n: the surplus hidden and closed, the missing made by `make` (taking the
   // index); element 0 stays empty. The overlay is redrawn.
   template <class Point, class Make>

@@ -365,7 +365,7 @@ bool LSQ_EQ_Plot_Window::LoadEQData(const LSQArray& fits, LSQListWindow& list) {
   const long long n = std::max(0LL, std::min<long long>(fits.number, fits.Measure.size() - 1));
   fitPointControls(n);
   numPoints = n;
-  sizePointArrays(std::size_t(n));
+  EQareaPlot()->sizePointArrays(std::size_t(n));
   resetColors();
   const QColor hilite = QApplication::palette().color(QPalette::Highlight);
   plot_->Graph_Title = list.title();
@@ -426,7 +426,7 @@ void LSQ_EQ_Plot_Window::addRow(const std::shared_ptr<LSQStep>& fit) {
   const int frame = frames_->currentIndex() == FitPlot::kTiltCorrected ? FitPlot::kTiltCorrected
                                                                        : FitPlot::kGeographic;
   numPoints = m;
-  sizePointArrays(std::size_t(m));
+  EQareaPlot()->sizePointArrays(std::size_t(m));
   const std::size_t i = std::size_t(m);
   const LevelPlot::Position at = FitPlot::positionOf(*fit, frame);
   c.xd_Data[i] = at.x;

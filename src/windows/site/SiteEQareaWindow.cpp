@@ -185,7 +185,7 @@ void SiteEQareaWindow::loadStep() {
   if (!level) return;
   const std::size_t n = level->SampleSteps.empty() ? 0 : level->SampleSteps.size() - 1;
   EQCanvas& c = *plot_;
-  sizePointArrays(n);
+  EQareaPlot()->sizePointArrays(n);
   if (!playing) fitPointControls(n);
 
   resetColors();
