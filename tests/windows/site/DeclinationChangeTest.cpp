@@ -140,11 +140,15 @@ TEST_F(DeclinationChange, StepsFitsAndTheSiteFileTurnByTheDifference) {
   EXPECT_TRUE(events.messages.empty());
 }
 
-TEST_F(DeclinationChange, TheCorePlateStrikeTurnsWithoutBeingBroughtBack) {
+// The strikes are stored relative to magnetic north, and every transform adds the site's
+// declination to them: a new declination leaves them as they were.
+TEST_F(DeclinationChange, TheStoredStrikesStayRelativeToMagneticNorth) {
   const fs::path sam = site("S", {{"S1", specimenWith("S1", {100.0}, 355.0)}}, 0.0);
   SiteWindow* w = open(sam);
   ASSERT_TRUE(w->changeMagDec(10.0));
-  EXPECT_FLOAT_EQ(readBack(sam.parent_path() / "S1", 10.0).plateStr, 365.0f);
+  const Sample s = readBack(sam.parent_path() / "S1", 10.0);
+  EXPECT_EQ(s.plateStr, 355.0f);
+  EXPECT_EQ(s.bedStr, 0.0);
 }
 
 TEST_F(DeclinationChange, AClosedFitFileIsRewrittenKeepingThePreviousAsItsBackup) {
@@ -290,7 +294,6 @@ TEST_F(DeclinationChange, EverySpecimenFileIsRewrittenKeepingItsOldVersion) {
     ASSERT_TRUE(
         CitFile::load(original, where / (std::string(name) + "-old"), theIoPorts(), &error));
     original.fullname = name;
-    original.plateStr += 5.0f;
     for (long long n = 1; n < original.numSteps; ++n) {
       original.measure[n]->geoDec += 5.0;
       original.measure[n]->strDec += 5.0;
