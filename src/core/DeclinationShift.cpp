@@ -14,7 +14,6 @@ double shiftedDeclination(double declination, double difference) {
 }
 
 void shiftSample(Sample& specimen, double difference, double newMagDec) {
-  specimen.plateStr = static_cast<float>(static_cast<double>(specimen.plateStr) + difference);
   // A record left by a failed read may hold fewer steps than numSteps says.
   const long long last =
       std::min(specimen.numSteps, static_cast<long long>(specimen.measure.size()) - 1);

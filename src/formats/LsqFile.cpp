@@ -152,13 +152,8 @@ bool saveList(const std::vector<std::string>& lines, const fs::path& file, FileO
     error = "Could not rename " + quoted(file) + " to " + quoted(backup) + ": " + reason;
     return false;
   }
-  if (writeOrRemove(file, lines, ops, reason)) {
-    // The previous version was moved aside only for the write: once the new file stands, it
-    // goes where the next save would send it, and nothing of the save stays beside the list.
-    std::string ignored;
-    discard(backup, ops, ignored);
-    return true;
-  }
+  // The previous version stays under the backup name until the next save.
+  if (writeOrRemove(file, lines, ops, reason)) return true;
 
   // A half-written list is what would open next: the previous version takes its name back.
   error = "Could not write " + quoted(file) + ": " + reason;
@@ -167,6 +162,8 @@ bool saveList(const std::vector<std::string>& lines, const fs::path& file, FileO
   return false;
 }
 
+// The file's lines turned by a change of declination, written back as a save of the list
+// writes them: the file before the change stays as the backup.
 bool shiftFile(const fs::path& file, double difference, FileOps& ops, std::string& error) {
   std::vector<std::string> lines;
   {
@@ -177,42 +174,7 @@ bool shiftFile(const fs::path& file, double difference, FileOps& ops, std::strin
       lines.push_back(shiftLine(line, difference));
     }
   }
-
-  const fs::path working = file.parent_path() / backupName(file.filename().string());
-  fs::path old = file;
-  old += "-old";
-  std::string reason;
-  if (ops.exists(working) && !discard(working, ops, reason)) {
-    error = "Could not remove " + quoted(working) + ": " + reason;
-    return false;
-  }
-  if (!writeOrRemove(working, lines, ops, reason)) {
-    error = "Could not write " + quoted(working) + ": " + reason;
-    return false;
-  }
-
-  std::string ignored;
-  if (ops.exists(old) && !discard(old, ops, reason)) {
-    error = "Could not remove " + quoted(old) + ": " + reason;
-    ops.removeFile(working, ignored);
-    return false;
-  }
-  if (!ops.renameFile(file, old, reason)) {
-    error = "Could not rename " + quoted(file) + " to " + quoted(old) + ": " + reason;
-    ops.removeFile(working, ignored);
-    return false;
-  }
-  if (!ops.renameFile(working, file, reason)) {
-    error = "Could not rename " + quoted(working) + " to " + quoted(file) + ": " + reason;
-    // The fit file must not go missing: the old version takes its name back.
-    if (ops.renameFile(old, file, reason))
-      ops.removeFile(working, ignored);
-    else
-      error +=
-          ". The old file is in " + quoted(old) + " and the new one in " + quoted(working) + ".";
-    return false;
-  }
-  return true;
+  return saveList(lines, file, ops, error);
 }
 
 }  // namespace

@@ -52,15 +52,15 @@ struct LoadResult {
 LoadResult LoadLSQFromFile(FitList& list, const std::filesystem::path& file, LoadHost& host,
                            const IoPorts& ports);
 
-// Writes the list's lines, in list order, to its file: the file is moved aside under the
-// backup name (an older file of that name goes to the trash, or is deleted when there is none)
-// and written anew; once the new file is written whole, the previous version under the backup
-// name goes the same way, so that no file of the save stays beside the list. A file that has
-// vanished from its folder is written anew without touching the backup. When the new file
-// cannot be written, the half-written file is deleted and the backup takes the file's name
-// again (when it cannot, the error names where the previous version is). A folder under the
-// file's name, and a fit whose line holds a value that is not finite, are refused, and nothing
-// is written. False with the reason in error; the list's own file name stays the same.
+// Writes the list's lines, in list order, to its file, keeping the file's previous version
+// beside it under the backup name; there is only ever one backup: an older one goes to the
+// trash, or is deleted when there is none. An empty list writes an empty file and keeps the
+// previous one all the same. A file that has vanished from its folder is written anew without
+// touching the backup. When the new file cannot be written, the half-written file is deleted
+// and the backup takes the file's name again (when it cannot, the error names where the
+// previous version is). A folder under the file's name, and a fit whose line holds a value
+// that is not finite, are refused, and nothing is written. False with the reason in error; the
+// list's own file name stays the same.
 bool SaveFile(const FitList& list, const std::filesystem::path& file, const IoPorts& ports,
               std::string& error);
 
@@ -82,10 +82,9 @@ std::string fitFileName(std::string_view localityName);
 std::string shiftLine(std::string_view line, double difference);
 
 // Rewrites a fit file that no list has open for a change of declination: every line that is
-// not blank, shifted, goes to the working file (the backup name, an earlier one trashed); then
-// the file's "-old" version (an earlier one trashed) takes the file and the working file takes
-// its name. True, doing nothing, when the file does not exist. On failure the fit file keeps
-// its name and content, no working file is left, and error says why.
+// not blank, shifted, is written as SaveFile writes a list, the file before the change kept
+// under the backup name. True, doing nothing, when the file does not exist. A failure leaves
+// the files as a failed SaveFile leaves them, and error says why.
 bool shiftFitFile(const std::filesystem::path& file, double difference, const IoPorts& ports,
                   std::string& error);
 

@@ -71,7 +71,10 @@ TEST(DeclinationShift, EveryStepOfASpecimenTurnsAndItsLineFollows) {
   }
 }
 
-TEST(DeclinationShift, OnlyDeclinationsAndTheCoreStrikeChange) {
+// The strikes are stored relative to magnetic north and every transform adds the declination
+// to them: the change leaves them as they are, and only what was computed with the old
+// declination turns.
+TEST(DeclinationShift, OnlyTheStepDeclinationsChange) {
   Sample s;
   s.plateStr = 355.0f;
   s.plateDip = 60.0f;
@@ -82,8 +85,7 @@ TEST(DeclinationShift, OnlyDeclinationsAndTheCoreStrikeChange) {
   s.numSteps = 2;
   DeclinationShift::shiftSample(s, 10.0, 4.0);
 
-  // The core-plate strike gains the difference and is not brought into 0-360.
-  EXPECT_FLOAT_EQ(s.plateStr, 365.0f);
+  EXPECT_EQ(s.plateStr, 355.0f);
   EXPECT_FLOAT_EQ(s.plateDip, 60.0f);
   EXPECT_EQ(s.bedStr, 30.0);
   EXPECT_EQ(s.bedDip, 20.0);

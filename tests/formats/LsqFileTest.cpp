@@ -467,37 +467,52 @@ TEST_F(LsqFileTest, HostileFilesReadWithoutHarm) {
 
 // ---- writing ----
 
-// A save moves the file aside under the backup name and writes it anew; once that is done the
-// previous version goes to the trash, and no file of the save stays beside the list.
-TEST_F(LsqFileTest, EachSaveSendsThePreviousVersionToTheTrash) {
+// A save keeps the file it replaces beside the list under the backup name, whatever the list
+// and the file hold.
+TEST_F(LsqFileTest, AfterASaveTheBackupHoldsThePreviousFile) {
+  const struct {
+    const char* rule;
+    std::string previous;
+    std::vector<std::string> fits;
+  } cases[] = {
+      {"fits replace fits", kLineFit + "\n" + kPlaneFit + "\r", {kPlaneFit}},
+      {"an empty list keeps the fits it replaces as the backup", kLineFit + "\n", {}},
+      {"the first save of a new list keeps the empty file it was made as", "", {kLineFit}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.rule);
+    const fs::path file = fitFile(c.previous, "PI47-.LSQ");
+    FitList fits;
+    std::string expected;
+    for (const std::string& line : c.fits) {
+      fits.append(LSQStep::fromLine(line));
+      expected += line + "\n";
+    }
+    ASSERT_TRUE(LsqFile::SaveFile(fits, file, ports, error)) << error;
+    EXPECT_EQ(readFile(file), expected);
+    EXPECT_EQ(readFile(dir / "PI47-tmp.LST"), c.previous);
+    fs::remove(dir / "PI47-tmp.LST");
+  }
+}
+
+// There is only ever one backup: a second save sends the older one to the trash.
+TEST_F(LsqFileTest, SavingTwiceKeepsOnlyTheNewestBackup) {
   const fs::path file = fitFile(kLineFit + "\n");
   list.append(LSQStep::fromLine(kPlaneFit));
   ASSERT_TRUE(LsqFile::SaveFile(list, file, ports, error)) << error;
   EXPECT_EQ(readFile(file), kPlaneFit + "\n");
-  EXPECT_FALSE(fs::exists(dir / "SITEtmp.LST"));
-  EXPECT_EQ(readFile(dir / "Trash" / "SITEtmp.LST"), kLineFit + "\n");
+  EXPECT_EQ(readFile(dir / "SITEtmp.LST"), kLineFit + "\n");
 
   list.append(LSQStep::fromLine(kLineFit));
   ASSERT_TRUE(LsqFile::SaveFile(list, file, ports, error)) << error;
   EXPECT_EQ(readFile(file), kPlaneFit + "\n" + kLineFit + "\n");
-  EXPECT_FALSE(fs::exists(dir / "SITEtmp.LST"));
-  EXPECT_EQ(readFile(dir / "Trash" / "SITEtmp.LST"), kPlaneFit + "\n");
+  EXPECT_EQ(readFile(dir / "SITEtmp.LST"), kPlaneFit + "\n");
+  // The original went to the trash, through the port.
+  EXPECT_EQ(readFile(dir / "Trash" / "SITEtmp.LST"), kLineFit + "\n");
   EXPECT_EQ(fileOps.calls,
             (std::vector<std::string>{"rename SITE.LSQ SITEtmp.LST", "create SITE.LSQ",
                                       "trash SITEtmp.LST", "rename SITE.LSQ SITEtmp.LST",
-                                      "create SITE.LSQ", "trash SITEtmp.LST"}));
-}
-
-// An empty fit file, as a new list makes it, leaves nothing behind either.
-TEST_F(LsqFileTest, TheFirstSaveOfANewListLeavesOnlyTheList) {
-  const fs::path file = fitFile("", "PI47-.LSQ");
-  list.append(LSQStep::fromLine(kLineFit));
-  ASSERT_TRUE(LsqFile::SaveFile(list, file, ports, error)) << error;
-  std::vector<std::string> names;
-  for (const fs::directory_entry& e : fs::directory_iterator(dir.path()))
-    if (e.is_regular_file()) names.push_back(e.path().filename().string());
-  EXPECT_EQ(names, std::vector<std::string>{"PI47-.LSQ"});
-  EXPECT_EQ(readFile(file), kLineFit + "\n");
+                                      "create SITE.LSQ"}));
 }
 
 TEST_F(LsqFileTest, AFitWithAValueThatIsNotFiniteIsNeverWritten) {
@@ -553,11 +568,10 @@ TEST_F(LsqFileTest, WithoutATrashTheOldBackupIsDeleted) {
   writeFile(dir / "SITEtmp.LST", "older\n");
   ASSERT_TRUE(LsqFile::SaveFile(list, file, p, error)) << error;
   EXPECT_EQ(readFile(file), "");  // an empty list writes an empty file
-  EXPECT_FALSE(fs::exists(dir / "SITEtmp.LST"));
+  EXPECT_EQ(readFile(dir / "SITEtmp.LST"), kLineFit + "\n");
   EXPECT_EQ(noTrash.calls,
             (std::vector<std::string>{"trash SITEtmp.LST", "remove SITEtmp.LST",
-                                      "rename SITE.LSQ SITEtmp.LST", "create SITE.LSQ",
-                                      "trash SITEtmp.LST", "remove SITEtmp.LST"}));
+                                      "rename SITE.LSQ SITEtmp.LST", "create SITE.LSQ"}));
 }
 
 TEST_F(LsqFileTest, EveryFileFaultLeavesAReadableFitFile) {
@@ -576,7 +590,7 @@ TEST_F(LsqFileTest, EveryFileFaultLeavesAReadableFitFile) {
     calls = ops.calls;
   }
   ASSERT_EQ(calls, (std::vector<std::string>{"trash SITEtmp.LST", "rename SITE.LSQ SITEtmp.LST",
-                                             "create SITE.LSQ", "trash SITEtmp.LST"}));
+                                             "create SITE.LSQ"}));
   for (const std::string& call : calls) {
     TempDir folder;
     FaultyFileOps ops(folder / "Trash");
@@ -612,11 +626,10 @@ TEST_F(LsqFileTest, AFailedWriteGivesTheBackupItsNameBack) {
   EXPECT_NE(error.find("SITE.LSQ"), std::string::npos) << error;
   EXPECT_EQ(readFile(file), kLineFit + "\n");
   EXPECT_FALSE(fs::exists(dir / "SITEtmp.LST"));
-  // The next save goes well and sends the same previous version to the trash.
+  // The next save goes well and keeps the same file as its backup.
   ASSERT_TRUE(LsqFile::SaveFile(list, file, ports, error)) << error;
   EXPECT_EQ(readFile(file), kPlaneFit + "\n");
-  EXPECT_FALSE(fs::exists(dir / "SITEtmp.LST"));
-  EXPECT_EQ(readFile(dir / "Trash" / "SITEtmp.LST"), kLineFit + "\n");
+  EXPECT_EQ(readFile(dir / "SITEtmp.LST"), kLineFit + "\n");
 }
 
 TEST_F(LsqFileTest, AVanishedFileIsWrittenAnewWithoutTouchingTheBackup) {
@@ -635,14 +648,12 @@ TEST_F(LsqFileTest, ANameWithoutLsqKeepsItsBackupBesideIt) {
   list.append(LSQStep::fromLine(kPlaneFit));
   ASSERT_TRUE(LsqFile::SaveFile(list, file, ports, error)) << error;
   EXPECT_EQ(readFile(file), kPlaneFit + "\n");
-  EXPECT_EQ(readFile(dir / "Trash" / "LSQLE.APPtmp.LST"), kLineFit + "\n");
+  EXPECT_EQ(readFile(dir / "LSQLE.APPtmp.LST"), kLineFit + "\n");
 }
 
 TEST_F(LsqFileTest, TheBackupLiesInTheFileFolderWhateverTheFolderIsCalled) {
   const fs::path file = dir / "a.LSQ b" / "SITE.LSQ";
   writeFile(file, kLineFit + "\n");
-  // Neither trash nor delete once the list is written: the previous version stays in view.
-  fileOps.refuse = {"trash SITEtmp.LST", "remove SITEtmp.LST"};
   ASSERT_TRUE(LsqFile::SaveFile(list, file, ports, error)) << error;
   EXPECT_EQ(readFile(dir / "a.LSQ b" / "SITEtmp.LST"), kLineFit + "\n");
   EXPECT_EQ(readFile(file), "");
@@ -721,7 +732,9 @@ class LsqFileShiftFile : public ::testing::Test {
   std::string error;
 };
 
-TEST_F(LsqFileShiftFile, RewritesTheFileKeepingItsOldVersion) {
+// The rewrite for a new declination keeps the file it replaces as a save of the list does:
+// under the backup name, the older backup in the trash. A "-old" version is no part of it.
+TEST_F(LsqFileShiftFile, RewritesTheFileKeepingThePreviousAsItsBackup) {
   for (const std::string folder : {"site", "a.LSQ b"}) {
     const fs::path file = dir / folder / "SITE.LSQ";
     writeFile(file, original());
@@ -731,10 +744,9 @@ TEST_F(LsqFileShiftFile, RewritesTheFileKeepingItsOldVersion) {
     ASSERT_TRUE(LsqFile::shiftFitFile(file, 20.0, IoPorts{prompter, ops}, error)) << error;
     // Empty lines and lines of blanks are dropped.
     EXPECT_EQ(readFile(file), shifted()) << folder;
-    EXPECT_EQ(readFile(dir / folder / "SITE.LSQ-old"), original()) << folder;
-    EXPECT_EQ(readFile(dir / folder / "Trash" / "SITE.LSQ-old"), "oldest\n") << folder;
+    EXPECT_EQ(readFile(dir / folder / "SITEtmp.LST"), original()) << folder;
     EXPECT_EQ(readFile(dir / folder / "Trash" / "SITEtmp.LST"), "a backup of the list\n");
-    EXPECT_FALSE(fs::exists(dir / folder / "SITEtmp.LST")) << folder;
+    EXPECT_EQ(readFile(dir / folder / "SITE.LSQ-old"), "oldest\n") << folder;
   }
 }
 
@@ -751,41 +763,37 @@ TEST_F(LsqFileShiftFile, EveryFileFaultLeavesTheFitFileAsItWas) {
     TempDir probe;
     FaultyFileOps ops(probe / "Trash");
     writeFile(probe / "SITE.LSQ", original());
-    writeFile(probe / "SITE.LSQ-old", "oldest\n");
     writeFile(probe / "SITEtmp.LST", "backup\n");
     ASSERT_TRUE(LsqFile::shiftFitFile(probe / "SITE.LSQ", 20.0, IoPorts{prompter, ops}, error));
     calls = ops.calls;
   }
-  ASSERT_EQ(calls.size(), 5u);
-  EXPECT_EQ(calls[1], "create SITEtmp.LST");
+  ASSERT_EQ(calls, (std::vector<std::string>{"trash SITEtmp.LST", "rename SITE.LSQ SITEtmp.LST",
+                                             "create SITE.LSQ"}));
   std::vector<std::set<std::string>> faults;
   for (const std::string& call : calls) faults.push_back({call});
-  faults.push_back({"trash SITE.LSQ-old", "remove SITE.LSQ-old"});
   faults.push_back({"trash SITEtmp.LST", "remove SITEtmp.LST"});
   for (const std::set<std::string>& refuse : faults) {
     TempDir folder;
     FaultyFileOps ops(folder / "Trash");
     ops.refuse = refuse;
     writeFile(folder / "SITE.LSQ", original());
-    writeFile(folder / "SITE.LSQ-old", "oldest\n");
     writeFile(folder / "SITEtmp.LST", "backup\n");
     const bool ok = LsqFile::shiftFitFile(folder / "SITE.LSQ", 20.0, IoPorts{prompter, ops}, error);
     const std::string what = *refuse.begin();
     EXPECT_EQ(ok, error.empty()) << what;
     EXPECT_EQ(readFile(folder / "SITE.LSQ"), ok ? shifted() : original()) << what;
     if (!ok && !refuse.count("remove SITEtmp.LST")) {
-      // The working file goes with the failure.
+      // Nothing of the failed rewrite stays under the backup name.
       EXPECT_FALSE(fs::exists(folder / "SITEtmp.LST")) << what;
     }
   }
 }
 
-TEST_F(LsqFileShiftFile, WhenNeitherVersionCanTakeTheNameBothStay) {
+TEST_F(LsqFileShiftFile, WhenThePreviousVersionCannotTakeTheNameBackTheErrorSaysWhereItIs) {
   FaultyFileOps ops(dir / "Trash");
-  ops.refuse = {"rename SITEtmp.LST SITE.LSQ", "rename SITE.LSQ-old SITE.LSQ"};
+  ops.refuse = {"create SITE.LSQ", "rename SITEtmp.LST SITE.LSQ"};
   writeFile(dir / "SITE.LSQ", original());
   EXPECT_FALSE(LsqFile::shiftFitFile(dir / "SITE.LSQ", 20.0, IoPorts{prompter, ops}, error));
-  EXPECT_NE(error.find("SITE.LSQ-old"), std::string::npos) << error;
-  EXPECT_EQ(readFile(dir / "SITE.LSQ-old"), original());
-  EXPECT_EQ(readFile(dir / "SITEtmp.LST"), shifted());
+  EXPECT_NE(error.find("SITEtmp.LST"), std::string::npos) << error;
+  EXPECT_EQ(readFile(dir / "SITEtmp.LST"), original());
 }

@@ -46,16 +46,21 @@ const fs::path kExample = fs::path(VELLACOR_EXAMPLES_DIR) / "redbeds";
 // One save: writes the files it starts from into a folder and names the file it replaces;
 // then reads that file, changes what it holds (round is 1, 2, ... so that each save writes
 // something new) and saves it to `to` through the ports. False when the save fails, with the
-// reason in error or shown through the prompter. kept: what the saved file's name is followed
-// by in the name of the previous version that stays beside it ("" when none stays).
+// reason in error or shown through the prompter. kept: the name of the previous version that
+// stays beside the saved file, from the saved file's name (none when nothing stays).
 struct SaveCase {
   const char* name;
   std::function<fs::path(const fs::path& folder)> prepare;
   std::function<bool(const fs::path& from, const fs::path& to, int round, const IoPorts&,
                      std::string& error)>
       save;
-  const char* kept;
+  std::function<std::string(const std::string& fileName)> kept;
 };
+
+// A previous version kept under the file's name followed by this.
+std::function<std::string(const std::string&)> followedBy(const std::string& suffix) {
+  return [suffix](const std::string& fileName) { return fileName + suffix; };
+}
 
 fs::path copyIn(const fs::path& from, const fs::path& folder, const std::string& name) {
   writeFile(folder / name, readFile(from));
@@ -89,7 +94,7 @@ const std::vector<SaveCase>& saves() {
          s.plateStr += static_cast<float>(round);
          return CitFile::saveCIT(s, to, ports, error);
        },
-       "-old"},
+       followedBy("-old")},
       {"2G specimen",
        [](const fs::path& folder) {
          writeFile(folder / "S1.DAT", twog::smallFile(3));
@@ -102,7 +107,7 @@ const std::vector<SaveCase>& saves() {
          s.plateStr += static_cast<float>(round);
          return TwoGBinaryFile::save2G(s, to, ports, error);
        },
-       "-old"},
+       followedBy("-old")},
       {"APP specimen",
        [](const fs::path& folder) {
          return copyIn(kSeeds / "app_specimen" / "three-specimens.APP", folder, "SITE.APP");
@@ -114,7 +119,7 @@ const std::vector<SaveCase>& saves() {
          s.plateStr += static_cast<float>(round);
          return AppFile::SaveAPP(s, to, ports, error);
        },
-       "-old"},
+       followedBy("-old")},
       {"JRA specimen",
        [](const fs::path& folder) {
          // The reader's working copy is made before any save.
@@ -128,7 +133,7 @@ const std::vector<SaveCase>& saves() {
          s.plateStr += static_cast<float>(round);
          return JraFile::SaveJRA(s, to, ports, error);
        },
-       "-old"},
+       followedBy("-old")},
       {"site file",
        [](const fs::path& folder) {
          for (const fs::directory_entry& e : fs::directory_iterator(kExample))
@@ -145,7 +150,7 @@ const std::vector<SaveCase>& saves() {
          site.SAMFile = to;
          return SamFile::WriteSAM(site, ports, error);
        },
-       "-old"},
+       followedBy("-old")},
       {"fit file",
        [](const fs::path& folder) {
          return copyIn(kSeeds / "lsq_file" / "fits.LSQ", folder, "SITE.LSQ");
@@ -162,7 +167,7 @@ const std::vector<SaveCase>& saves() {
          for (int k = 0; k < round && list.numLSQ() > 1; ++k) list.remove(1);
          return LsqFile::SaveFile(list, to, ports, error);
        },
-       ""},
+       [](const std::string& fileName) { return LsqFile::backupName(fileName); }},
       {"means file",
        [](const fs::path& folder) {
          return copyIn(kSeeds / "means_file" / "two-means", folder, "Means 1");
@@ -174,7 +179,7 @@ const std::vector<SaveCase>& saves() {
          list.setSymbol(0, (round + 3) % MeansList::kSymbolCount);
          return MeansFile::saveFile(list, to, ports, error);
        },
-       ".tmp"},
+       followedBy(".tmp")},
       {"preferences file",
        [](const fs::path& folder) {
          return copyIn(kSeeds / "prefs_file" / "some-keys", folder, PrefsFile::fileName);
@@ -185,7 +190,7 @@ const std::vector<SaveCase>& saves() {
          prefs.MADThreshold += round;
          return PrefsFile::Save(prefs, to.parent_path(), ports);
        },
-       ""},
+       nullptr},
   };
   return all;
 }
@@ -398,9 +403,8 @@ TEST(SaveFaults, AFolderThatCannotTakeTheFileFailsTheSave) {
 }
 
 TEST(SaveFaults, ASaveLeavesOnlyTheFileAndItsPreviousVersion) {
-  // A working file that stays beside the saved file after a save that succeeded is litter (an
-  // empty "SITEtmp.LST" after the first save of a new fit list); the previous version, where
-  // its writer keeps one, is no working file.
+  // A working file that stays beside the saved file after a save that succeeded is litter; the
+  // previous version, where its writer keeps one, is no working file.
   for (const SaveCase& c : saves()) {
     for (bool later : {false, true}) {
       SCOPED_TRACE(std::string(c.name) + (later ? ", later save" : ", first save"));
@@ -408,7 +412,7 @@ TEST(SaveFaults, ASaveLeavesOnlyTheFileAndItsPreviousVersion) {
       saveWithoutFaults(c, later, s);
       std::set<std::string> allowed;
       for (const auto& [name, content] : s.files) allowed.insert(name);
-      if (*c.kept) allowed.insert(s.file.filename().string() + c.kept);
+      if (c.kept) allowed.insert(c.kept(s.file.filename().string()));
       for (const fs::directory_entry& e : fs::directory_iterator(s.dir.path())) {
         if (e.is_regular_file()) {
           EXPECT_TRUE(allowed.count(e.path().filename().string())) << e.path().filename();

@@ -1,18 +1,21 @@
 #include "formats/SpecimenShift.h"
 
 #include "core/Angles.h"
+#include "core/OrientationRevision.h"
 #include "core/Sample.h"
 #include "core/demagStep.h"
-#include "support/FileOpsFake.h"
 #include "formats/CitFile.h"
+#include "support/FileOpsFake.h"
 #include "support/PrompterFake.h"
 #include "support/TestSupport.h"
+#include "support/VectorHelpers.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace fs = std::filesystem;
+using testsupport::angleBetween;
 using testsupport::readFile;
 using testsupport::TempDir;
 using testsupport::writeFile;
@@ -54,7 +57,9 @@ TEST_F(SpecimenShiftTest, ARealSpecimenIsRewrittenWithItsStepsTurned) {
 
   const Sample now = loaded(file, 300.0);
   ASSERT_EQ(now.numSteps, old.numSteps);
-  EXPECT_NEAR(now.plateStr, old.plateStr + 300.0f, 0.05);  // 623.1: not brought into 0-360
+  // The strikes are relative to magnetic north, which the change does not move.
+  EXPECT_EQ(now.plateStr, old.plateStr);
+  EXPECT_EQ(now.bedStr, old.bedStr);
   for (long long n = 1; n < now.numSteps; ++n) {
     const demagStep& a = *old.measure[static_cast<size_t>(n)];
     const demagStep& b = *now.measure[static_cast<size_t>(n)];
@@ -62,6 +67,69 @@ TEST_F(SpecimenShiftTest, ARealSpecimenIsRewrittenWithItsStepsTurned) {
     EXPECT_NEAR(b.strDec, Utilities::azimuth(a.strDec + 300.0), 0.05) << a.id;
     EXPECT_EQ(b.geoInc, a.geoInc) << a.id;
     EXPECT_EQ(b.coreDec, a.coreDec) << a.id;
+  }
+}
+
+// Every transform adds the specimen's declination to the stored strikes of the core plate and
+// the bedding. After a change of declination each step's stored geographic and tilt-corrected
+// directions are therefore what its core direction gives through those transforms with the new
+// declination, as closely as the laboratory's file had them with the old one.
+TEST_F(SpecimenShiftTest, ShiftedStepsAreTheTransformsOfTheirCoreDirectionsWithTheNewDeclination) {
+  VELLACOR_REQUIRE_TESTDATA();
+  struct Case {
+    const char* rule;
+    OrientationRevision::Orientation bedding;  // given to the copy before the change
+  } cases[] = {
+      {"the specimen as the laboratory wrote it (a flat bed)", {}},
+      {"a tilted bed, whose strike the tilt correction also turns by the declination",
+       {"30", "10", "", ""}},
+  };
+  const double oldMagDec = 0.0;
+  const double newMagDec = 5.0;
+  // The files give directions to 0.1 degree; a transform of a core direction so rounded lands
+  // within this of the geographic direction written beside it.
+  const double rounding = 0.2;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rule);
+    const fs::path file = dir / "BL9001-1";
+    fs::copy_file(testsupport::testDataDir() / "cit" / "bl9-1" / "BL9001-1", file,
+                  fs::copy_options::overwrite_existing);
+    if (!c.bedding.bedDip.empty()) {
+      const Sample revised = OrientationRevision::ReviseData(
+          loaded(file, oldMagDec), c.bedding, OrientationRevision::StartingFrame::Core, false);
+      ASSERT_TRUE(CitFile::saveCIT(revised, file, ports(), error)) << error;
+    }
+    const Sample before = loaded(file, oldMagDec);
+
+    ASSERT_EQ(SpecimenShift::shiftSpecimenFile(file, oldMagDec, newMagDec, ports(), error),
+              SpecimenShift::Outcome::Shifted)
+        << error;
+    const Sample after = loaded(file, newMagDec);
+    ASSERT_EQ(after.numSteps, before.numSteps);
+    EXPECT_EQ(after.plateStr, before.plateStr);
+    EXPECT_EQ(after.bedStr, before.bedStr);
+    EXPECT_EQ(after.bedDip, before.bedDip);
+
+    // How far a step's stored directions lie from the transforms of its core direction.
+    struct Misfit {
+      double geographic, tilted;
+    };
+    auto misfit = [](const Sample& s, const demagStep& st) {
+      const myVector geo = s.core2geo(st.coreDec, st.coreInc, false);
+      const myVector tilted = s.geo2tilt(geo.declination(), geo.inclination(), true);
+      return Misfit{angleBetween(geo, testsupport::dir(st.geoDec, st.geoInc)),
+                    angleBetween(tilted, testsupport::dir(st.strDec, st.strInc))};
+    };
+    for (long long n = 1; n < after.numSteps; ++n) {
+      const demagStep& st = *after.measure[static_cast<size_t>(n)];
+      SCOPED_TRACE(st.id);
+      const Misfit was = misfit(before, *before.measure[static_cast<size_t>(n)]);
+      const Misfit now = misfit(after, st);
+      EXPECT_LT(now.geographic, rounding);
+      EXPECT_LT(now.tilted, rounding);
+      EXPECT_NEAR(now.geographic, was.geographic, 1e-3);
+      EXPECT_NEAR(now.tilted, was.tilted, 1e-3);
+    }
   }
 }
 

@@ -115,12 +115,12 @@ class SiteWindow : public VellWindow {
   // each file in turn: the site takes the new value, then every specimen file of the list
   // (those of this site's open sample list windows saved from the window and read back into
   // it, its plots reloading; the others read with the old declination and written back),
-  // then the fits (the open fit list shifted, saved and rebuilt, or else the .LSQ rewritten)
-  // and last the .SAM. Every step and fit declination is shifted by the difference and
-  // brought into 0-360 once, a core-plate strike only shifted. A row naming no file of the
-  // folder, and a specimen file without step lines, are passed over. The first file that
-  // cannot be written stops it with one message (the file, why, and that the .SAM still holds
-  // the old declination); false then.
+  // then the fits (the open fit list shifted, saved and rebuilt, or else the .LSQ rewritten;
+  // either way the previous fit file stays as its backup) and last the .SAM. Every step and
+  // fit declination is shifted by the difference and brought into 0-360 once; the strikes,
+  // relative to magnetic north, stay. A row naming no file of the folder, and a specimen file
+  // without step lines, are passed over. The first file that cannot be written stops it with
+  // one message (the file, why, and that the .SAM still holds the old declination); false then.
   bool changeMagDec(double newMagDec);
   // Shows latitude, longitude and declination: formatted outside the locality editing mode,
   // plain numbers in it.

@@ -278,6 +278,8 @@ TEST_F(LSQListSiteTest, ASiteNamedAfterItsAppFileKeepsItsFitFileApart) {
   list->addRow(LSQStep::fromLine(kA1Fit));
   ASSERT_TRUE(list->SaveFile());
   EXPECT_EQ(readFile(dir / "LSQLE.APP"), kA1Fit + "\n");
+  // The empty file the list was made with stays as its backup.
+  EXPECT_TRUE(fs::is_regular_file(dir / "LSQLE.APPtmp.LST"));
   EXPECT_EQ(readFile(dir / "LSQLE.APPtmp.LST"), "");
   EXPECT_TRUE(fs::exists(dir / "APPLE.APP"));
 }

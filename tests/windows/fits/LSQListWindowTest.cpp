@@ -236,19 +236,20 @@ TEST_F(LSQListWindowTest, BinaryNoiseReadsWithoutHarm) {
 
 // ---- Writing ----
 
-TEST_F(LSQListWindowTest, EachSaveSendsThePreviousVersionToTheTrash) {
+// The file a save replaces stays beside the list as its one backup; the older backup goes to
+// the trash.
+TEST_F(LSQListWindowTest, SavingTwiceKeepsTheFirstSaveAsBackupAndTrashesTheOriginal) {
   const fs::path file = writeFits({kLineFit});
   const std::string original = readFile(file);
   QPointer<LSQListWindow> w = openList(file);
   w->addRow(lineFit("N1"));
   ASSERT_TRUE(w->SaveFile());
   const std::string firstSave = readFile(file);
-  EXPECT_FALSE(fs::exists(dir / "SITEtmp.LST"));
-  EXPECT_EQ(readFile(trash / "Trash" / "SITEtmp.LST"), original);
+  EXPECT_EQ(readFile(dir / "SITEtmp.LST"), original);
   w->addRow(lineFit("N2"));
   ASSERT_TRUE(w->SaveFile());
-  EXPECT_FALSE(fs::exists(dir / "SITEtmp.LST"));
-  EXPECT_EQ(readFile(trash / "Trash" / "SITEtmp.LST"), firstSave);
+  EXPECT_EQ(readFile(dir / "SITEtmp.LST"), firstSave);
+  EXPECT_EQ(readFile(trash / "Trash" / "SITEtmp.LST"), original);
   EXPECT_EQ(testsupport::splitLines(readFile(file)).size(), 3u);
   EXPECT_FALSE(w->hasChanged);
   EXPECT_FALSE(w->isModified());
@@ -443,7 +444,7 @@ TEST_F(LSQListWindowTest, TheSaveQuestionWritesOrDropsTheChanges) {
     EXPECT_EQ(scripted.questions, std::vector<std::string>{"Save changes to SITE.LSQ?"});
     EXPECT_EQ(scripted.captions, std::vector<std::string>{"OK/No"});
     EXPECT_EQ(testsupport::splitLines(readFile(file)).size(), 2u);
-    EXPECT_EQ(readFile(trash / "Trash" / "SITEtmp.LST"), original);
+    EXPECT_EQ(readFile(dir / "SITEtmp.LST"), original);
     EXPECT_TRUE(gone(w));
   }
   scripted.questions.clear();

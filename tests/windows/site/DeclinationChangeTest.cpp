@@ -140,14 +140,18 @@ TEST_F(DeclinationChange, StepsFitsAndTheSiteFileTurnByTheDifference) {
   EXPECT_TRUE(events.messages.empty());
 }
 
-TEST_F(DeclinationChange, TheCorePlateStrikeTurnsWithoutBeingBroughtBack) {
+// The strikes are stored relative to magnetic north, and every transform adds the site's
+// declination to them: a new declination leaves them as they were.
+TEST_F(DeclinationChange, TheStoredStrikesStayRelativeToMagneticNorth) {
   const fs::path sam = site("S", {{"S1", specimenWith("S1", {100.0}, 355.0)}}, 0.0);
   SiteWindow* w = open(sam);
   ASSERT_TRUE(w->changeMagDec(10.0));
-  EXPECT_FLOAT_EQ(readBack(sam.parent_path() / "S1", 10.0).plateStr, 365.0f);
+  const Sample s = readBack(sam.parent_path() / "S1", 10.0);
+  EXPECT_EQ(s.plateStr, 355.0f);
+  EXPECT_EQ(s.bedStr, 0.0);
 }
 
-TEST_F(DeclinationChange, AClosedFitFileIsRewrittenThroughItsWorkingFile) {
+TEST_F(DeclinationChange, AClosedFitFileIsRewrittenKeepingThePreviousAsItsBackup) {
   const std::string line = "X1            L      350.0  10.0 340.0   5.0 A-C     3   1.0";
   const std::string other = "X2            L       5.0  -3.0  12.0   4.0 B-F     5   2.5";
   // Folder names that hold what the fit file's name is searched for must not matter.
@@ -155,7 +159,7 @@ TEST_F(DeclinationChange, AClosedFitFileIsRewrittenThroughItsWorkingFile) {
     const fs::path sam = site(folder, {}, 0.0, {line + "   ", "", other});
     const fs::path where = sam.parent_path();
     const std::string before = testsupport::readFile(where / "SITE.LSQ");
-    testsupport::writeFile(where / "SITE.LSQ-old", "an older version\r");
+    testsupport::writeFile(where / "SITEtmp.LST", "an older backup\r");
     fileOps.calls.clear();
     SiteWindow* w = open(sam);
     ASSERT_TRUE(w->changeMagDec(20.0)) << folder;
@@ -169,11 +173,12 @@ TEST_F(DeclinationChange, AClosedFitFileIsRewrittenThroughItsWorkingFile) {
     turned.replace(32, 6, "  32.0");
     EXPECT_EQ(lines[1], turned) << folder;
 
-    EXPECT_EQ(testsupport::readFile(where / "SITE.LSQ-old"), before) << folder;
-    EXPECT_NE(std::find(fileOps.calls.begin(), fileOps.calls.end(), "remove SITE.LSQ-old"),
+    // The file as it was before the change is the one backup, as after a save of the list.
+    EXPECT_EQ(testsupport::readFile(where / "SITEtmp.LST"), before) << folder;
+    EXPECT_NE(std::find(fileOps.calls.begin(), fileOps.calls.end(), "remove SITEtmp.LST"),
               fileOps.calls.end())
-        << folder << ": the older -old version goes (no trash here)";
-    EXPECT_FALSE(fs::exists(where / "SITEtmp.LST")) << folder;
+        << folder << ": the older backup goes (no trash here)";
+    EXPECT_FALSE(fs::exists(where / "SITE.LSQ-old")) << folder;
     w->close();
   }
 }
@@ -193,13 +198,13 @@ TEST_F(DeclinationChange, AnOpenFitListIsTurnedSavedAndRebuilt) {
   const std::string listed = testsupport::readFile(fitFile);
   testsupport::writeFile(fitFile,
                          listed + "X9            L      100.0  10.0 100.0   5.0 A-C     3   1.0\r");
+  const std::string onDisk = testsupport::readFile(fitFile);
 
   ASSERT_TRUE(w->changeMagDec(20.0));
   const std::string expected = "X1            L       10.0  10.0 360.0   5.0 A-C     3   1.0";
   EXPECT_EQ(fileLines(fitFile), std::vector<std::string>{expected});
-  // The file it replaced goes as an obsolete backup goes (no trash here: deleted).
-  EXPECT_FALSE(fs::exists(sam.parent_path() / "SITEtmp.LST"));
-  EXPECT_EQ(std::count(fileOps.calls.begin(), fileOps.calls.end(), "remove SITEtmp.LST"), 1);
+  // The file it replaced stays as the list's backup.
+  EXPECT_EQ(testsupport::readFile(sam.parent_path() / "SITEtmp.LST"), onDisk);
   EXPECT_EQ(list->rows()->cells(1)[4], FixedColumns::mid(expected, 21, 32));
   EXPECT_FALSE(list->hasChanged);
   EXPECT_FALSE(list->isModified());
@@ -289,7 +294,6 @@ TEST_F(DeclinationChange, EverySpecimenFileIsRewrittenKeepingItsOldVersion) {
     ASSERT_TRUE(
         CitFile::load(original, where / (std::string(name) + "-old"), theIoPorts(), &error));
     original.fullname = name;
-    original.plateStr += 5.0f;
     for (long long n = 1; n < original.numSteps; ++n) {
       original.measure[n]->geoDec += 5.0;
       original.measure[n]->strDec += 5.0;
@@ -336,8 +340,8 @@ const StopCase kStops[] = {
     {"copy", "", "", true, false, "S1", false, "an open specimen that cannot be saved"},
     {"copy", "", "S2copy", false, false, "S2", false,
      "the second specimen file, the first staying turned"},
-    {"rename", "SITE.LSQ-old", "", false, false, "SITE.LSQ", true,
-     "a fit file that cannot be kept"},
+    {"rename", "SITEtmp.LST", "", false, false, "SITE.LSQ", true,
+     "a fit file that cannot be kept as the backup"},
     {"rename", "SITEtmp.LST", "", false, true, "SITE.LSQ", true,
      "an open fit list that cannot save"},
     {"rename", "SITE.SAM-old", "", false, false, "SITE.SAM", true, "the site file itself"},

@@ -9,6 +9,7 @@
 #include "canvas/CanvasPorts.h"
 #include "canvas/EditNumberField.h"
 #include "dialogs/StrikeDipWindow.h"
+#include "support/VectorHelpers.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -142,6 +143,50 @@ TEST_F(OrientationEditTest, ChangeAdoptsTheRevisedSpecimen) {
   EXPECT_FALSE(fs::exists(w->sampleFile().string() + "-old"));
   app->EnableMenuItems();
   EXPECT_TRUE(MenuItems::FileSaveAs()->isEnabled());
+}
+
+// A new declination for the site, then Edit Sample...: the declination is added once. The
+// preview of the orientation left as it is shows the steps as the window lists them, a new
+// bedding dip alone leaves their geographic directions where they were, and the core-plate
+// strike against true north is the stored one plus the declination.
+TEST_F(OrientationEditTest, ANewDeclinationIsNotAddedAgainByTheEditor) {
+  const float plate = w->thisSample().plateStr;
+  const double newMagDec = 5.0;
+  ASSERT_TRUE(site->changeMagDec(newMagDec));
+  ASSERT_TRUE(w);
+  ASSERT_EQ(w->thisSample().magdec, newMagDec);
+  std::vector<myVector> listed;
+  for (long long n = 1; n < w->thisSample().numSteps; ++n)
+    listed.push_back(
+        testsupport::dir(w->thisSample().measure[n]->geoDec, w->thisSample().measure[n]->geoInc));
+  // The file gives directions to 0.1 degree; recomputed from such a core direction and rounded
+  // to 0.1 degree again, a direction of the file comes back within this.
+  const double rounding = 0.2;
+  auto expectListed = [&](const Sample& s, const char* where) {
+    ASSERT_EQ(static_cast<std::size_t>(s.numSteps - 1), listed.size()) << where;
+    for (long long n = 1; n < s.numSteps; ++n)
+      EXPECT_LT(testsupport::angleBetween(
+                    testsupport::dir(s.measure[n]->geoDec, s.measure[n]->geoInc), listed[n - 1]),
+                rounding)
+          << where << ": " << s.measure[n]->id;
+  };
+
+  runner = [&](StrikeDipWindow& editor) {
+    expectListed(editor.newsample, "the preview of the unchanged orientation");
+    type(editor, 2, "10");
+    editor.SaveButton_Action();
+    return int(QDialog::Accepted);
+  };
+  edit();
+  EXPECT_EQ(w->thisSample().bedDip, 10.0);
+  expectListed(w->thisSample(), "after a new bedding dip alone");
+  EXPECT_EQ(w->thisSample().plateStr, plate);
+  const QStringList info = w->InfoText()->text().split('\n');
+  ASSERT_EQ(info.size(), 4);
+  const QString trueNorth =
+      QString::fromStdString("Core plate strike TN " +
+                             NumberText::format(static_cast<double>(plate) + newMagDec, "-###.#"));
+  EXPECT_TRUE(info[1].startsWith(trueNorth)) << info[1].toStdString();
 }
 
 }  // namespace
