@@ -103,11 +103,19 @@ void lookUpBedding(Sample& s, const fs::path& file, const IoPorts& ports) {
   s.bedDip = NumberText::val(answer.dip);
 }
 
+// Columns 46-57: where each overlapping window begins and the last column its value may take
+// (core dip, bedding dip direction, bedding dip).
+constexpr long long kFirst[3] = {46, 49, 53};
+constexpr long long kLast[3] = {48, 52, 57};
+
 // A value of the orientation windows with its own text.
 struct WindowValue {
   const char* name;
   double value;
   std::string text;
+  // The reader takes a bedding dip direction of 0 for "no bedding": one whose text would read
+  // as 0 is written as 360, the same direction.
+  bool zeroIsNone = false;
 };
 
 // The value's text in whole degrees ("-0" and the like are 0).
@@ -115,6 +123,13 @@ std::string wholeDegrees(double value) {
   std::string t = NumberText::format(value, "-#");
   if (t.empty() || t == "-" || t == "-0") t = "0";
   return t;
+}
+
+// The text written for the value: its own, or in whole degrees.
+std::string windowText(const WindowValue& v, bool rounded) {
+  std::string text = rounded ? wholeDegrees(v.value) : v.text;
+  if (v.zeroIsNone && NumberText::val(text) == 0) text = "360";
+  return text;
 }
 
 // Columns 41-57 of the specimen's first line: the core azimuth in 41-45, then the core dip,
@@ -132,9 +147,6 @@ bool orientationColumns(const WindowValue& azimuth, const WindowValue (&overlapp
     misfit = azimuth.name;
     return false;
   }
-  // Columns 46-57: where each window begins and the last column its value may take.
-  constexpr long long kFirst[3] = {46, 49, 53};
-  constexpr long long kLast[3] = {48, 52, 57};
   // Which values go in whole degrees, fewest first.
   constexpr int kRounded[8] = {0, 1, 2, 4, 3, 5, 6, 7};
   for (int rounded : kRounded) {
@@ -143,8 +155,7 @@ bool orientationColumns(const WindowValue& azimuth, const WindowValue (&overlapp
     int k = 0;
     for (; k < 3; ++k) {
       const WindowValue& v = overlapping[k];
-      std::string text = v.text;
-      if (rounded & (1 << k)) text = wholeDegrees(v.value);
+      const std::string text = windowText(v, (rounded & (1 << k)) != 0);
       const long long start = std::max(next, kFirst[k]);
       const long long end = start + static_cast<long long>(text.size()) - 1;
       if (end > kLast[k]) break;
@@ -174,7 +185,10 @@ Patch patchLines(const Sample& sample, std::vector<std::string>& lines, std::str
   const WindowValue core{"core azimuth", azimuth, NumberText::str(azimuth)};
   const WindowValue overlapping[3] = {
       {"core dip", static_cast<double>(sample.plateDip), NumberText::str(sample.plateDip)},
-      {"bedding dip direction", dipDirection, NumberText::str(dipDirection)},
+      // Rounded to the decimals its window holds: a direction just east of north is what is
+      // left when 360 is taken off, rounding error in its last digits included.
+      {"bedding dip direction", dipDirection,
+       LabFileText::fitDecimals(dipDirection, kLast[1] - kFirst[1] + 1), true},
       {"bedding dip", sample.bedDip, NumberText::str(sample.bedDip)}};
   std::string columns;
   std::string misfit;
