@@ -132,7 +132,7 @@ std::string windowText(const WindowValue& v, bool rounded) {
   return text;
 }
 
-// Columns 41-57 of the specimen's first line: the core azimuth in 41-45, then the core dip,
+// Columns 41-57 of each of the specimen's lines: the core azimuth in 41-45, then the core dip,
 // the bedding dip direction and the bedding dip, each left-aligned in its window. The last
 // three windows overlap (46-50, 49-53, 53-57) and their reader stops a number only at a blank,
 // so each value starts where its window begins or, when the value before it reaches that far,
@@ -171,12 +171,13 @@ bool orientationColumns(const WindowValue& azimuth, const WindowValue (&overlapp
   return false;
 }
 
-// Patches the orientation columns of the specimen's first line in the file's lines.
+// Patches the orientation columns of every line of the specimen in the file's lines: the
+// format carries the orientation on each line, and a reader that takes it line by line must
+// find one orientation for the specimen.
 Patch patchLines(const Sample& sample, std::vector<std::string>& lines, std::string& problem) {
-  auto first = std::find_if(lines.begin(), lines.end(), [&sample](const std::string& l) {
-    return isSpecimenLine(l, sample.fullname);
-  });
-  if (first == lines.end()) return Patch::NotInFile;
+  if (std::none_of(lines.begin(), lines.end(),
+                   [&sample](const std::string& l) { return isSpecimenLine(l, sample.fullname); }))
+    return Patch::NotInFile;
 
   double azimuth = FieldNumberText::widened(sample.plateStr) + 90;
   if (azimuth > 360) azimuth -= 360;
@@ -200,7 +201,8 @@ Patch patchLines(const Sample& sample, std::vector<std::string>& lines, std::str
         "the " + misfit + " " + NumberText::str(value) + " does not fit its columns of the file";
     return Patch::Refused;
   }
-  LabFileText::patchColumns(*first, 41, 17, columns);
+  for (std::string& line : lines)
+    if (isSpecimenLine(line, sample.fullname)) LabFileText::patchColumns(line, 41, 17, columns);
   return Patch::Done;
 }
 

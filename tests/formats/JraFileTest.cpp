@@ -533,7 +533,9 @@ std::vector<std::string> twelveLineSite() {
   return lines;
 }
 
-TEST_F(JraFileTest, ChangedOrientationReadsBackAndOnlyTheFirstLineChanges) {
+// The file carries the orientation on every line of a specimen: an edit reaches each of them,
+// and no line of another specimen, so that the file never holds two orientations for one.
+TEST_F(JraFileTest, ChangedOrientationReachesEveryLineOfTheSpecimenAndNoOther) {
   const std::vector<std::string> was = twelveLineSite();
   write(was, "\r\n");
   Sample s;
@@ -547,12 +549,18 @@ TEST_F(JraFileTest, ChangedOrientationReadsBackAndOnlyTheFirstLineChanges) {
 
   const std::vector<std::string> now = splitLines(readFile(file));
   ASSERT_EQ(now.size(), was.size());
+  int specimenLines = 0;
   for (size_t i = 0; i < was.size(); ++i) {
-    if (i == 1) continue;
-    EXPECT_EQ(now[i], was[i]) << i;
+    SCOPED_TRACE(was[i]);
+    if (mid(was[i], 1, 10) != "AB 1      ") {
+      EXPECT_EQ(now[i], was[i]) << "another specimen's line stays as it was";
+      continue;
+    }
+    ++specimenLines;
+    EXPECT_EQ(mid(now[i], 1, 40), mid(was[i], 1, 40)) << "the measurement stays as it was";
+    EXPECT_EQ(FixedColumns::from(now[i], 41), "30   45 210 25   ") << "the new orientation";
   }
-  EXPECT_EQ(mid(now[1], 1, 40), mid(was[1], 1, 40));
-  EXPECT_EQ(FixedColumns::from(now[1], 41), "30   45 210 25   ");
+  EXPECT_EQ(specimenLines, 12);
 
   Sample r;
   ASSERT_TRUE(JraFile::loadMultiJRA(r, file, "AB 1", {prompter, ops}));
