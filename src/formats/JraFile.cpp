@@ -181,6 +181,10 @@ Patch patchLines(const Sample& sample, std::vector<std::string>& lines, std::str
 
   double azimuth = FieldNumberText::widened(sample.plateStr) + 90;
   if (azimuth > 360) azimuth -= 360;
+  // Taking 360 off leaves rounding error in the last digits of a strike just east of 270: the
+  // azimuth of a single-precision strike keeps the strike's own precision, or its text would
+  // not fit and be cut to the whole degree 0.
+  azimuth = FieldNumberText::widened(static_cast<float>(azimuth));
   double dipDirection = sample.bedStr + 90;
   if (dipDirection > 360) dipDirection -= 360;
   const WindowValue core{"core azimuth", azimuth, NumberText::str(azimuth)};

@@ -647,6 +647,9 @@ TEST_F(JraFileTest, OrientationWindowsAsWritten) {
       // A single-precision strike is written by its own digits: 123.3 fits as 213.3.
       {123.3f, 10, 30, 20, "213.310 120 20   ", 123.3f, 10, 30, 20},
       {100.7f, 10, 30, 20, "190.710 120 20   ", 100.7f, 10, 30, 20},
+      // A strike just east of 270 leaves an azimuth that is a small remainder of 360: written
+      // to the decimals it holds, not cut to the whole degree 0 (strike 270).
+      {270.4f, 10, 30, 20, "0.4  10 120 20   ", 270.4f, 10, 30, 20},
   };
   for (const auto& c : cases) {
     write(twelveLineSite());
