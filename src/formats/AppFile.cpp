@@ -42,6 +42,11 @@ bool carriesKey(const std::string& line, const std::string& compactName) {
                              compactName);
 }
 
+// Columns that hold nothing but blanks, as far as the line reaches.
+bool blankColumns(std::string_view line, long long first, long long width) {
+  return FixedColumns::midView(line, first, width).find_first_not_of(' ') == std::string_view::npos;
+}
+
 double field(std::string_view line, long long first, long long width) {
   return FixedColumns::blankFreeNumber(line, first, width);
 }
@@ -155,6 +160,13 @@ bool loadAPP(Sample& sample, const fs::path& file, const std::string& name, cons
         step->strDec = field(line, 33, 6);
         step->strInc = field(line, 39, 6);
         step->moment = field(line, 46, 8);
+        // Blank tilt-corrected columns hold no direction: it is made from the geographic one
+        // and the bedding, as for a CIT step.
+        if (blankColumns(line, 33, 12)) {
+          myVector tilt = sample.geo2tilt(step->geoDec, step->geoInc, sample.magdec, true);
+          step->strDec = Utilities::decRound(tilt.declination());
+          step->strInc = Utilities::decRound(tilt.inclination());
+        }
         myVector core =
             sample.core2geo(step->geoDec, step->geoInc, static_cast<double>(sample.plateStr),
                             static_cast<double>(sample.plateDip), sample.magdec, true);

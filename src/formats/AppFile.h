@@ -11,7 +11,9 @@ class Sample;
 
 namespace AppFile {
 
-// Reads the named specimen of the file into sample (its magdec set by the caller first).
+// Reads the named specimen of the file into sample (its magdec set by the caller first). A step
+// whose tilt-corrected columns are blank gets the direction its geographic one has with the
+// bedding.
 // False when the file does not exist (silently; error is set when it exists but cannot be read)
 // or holds no step of the specimen (after the message "No data for sample " and the name).
 bool loadAPP(Sample& sample, const std::filesystem::path& file, const std::string& name,

@@ -51,7 +51,8 @@ void readSpecimens(Site& site, TextInputStream& in) {
       line = Utilities::InputTextDataLine(&in);
       continue;
     }
-    site.rows.push_back({nameOf(key), mid(line, 14, 7), false});
+    // The level field the specimen reader converts, so that the list shows it whole.
+    site.rows.push_back({nameOf(key), mid(line, 15, 7), false});
     ++site.numSamples;
     do {
       line = Utilities::InputTextDataLine(&in);

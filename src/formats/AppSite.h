@@ -13,7 +13,7 @@ namespace AppSite {
 // Fills the site anew from the APP file: an APP site whose data file is the file, in its
 // folder; locality text (columns 6-17 of the first line, untrimmed), latitude, longitude and
 // magnetic declination from the first line; one row per specimen (name right-trimmed, the
-// seven level columns 14-20 as they stand); the mean bedding of the specimens, which marks
+// seven level columns 15-21 as they stand); the mean bedding of the specimens, which marks
 // the site changed when there is one; the site's name from siteNameOf. Lines whose name
 // columns are blank belong to no specimen. False, with the reason naming the file in error,
 // when there is no file or it cannot be read; the site then holds what was read before.

@@ -103,11 +103,19 @@ void lookUpBedding(Sample& s, const fs::path& file, const IoPorts& ports) {
   s.bedDip = NumberText::val(answer.dip);
 }
 
+// Columns 46-57: where each overlapping window begins and the last column its value may take
+// (core dip, bedding dip direction, bedding dip).
+constexpr long long kFirst[3] = {46, 49, 53};
+constexpr long long kLast[3] = {48, 52, 57};
+
 // A value of the orientation windows with its own text.
 struct WindowValue {
   const char* name;
   double value;
   std::string text;
+  // The reader takes a bedding dip direction of 0 for "no bedding": one whose text would read
+  // as 0 is written as 360, the same direction.
+  bool zeroIsNone = false;
 };
 
 // The value's text in whole degrees ("-0" and the like are 0).
@@ -117,7 +125,14 @@ std::string wholeDegrees(double value) {
   return t;
 }
 
-// Columns 41-57 of the specimen's first line: the core azimuth in 41-45, then the core dip,
+// The text written for the value: its own, or in whole degrees.
+std::string windowText(const WindowValue& v, bool rounded) {
+  std::string text = rounded ? wholeDegrees(v.value) : v.text;
+  if (v.zeroIsNone && NumberText::val(text) == 0) text = "360";
+  return text;
+}
+
+// Columns 41-57 of each of the specimen's lines: the core azimuth in 41-45, then the core dip,
 // the bedding dip direction and the bedding dip, each left-aligned in its window. The last
 // three windows overlap (46-50, 49-53, 53-57) and their reader stops a number only at a blank,
 // so each value starts where its window begins or, when the value before it reaches that far,
@@ -132,9 +147,6 @@ bool orientationColumns(const WindowValue& azimuth, const WindowValue (&overlapp
     misfit = azimuth.name;
     return false;
   }
-  // Columns 46-57: where each window begins and the last column its value may take.
-  constexpr long long kFirst[3] = {46, 49, 53};
-  constexpr long long kLast[3] = {48, 52, 57};
   // Which values go in whole degrees, fewest first.
   constexpr int kRounded[8] = {0, 1, 2, 4, 3, 5, 6, 7};
   for (int rounded : kRounded) {
@@ -143,8 +155,7 @@ bool orientationColumns(const WindowValue& azimuth, const WindowValue (&overlapp
     int k = 0;
     for (; k < 3; ++k) {
       const WindowValue& v = overlapping[k];
-      std::string text = v.text;
-      if (rounded & (1 << k)) text = wholeDegrees(v.value);
+      const std::string text = windowText(v, (rounded & (1 << k)) != 0);
       const long long start = std::max(next, kFirst[k]);
       const long long end = start + static_cast<long long>(text.size()) - 1;
       if (end > kLast[k]) break;
@@ -160,21 +171,29 @@ bool orientationColumns(const WindowValue& azimuth, const WindowValue (&overlapp
   return false;
 }
 
-// Patches the orientation columns of the specimen's first line in the file's lines.
+// Patches the orientation columns of every line of the specimen in the file's lines: the
+// format carries the orientation on each line, and a reader that takes it line by line must
+// find one orientation for the specimen.
 Patch patchLines(const Sample& sample, std::vector<std::string>& lines, std::string& problem) {
-  auto first = std::find_if(lines.begin(), lines.end(), [&sample](const std::string& l) {
-    return isSpecimenLine(l, sample.fullname);
-  });
-  if (first == lines.end()) return Patch::NotInFile;
+  if (std::none_of(lines.begin(), lines.end(),
+                   [&sample](const std::string& l) { return isSpecimenLine(l, sample.fullname); }))
+    return Patch::NotInFile;
 
   double azimuth = FieldNumberText::widened(sample.plateStr) + 90;
   if (azimuth > 360) azimuth -= 360;
+  // Taking 360 off leaves rounding error in the last digits of a strike just east of 270: the
+  // azimuth of a single-precision strike keeps the strike's own precision, or its text would
+  // not fit and be cut to the whole degree 0.
+  azimuth = FieldNumberText::widened(static_cast<float>(azimuth));
   double dipDirection = sample.bedStr + 90;
   if (dipDirection > 360) dipDirection -= 360;
   const WindowValue core{"core azimuth", azimuth, NumberText::str(azimuth)};
   const WindowValue overlapping[3] = {
       {"core dip", static_cast<double>(sample.plateDip), NumberText::str(sample.plateDip)},
-      {"bedding dip direction", dipDirection, NumberText::str(dipDirection)},
+      // Rounded to the decimals its window holds: a direction just east of north is what is
+      // left when 360 is taken off, rounding error in its last digits included.
+      {"bedding dip direction", dipDirection,
+       LabFileText::fitDecimals(dipDirection, kLast[1] - kFirst[1] + 1), true},
       {"bedding dip", sample.bedDip, NumberText::str(sample.bedDip)}};
   std::string columns;
   std::string misfit;
@@ -186,7 +205,8 @@ Patch patchLines(const Sample& sample, std::vector<std::string>& lines, std::str
         "the " + misfit + " " + NumberText::str(value) + " does not fit its columns of the file";
     return Patch::Refused;
   }
-  LabFileText::patchColumns(*first, 41, 17, columns);
+  for (std::string& line : lines)
+    if (isSpecimenLine(line, sample.fullname)) LabFileText::patchColumns(line, 41, 17, columns);
   return Patch::Done;
 }
 

@@ -21,10 +21,11 @@ namespace JraFile {
 bool loadMultiJRA(Sample& sample, const std::filesystem::path& file, const std::string& name,
                   const IoPorts& ports, std::string* error = nullptr);
 
-// Patches the specimen's orientation into its first line of the file it was read from, every
-// other character unchanged, and keeps the previous version as the file's "-old" file. Each
-// value is written where its reader's window takes it back alone, in whole degrees when only
-// that fits. False when the file does not exist in its folder (silently), when the specimen is
+// Patches the specimen's orientation into every line of the specimen in the file it was read
+// from, every other character unchanged, and keeps the previous version as the file's "-old"
+// file. Each value is written where its reader's window takes it back alone, in whole degrees
+// when only that fits; a bedding dip direction that would read as 0 ("no bedding") is written
+// as 360. False when the file does not exist in its folder (silently), when the specimen is
 // not in it (after a message; nothing is written), or with the reason in error when the path is
 // a folder or its folder does not exist, when a value is not finite or does not fit its columns
 // even in whole degrees (nothing is written), or when the file cannot be read or saved.

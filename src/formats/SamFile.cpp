@@ -87,13 +87,40 @@ void readCoordinates(Site& site, const std::string& line) {
   }
 }
 
-Site::Row readRow(Site& site, const std::string& line) {
-  Site::Row row;
+// The widths of a specimen line's fields as the writer lays them out: the name padded with 20
+// blanks and cut to 25 (a longer name whole, a blank after it), then the level.
+constexpr std::size_t kNameField = 25;
+constexpr std::size_t kLevelField = 8;
+
+// A CIT or 2G site file may be written by hand: the name ends at the first blank, and the
+// level is the line's last eight characters, which holds whatever the name's length.
+void readNameAndLevel(const std::string& line, Site::Row& row) {
   const std::size_t blank = line.find(' ');
   row.name = line.substr(0, blank);
-  // The level is the line's last eight characters: that holds whatever the name's length.
   if (blank != std::string::npos)
-    row.level = withoutTrailingBlanks(line.size() > 8 ? line.substr(line.size() - 8) : line);
+    row.level = withoutTrailingBlanks(
+        line.size() > kLevelField ? line.substr(line.size() - kLevelField) : line);
+}
+
+// A laboratory file's names may hold blanks ("AB 12"), and only this program writes the site
+// file of such a site: the name padded with blanks, then the eight-column level field. So the
+// last eight characters are the level when a blank stands before them, and what comes before
+// is the name; a line without that blank has lost its blanks at the end and is all name.
+void readNameAndLevelFields(const std::string& line, Site::Row& row) {
+  if (line.size() > kLevelField && line[line.size() - kLevelField - 1] == ' ') {
+    row.name = withoutTrailingBlanks(line.substr(0, line.size() - kLevelField));
+    row.level = withoutTrailingBlanks(line.substr(line.size() - kLevelField));
+  } else {
+    row.name = withoutTrailingBlanks(line);
+  }
+}
+
+Site::Row readRow(Site& site, const std::string& line) {
+  Site::Row row;
+  if (site.oneFilePerSpecimen())
+    readNameAndLevel(line, row);
+  else
+    readNameAndLevelFields(line, row);
 
   const fs::path item = site.itemOf(row.name);
   std::error_code ec;
@@ -175,9 +202,10 @@ std::string coordinateLine(const Site& site) {
 std::string rowLine(const Site::Row& row) {
   // A name that fills the name field is written whole, a blank after it, so that the reader
   // still finds the name and the level apart.
-  const std::string name =
-      row.name.size() >= 25 ? row.name + " " : (row.name + std::string(20, ' ')).substr(0, 25);
-  return name + FixedColumns::leftAlign(row.level, 8);
+  const std::string name = row.name.size() >= kNameField
+                               ? row.name + " "
+                               : (row.name + std::string(20, ' ')).substr(0, kNameField);
+  return name + FixedColumns::leftAlign(row.level, kLevelField);
 }
 
 bool samePath(const fs::path& a, const fs::path& b) {

@@ -13,11 +13,13 @@
 namespace SamFile {
 
 // Reads the site file into the site: the kind of site and where its specimens' data lie, the
-// locality, coordinates and mean bedding, and one row per specimen line. A level missing from
-// a specimen's line is taken from the specimen's own text file where there is one (not from
-// binary 2G files), which marks the site changed; a missing mean bedding is computed from the
-// specimens, which the user is told. False, with the reason in error and the site unchanged,
-// when there is no file or it cannot be read.
+// locality, coordinates and mean bedding, and one row per specimen line: on a CIT or 2G site
+// the name ends at the line's first blank, on an APP, JRA or GIL site (whose names may hold
+// blanks) it is the whole name field the writer wrote. A level missing from a specimen's line
+// is taken from the specimen's own text file where there is one (not from binary 2G files),
+// which marks the site changed; a missing mean bedding is computed from the specimens, which
+// the user is told. False, with the reason in error and the site unchanged, when there is no
+// file or it cannot be read.
 bool LoadSiteFromFile(Site& site, const std::filesystem::path& file, const IoPorts& ports,
                       std::string* error = nullptr);
 

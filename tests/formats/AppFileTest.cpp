@@ -154,6 +154,54 @@ TEST_F(AppFileTest, CoreDirectionsFollowThePlateAndTheDeclination) {
   }
 }
 
+// A step line whose tilt-corrected columns are blank holds no tilt-corrected direction: the
+// step gets the one its geographic direction has with the bedding (the bed turned back to
+// level), as a CIT step does. A direction that lies in the bed's dip direction at the bed's dip
+// lies in the bed and comes out level.
+TEST_F(AppFileTest, BlankTiltCorrectedColumnsAreMadeFromTheGeographicDirection) {
+  struct Case {
+    const char* rule;
+    const char* bedDip;
+    const char* dipDirection;
+    double magdec;
+    const char* geoDec;
+    const char* strDec;  // the columns as written; nullptr: the line ends before them
+    const char* strInc;
+    double wantDec, wantInc;
+  } cases[] = {
+      {"blank: the direction in the bed comes out level", "30", "90", 0, "90", "", "", 90, 0},
+      {"the site's declination turns the bedding with it", "30", "90", 10, "100", "", "", 100, 0},
+      {"a bed of dip 0 leaves the direction as it is", "0", "90", 0, "90", "", "", 90, 30},
+      {"a line that ends before the columns", "30", "90", 0, "90", nullptr, nullptr, 90, 0},
+      {"written zeros are a direction, taken as written", "30", "90", 0, "90", "0", "0", 0, 0},
+      {"a written direction is taken as written", "30", "90", 0, "90", "12.5", "-3", 12.5, -3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rule);
+    std::string stepLine = step("S1", "NRM", c.geoDec, "30", c.strDec ? c.strDec : "",
+                                c.strInc ? c.strInc : "", "1E-03");
+    if (!c.strDec) stepLine = stepLine.substr(0, 32);
+    write({kSite, header("S1", "0", "90", "0", c.bedDip, c.dipDirection, "11"), stepLine});
+    fs::remove(dir / "SITE.APP-old");
+    Sample s;
+    s.magdec = c.magdec;
+    ASSERT_TRUE(AppFile::loadAPP(s, file, "S1", {prompter, ops}));
+    EXPECT_NEAR(s.measure[1]->strDec, c.wantDec, 1e-9);
+    EXPECT_NEAR(s.measure[1]->strInc, c.wantInc, 1e-9);
+
+    // An unchanged save writes the direction into the columns, where the next read finds it.
+    ASSERT_TRUE(AppFile::SaveAPP(s, file, {prompter, ops}, error)) << error;
+    const std::string written = splitLines(readFile(file))[2];
+    EXPECT_NEAR(NumberText::val(mid(written, 33, 6)), c.wantDec, 1e-9) << written;
+    EXPECT_NEAR(NumberText::val(mid(written, 39, 6)), c.wantInc, 1e-9) << written;
+    Sample r;
+    r.magdec = c.magdec;
+    ASSERT_TRUE(AppFile::loadAPP(r, file, "S1", {prompter, ops}));
+    EXPECT_NEAR(r.measure[1]->strDec, c.wantDec, 1e-9);
+    EXPECT_NEAR(r.measure[1]->strInc, c.wantInc, 1e-9);
+  }
+}
+
 TEST_F(AppFileTest, HeaderFieldConversions) {
   struct Case {
     const char* dipField;

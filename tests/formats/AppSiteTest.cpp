@@ -1,10 +1,13 @@
 #include "formats/AppSite.h"
 
 #include "core/FixedColumns.h"
-#include "support/FileOpsFake.h"
+#include "core/NumberText.h"
+#include "core/Sample.h"
+#include "formats/AppFile.h"
 #include "formats/HostileText.h"
-#include "support/PrompterFake.h"
 #include "formats/SiteNames.h"
+#include "support/FileOpsFake.h"
+#include "support/PrompterFake.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -38,12 +41,12 @@ std::string siteLine(const std::string& locality, const std::string& lat, const 
       34);
 }
 
-// A specimen's first line as the specimen reader reads it: name 1-13, the level as the site
-// list shows it in 14-20, bedding dip in 35-39 and dip direction in 41-45.
+// A specimen's first line as the specimen reader reads it: name 1-13, the level in 15-21,
+// bedding dip in 35-39 and dip direction in 41-45.
 std::string header(const std::string& name, const std::string& level7 = "    1.0",
                    const std::string& bedDip = "0", const std::string& dipDirection = "90") {
   return line({{1, name},
-               {14, level7},
+               {15, level7},
                {23, "   30"},
                {29, "   45"},
                {35, rightAlign(bedDip, 5)},
@@ -104,13 +107,34 @@ TEST_F(AppSiteTest, AShortFirstLineGivesZeroForTheFieldsItLacks) {
   EXPECT_EQ(site.longitude, 0.0);
 }
 
-TEST_F(AppSiteTest, TheLevelCellHoldsColumns14To20AsTheyStand) {
-  ASSERT_TRUE(read({kSite, header("A1", "   12.5"), step("A1")})) << error;
-  ASSERT_EQ(site.rows.size(), 1u);
-  EXPECT_EQ(site.rows[0].name, "A1");
-  EXPECT_EQ(site.rows[0].level, "   12.5");
+// The level cell holds the level field that the specimen reader converts (columns 15-21), as
+// it stands: the list, the stratigraphic plot and the site file then have the specimen's level
+// whole.
+TEST_F(AppSiteTest, TheLevelCellHoldsTheSpecimensLevelFieldAsItStands) {
+  struct Case {
+    const char* rule;
+    const char* field;  // columns 15-21
+    const char* cell;
+    float level;  // what the specimen reader makes of the field
+  } cases[] = {
+      {"a level with a decimal, right-aligned", "    1.5", "    1.5", 1.5f},
+      {"a negative level keeps its digits", "     -3", "     -3", -3.0f},
+      {"five digits and a point fill the field", "  12.25", "  12.25", 12.25f},
+      {"a level written from column 15 keeps its blanks after it", "7.5    ", "7.5    ", 7.5f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rule);
+    ASSERT_TRUE(read({kSite, header("A1", c.field), step("A1")})) << error;
+    ASSERT_EQ(site.rows.size(), 1u);
+    EXPECT_EQ(site.rows[0].name, "A1");
+    EXPECT_EQ(site.rows[0].level, c.cell);
+    Sample s;
+    ASSERT_TRUE(AppFile::loadAPP(s, dir / "X.APP", "A1", ports, &error)) << error;
+    EXPECT_EQ(s.stratLevel, c.level);
+    EXPECT_EQ(static_cast<float>(NumberText::val(site.rows[0].level)), s.stratLevel);
+  }
   // A line that ends inside the level columns gives what it has.
-  ASSERT_TRUE(read({kSite, "B2           " + std::string(" 3.")})) << error;
+  ASSERT_TRUE(read({kSite, "B2            " + std::string(" 3.")})) << error;
   ASSERT_EQ(site.rows.size(), 1u);
   EXPECT_EQ(site.rows[0].level, " 3.");
 }

@@ -533,7 +533,9 @@ std::vector<std::string> twelveLineSite() {
   return lines;
 }
 
-TEST_F(JraFileTest, ChangedOrientationReadsBackAndOnlyTheFirstLineChanges) {
+// The file carries the orientation on every line of a specimen: an edit reaches each of them,
+// and no line of another specimen, so that the file never holds two orientations for one.
+TEST_F(JraFileTest, ChangedOrientationReachesEveryLineOfTheSpecimenAndNoOther) {
   const std::vector<std::string> was = twelveLineSite();
   write(was, "\r\n");
   Sample s;
@@ -547,12 +549,18 @@ TEST_F(JraFileTest, ChangedOrientationReadsBackAndOnlyTheFirstLineChanges) {
 
   const std::vector<std::string> now = splitLines(readFile(file));
   ASSERT_EQ(now.size(), was.size());
+  int specimenLines = 0;
   for (size_t i = 0; i < was.size(); ++i) {
-    if (i == 1) continue;
-    EXPECT_EQ(now[i], was[i]) << i;
+    SCOPED_TRACE(was[i]);
+    if (mid(was[i], 1, 10) != "AB 1      ") {
+      EXPECT_EQ(now[i], was[i]) << "another specimen's line stays as it was";
+      continue;
+    }
+    ++specimenLines;
+    EXPECT_EQ(mid(now[i], 1, 40), mid(was[i], 1, 40)) << "the measurement stays as it was";
+    EXPECT_EQ(FixedColumns::from(now[i], 41), "30   45 210 25   ") << "the new orientation";
   }
-  EXPECT_EQ(mid(now[1], 1, 40), mid(was[1], 1, 40));
-  EXPECT_EQ(FixedColumns::from(now[1], 41), "30   45 210 25   ");
+  EXPECT_EQ(specimenLines, 12);
 
   Sample r;
   ASSERT_TRUE(JraFile::loadMultiJRA(r, file, "AB 1", {prompter, ops}));
@@ -561,6 +569,63 @@ TEST_F(JraFileTest, ChangedOrientationReadsBackAndOnlyTheFirstLineChanges) {
   EXPECT_EQ(r.bedStr, 120.0);
   EXPECT_EQ(r.bedDip, 25.0);
   EXPECT_EQ(r.numSteps, 13);
+}
+
+// The lines of specimen "AB 1" (core azimuth 180, core dip 0) with the bedding's dip direction
+// and dip as given; "0.4" and "20" give the lines of the site where the fault was found.
+std::vector<std::string> beddingNearNorth(const std::string& dipDirection,
+                                          const std::string& bedDip) {
+  return {line("AB 1", "NRM", "1", "0", "0", "0", "180", "0", dipDirection, bedDip),
+          line("AB 1", "TT 100", "0", "1", "0", "0", "180", "0", dipDirection, bedDip)};
+}
+
+// A bedding strike just above 270 has a dip direction just east of north, a small remainder of
+// 360. Through an unchanged save it must come back as the same bed within the columns'
+// precision: never as a dip direction of 0, which the reader takes for "no bedding" (strike 0,
+// the bed turned by 90 degrees).
+TEST_F(JraFileTest, ABedDippingJustEastOfNorthKeepsItsStrikeThroughAnUnchangedSave) {
+  struct Case {
+    const char* rule;
+    const char* dipDirection;  // in the file; blank with a blank dip: the bedding is asked for
+    const char* typed;         // the strike typed at the bedding question
+    double strike;
+  } cases[] = {
+      {"a dip direction of 360 is strike 270", "360", "", 270},
+      {"a fifth of a degree east of north", "0.2", "", 270.2},
+      {"four tenths", "0.4", "", 270.4},
+      {"six tenths, not rounded to a whole degree", "0.6", "", 270.6},
+      {"-90 typed at the bedding question is strike 270", "", "-90", 270},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rule);
+    const bool asked = *c.typed != 0;
+    write(beddingNearNorth(c.dipDirection, asked ? "" : "20"));
+    fs::remove(dir / "SITE.JRA-old");
+    prompter.askedNames.clear();
+    if (asked) prompter.answers = {answer(true, c.typed, "20")};
+    Sample s;
+    ASSERT_TRUE(JraFile::loadMultiJRA(s, file, "AB 1", {prompter, ops}));
+    ASSERT_EQ(prompter.askedNames.size(), asked ? 1u : 0u);
+    ASSERT_NEAR(std::remainder(s.bedStr - c.strike, 360.0), 0.0, 1e-9);
+    ASSERT_EQ(s.bedDip, 20.0);
+
+    ASSERT_TRUE(JraFile::SaveJRA(s, file, {prompter, ops}, error)) << error;
+    const std::string once = readFile(file);
+    Sample r;
+    ASSERT_TRUE(JraFile::loadMultiJRA(r, file, "AB 1", {prompter, ops}));
+    EXPECT_EQ(prompter.askedNames.size(), asked ? 1u : 0u) << "the bedding is in the file now";
+    EXPECT_NEAR(std::remainder(r.bedStr - c.strike, 360.0), 0.0, 1e-9) << r.bedStr;
+    EXPECT_EQ(r.bedDip, 20.0);
+    ASSERT_EQ(r.numSteps, s.numSteps);
+    for (long long n = 1; n < s.numSteps; ++n) {
+      const demagStep& was = *s.measure[static_cast<size_t>(n)];
+      const demagStep& now = *r.measure[static_cast<size_t>(n)];
+      EXPECT_NEAR(now.strDec, was.strDec, 0.1) << "step " << n << " tilt-corrected as before";
+      EXPECT_NEAR(now.strInc, was.strInc, 0.1) << "step " << n;
+    }
+    ASSERT_TRUE(JraFile::SaveJRA(r, file, {prompter, ops}, error)) << error;
+    EXPECT_EQ(readFile(file), once) << "saved again, the file stays as it is";
+  }
 }
 
 TEST_F(JraFileTest, OrientationWindowsAsWritten) {
@@ -582,6 +647,9 @@ TEST_F(JraFileTest, OrientationWindowsAsWritten) {
       // A single-precision strike is written by its own digits: 123.3 fits as 213.3.
       {123.3f, 10, 30, 20, "213.310 120 20   ", 123.3f, 10, 30, 20},
       {100.7f, 10, 30, 20, "190.710 120 20   ", 100.7f, 10, 30, 20},
+      // A strike just east of 270 leaves an azimuth that is a small remainder of 360: written
+      // to the decimals it holds, not cut to the whole degree 0 (strike 270).
+      {270.4f, 10, 30, 20, "0.4  10 120 20   ", 270.4f, 10, 30, 20},
   };
   for (const auto& c : cases) {
     write(twelveLineSite());

@@ -1,8 +1,8 @@
 #include "formats/SamFile.h"
 
 #include "core/FixedColumns.h"
-#include "support/FileOpsFake.h"
 #include "formats/HostileText.h"
+#include "support/FileOpsFake.h"
 #include "support/PrompterFake.h"
 #include "support/TestSupport.h"
 
@@ -291,6 +291,48 @@ TEST_F(SamFileTest, SpecimenLines) {
   }
 }
 
+// The names of an APP, JRA or GIL site come from its laboratory file and may hold blanks; only
+// this program writes their site file, so the name is the writer's whole name field. A CIT or 2G
+// site file may be written by hand and reads as it always has: the name ends at the first blank.
+TEST_F(SamFileTest, SpecimenLinesOfALaboratorySiteKeepTheBlanksOfTheirNames) {
+  const std::string coordinates = " 10.0  20.0   5.0             45.0  10.0";
+  const std::string n25 = "Pine Ridge North Slope 12";
+  const std::string n30 = "Pine Ridge North Slope 12 Top";
+  struct Case {
+    const char* rule;
+    const char* tag;
+    std::string line;
+    std::string name;
+    const char* level;
+  } cases[] = {
+      {"APP: the writer's layout", "APP", "AB 12" + std::string(20, ' ') + "    1.5 ", "AB 12",
+       "    1.5"},
+      {"JRA: likewise", "JRA", "Pine Rdg 1" + std::string(15, ' ') + "0       ", "Pine Rdg 1", "0"},
+      {"GIL: an empty level", "GIL", "Pine Ridge 1" + std::string(21, ' '), "Pine Ridge 1", ""},
+      {"a short name's level starts earlier", "APP", "A 1" + std::string(20, ' ') + "-3      ",
+       "A 1", "-3"},
+      {"a name's leading blanks are kept", "APP", "  C 3" + std::string(20, ' ') + "2.0     ",
+       "  C 3", "2.0"},
+      {"a name that fills the field, a blank after it", "GIL", n25 + " 2.5     ", n25, "2.5"},
+      {"a longer name likewise", "APP", n30 + " -12.75  ", n30, "-12.75"},
+      {"a line whose blanks at the end were lost is all name", "GIL", "Pine Ridge 1",
+       "Pine Ridge 1", ""},
+      {"CIT as before: the name ends at the first blank", "CIT",
+       "AB 12" + std::string(20, ' ') + "    1.5 ", "AB", "    1.5"},
+      {"CIT as before: a hand-written level after a single blank", "CIT", "AB12 5.0", "AB12",
+       "AB12 5.0"},
+      {"2G as before", "2G", "AB 12" + std::string(20, ' ') + "3.0     ", "AB", "3.0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rule);
+    site = Site{};
+    ASSERT_TRUE(read({c.tag, "Loc", coordinates, c.line})) << error;
+    ASSERT_EQ(site.rows.size(), 1u);
+    EXPECT_EQ(site.rows[0].name, c.name);
+    EXPECT_EQ(site.rows[0].level, c.level);
+  }
+}
+
 TEST_F(SamFileTest, LinesOfBlanksAreNoSpecimens) {
   ASSERT_TRUE(read({"CIT", "Loc", " 10.0  20.0   5.0             45.0  10.0", "S1", "   ", "\t \t",
                     "S2", "", "S3", "        "}));
@@ -343,17 +385,22 @@ TEST_F(SamFileTest, NoFileNoSiteAndTheSiteUnchanged) {
 }
 
 TEST_F(SamFileTest, HostileSiteFilesNeverCrash) {
-  const std::string valid =
-      joinLines({"CIT", "Loc", " 10.0  20.0   5.0             45.0  10.0",
-                 "S1                       1.0", "S2", "S3                       2.0"},
-                "\r\n");
   writeFile(dir / "S2", specimenText("3"));
-  for (const hostile::Content& h : hostile::variants(valid, "S1")) {
-    writeFile(dir / "X.SAM", h.bytes);
-    site = Site{};
-    ASSERT_TRUE(SamFile::LoadSiteFromFile(site, dir / "X.SAM", ports, &error)) << h.what;
-    EXPECT_EQ(site.numSamples, static_cast<long long>(site.rows.size())) << h.what;
-    for (const Site::Row& row : site.rows) EXPECT_LE(row.level.size(), 8u) << h.what;
+  // The specimen lines of a CIT site and of a laboratory file's site are read apart.
+  for (const char* tag : {"CIT", "APP"}) {
+    const std::string valid =
+        joinLines({tag, "Loc", " 10.0  20.0   5.0             45.0  10.0",
+                   "S1                       1.0", "S2", "S3                       2.0"},
+                  "\r\n");
+    for (const hostile::Content& h : hostile::variants(valid, "S1")) {
+      writeFile(dir / "X.SAM", h.bytes);
+      site = Site{};
+      ASSERT_TRUE(SamFile::LoadSiteFromFile(site, dir / "X.SAM", ports, &error))
+          << tag << " " << h.what;
+      EXPECT_EQ(site.numSamples, static_cast<long long>(site.rows.size())) << tag << " " << h.what;
+      for (const Site::Row& row : site.rows)
+        EXPECT_LE(row.level.size(), 8u) << tag << " " << h.what;
+    }
   }
 }
 
@@ -519,6 +566,30 @@ TEST_F(SamFileTest, EveryTypeReadsBackAsWritten) {
     ASSERT_TRUE(SamFile::LoadSiteFromFile(site, folder / "X.SAM", ports, &error)) << error;
     EXPECT_EQ(site.siteType, type);
     EXPECT_EQ(site.SiteInfo, "Quebrada Seca");
+  }
+}
+
+// What the writer writes for an APP, JRA or GIL site, its reader lists again: the same names,
+// blanks and all, with the same levels.
+TEST_F(SamFileTest, ALaboratorySiteFileListsTheNamesItWasWrittenWith) {
+  for (long long type : {Site::kAPP, Site::kJRA, Site::kGIL}) {
+    SCOPED_TRACE(SamFile::typeTag(type));
+    TempDir folder;
+    Site written = siteToWrite(folder.path());
+    written.siteType = type;
+    written.rows = {{"AB 12", "    1.5", false},
+                    {"Pine Ridge 1", "", false},
+                    {"A 1", "     -3", false},
+                    {"P", "0", false},
+                    {"Pine Ridge North Slope 12 Top", "2.5", false}};
+    ASSERT_TRUE(SamFile::WriteSAM(written, ports, error)) << error;
+    site = Site{};
+    ASSERT_TRUE(SamFile::LoadSiteFromFile(site, folder / "X.SAM", ports, &error)) << error;
+    ASSERT_EQ(site.rows.size(), written.rows.size());
+    for (std::size_t k = 0; k < site.rows.size(); ++k) {
+      EXPECT_EQ(site.rows[k].name, written.rows[k].name) << k;
+      EXPECT_EQ(site.rows[k].level, written.rows[k].level) << k;
+    }
   }
 }
 

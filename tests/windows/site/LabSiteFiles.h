@@ -32,13 +32,13 @@ inline std::string appSiteLine(const std::string& locality, const std::string& l
                  34);
 }
 
-// APP: a specimen's first line (name 1-13, level as listed 14-20, core azimuth and dip,
-// bedding dip 35-39 and dip direction 41-45).
+// APP: a specimen's first line (name 1-13, level 15-21, core azimuth and dip, bedding dip
+// 35-39 and dip direction 41-45).
 inline std::string appHeader(const std::string& name, const std::string& level7 = "    1.0",
                              const std::string& bedDip = "20",
                              const std::string& dipDirection = "120") {
   return columns({{1, name},
-                  {14, level7},
+                  {15, level7},
                   {23, "   30"},
                   {29, "   45"},
                   {35, rightAlign(bedDip, 5)},

@@ -309,6 +309,52 @@ TEST_F(LabSiteWindow, HostileFilesOpenAsSitesTheListShowsWhole) {
   }
 }
 
+// An APP, JRA or GIL site saved once has a site file; opened again through it, the site lists
+// the specimens the laboratory file named, blanks in their names and all, and each of them
+// opens from the laboratory file.
+TEST_F(LabSiteWindow, ASavedSiteOpenedThroughItsSiteFileListsAndOpensEverySpecimen) {
+  const std::vector<Reader> kinds = {
+      {"APP",
+       "X.APP",
+       {appSiteLine("Loc", "1", "2", "3"), appHeader("AB 12", "    1.5"), appStep("AB 12"),
+        appHeader("Pine Ridge 1", "     -3"), appStep("Pine Ridge 1"), appHeader("P1"),
+        appStep("P1")},
+       [](SiteWindow& w, const QString& f) { return w.LoadAppSiteFromFile(f); }},
+      {"JRA",
+       "X.JRA",
+       {jraLine("AB 12"), jraLine("Pine Rdg 1"), jraLine("AB 12", "AF 10")},
+       [](SiteWindow& w, const QString& f) { return w.LoadJRAsiteFromFile(f); }},
+      {"GIL",
+       "X.GIL",
+       {gilHeader("1", "AB 12"), gilStep("1"), gilHeader("2", "Pine Ridge 1"), gilStep("2"),
+        gilHeader("3", "P1"), gilStep("3")},
+       [](SiteWindow& w, const QString& f) { return w.LoadGILsiteFromFile(f); }},
+  };
+  for (const Reader& k : kinds) {
+    SCOPED_TRACE(k.kind);
+    testsupport::TempDir folder;
+    const fs::path file = folder / k.fileName;
+    testsupport::writeFile(file, testsupport::joinLines(k.lines, "\r\n"));
+    auto* read = new SiteWindow;
+    ASSERT_TRUE(k.read(*read, toQString(file)));
+    ASSERT_TRUE(read->WriteSAM());
+    const std::vector<Site::Row> listed = read->site().rows;
+    ASSERT_GE(listed.size(), 2u);
+
+    SiteWindow* again = open(folder / "X.SAM");
+    EXPECT_EQ(again->siteType(), read->siteType());
+    ASSERT_EQ(again->site().rows.size(), listed.size());
+    for (std::size_t r = 0; r < listed.size(); ++r) {
+      EXPECT_EQ(again->site().rows[r].name, listed[r].name);
+      EXPECT_EQ(again->site().rows[r].level, listed[r].level);
+      EXPECT_NE(again->OpenSampleWindow(QString::fromStdString(listed[r].name)), nullptr)
+          << listed[r].name;
+    }
+    EXPECT_TRUE(scripted.messages.empty()) << scripted.messages.front();
+    shelltest::closeAllWindows();
+  }
+}
+
 TEST_F(LabSiteWindow, Hostile2GFilesOpenTheirFolder) {
   const std::string valid = datFile("7");
   for (const hostile::Content& h : hostile::variants(valid, "S1")) {
