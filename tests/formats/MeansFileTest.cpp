@@ -58,6 +58,12 @@ meanDirection poleMean() {
   return m;
 }
 
+// A Fisher mean of six line fits as a means file holds it, kappa above 100 so that R reads N.
+const std::vector<std::string> kTightFisher = {
+    "F    FLLGF1    6  11.8  50.6   3.72   3.72    .00 270.7 270.7  6.0",
+    "F    FLLTF1    6  14.8  45.6   3.91   3.91    .00 245.3 245.3  6.0",
+    "F       .0     .0 Fisher mean of six lines", "#!Prefs,0,0,0,0,0,0,0"};
+
 std::vector<std::string> recordOf(const meanDirection& m, const std::string& prefs) {
   const auto l = MeanText::lines(m);
   return {l[0], l[1], l[2], prefs};
@@ -540,6 +546,33 @@ TEST(MeansFileClipboard, PasteWritesTheMeanAsReadNotTheLinesAsPasted) {
   ASSERT_TRUE(MeansFile::paste(list, l[0] + "\n" + l[1] + "\n" + l[2] + "\n#!Prefs,0,0,0,0,0,0,0"));
   meanDirection expected = fisherMean("#_ab", 1, 2);
   EXPECT_EQ(list.row(0).lines, MeanText::lines(expected));
+}
+
+TEST_F(MeansFileSave, PastedMeansAreSavedAsTheirRecordsRead) {
+  auto withCode = [](std::vector<std::string> record, const char* code) {
+    record[0].replace(5, 3, code);
+    record[1].replace(5, 3, code);
+    return record;
+  };
+  const auto p = MeanText::lines(poleMean());
+  const std::vector<std::vector<std::string>> records = {
+      kTightFisher,
+      withCode(kTightFisher, "BLL"),
+      withCode(kTightFisher, "WNN"),
+      withCode(kTightFisher, "?L?"),
+      {p[0], p[1], p[2], "#!Prefs,6,1,2,3,4,5,6"},
+  };
+  MeansList list;
+  for (const auto& record : records) {
+    std::string clipboard = joinLines(record, "\r");
+    clipboard.pop_back();  // no line end after the fourth line
+    ASSERT_TRUE(MeansFile::canPaste(clipboard));
+    ASSERT_TRUE(MeansFile::paste(list, clipboard)) << record[0];
+    EXPECT_EQ(list.row(list.numMeans() - 1).lines, (std::array{record[0], record[1], record[2]}))
+        << "the row reads as the record copied";
+  }
+  ASSERT_TRUE(save(list));
+  EXPECT_EQ(readFile(A), joinLines(concat(records), "\n"));
 }
 
 TEST(MeansFileClipboard, PasteRefusesWhatIsNotAMeanRecord) {

@@ -874,6 +874,47 @@ TEST_F(MeansListWindowTest, CuttingTheOnlyRowAndPastingRestoresIt) {
   EXPECT_EQ(w->MeansText(0)->height(), int(std::floor(3 * w->CanvasTextHeight - 4)));
 }
 
+TEST_F(MeansListWindowTest, APastedMeanReadsAsTheCopiedOne) {
+  // Means of every kind, as a means file holds them; the first R reads N.
+  const std::vector<std::string> records = {
+      "F    FLLGF1    6  11.8  50.6   3.72   3.72    .00 270.7 270.7  6.0\n"
+      "F    FLLTF1    6  14.8  45.6   3.91   3.91    .00 245.3 245.3  6.0\n"
+      "F       .0     .0 Fisher mean of six lines\n"
+      "#!Prefs,0,0,0,0,0,0,0\n",
+      "BL9  BLLGab1  12 123.4 -45.6   7.89  12.50 -12.34  18.5   3.2 11.1\n"
+      "BL9  BLLTab1  12 345.6   2.1    .50 179.99  90.00   4.5    .0 10.9\n"
+      "BL9  -33.5  151.2 Bingham of lines\n"
+      "#!Prefs,3,1,2,3,4,5,6\n",
+      "BL9  WNNGxy   12 123.4 -45.6   7.89  12.50 -12.34  18.5   3.2 11.1\n"
+      "BL9  WNNTxy   12 345.6   2.1    .50 179.99  90.00   4.5    .0 10.9\n"
+      "BL9  -33.5  151.2 non-parametric, by hand\n"
+      "#!Prefs,4,9,9,9,8,8,8\n",
+      "Rome Polep        12.5 -81.2   3.25\n"
+      "Rome Polep        12.5 -81.2   3.25\n"
+      "Rome from the literature\n"
+      "#!Prefs,6,10,20,30,40,50,60\n",
+  };
+  std::string file;
+  for (const std::string& r : records) file += r;
+  MeansListWindow* from = readList(file, "from");
+  auto* into = new MeansListWindow;
+  for (int row = 0; row < static_cast<int>(records.size()); ++row) {
+    SCOPED_TRACE(records[static_cast<std::size_t>(row)]);
+    click(from, row);
+    WindowRegistry::instance().bringToFront(from);
+    app->routeCommand("EditCopy");
+    click(from, row);
+    WindowRegistry::instance().bringToFront(into);
+    app->routeCommand("EditPaste");
+    ASSERT_EQ(into->numMeans(), row + 1);
+    EXPECT_EQ(into->MeansText(row)->text(), from->MeansText(row)->text());
+    EXPECT_EQ(into->symbolPopup(row)->currentIndex(), from->symbolPopup(row)->currentIndex());
+  }
+  answerSaveDialog(QString::fromStdString((dir / "into").string()));
+  ASSERT_TRUE(into->saveFile());
+  EXPECT_EQ(readFile(dir / "into"), file) << "saved as the list it was copied from";
+}
+
 // ---------------------------------------------------------------- the common mean test
 
 TEST_F(MeansListWindowTest, CommonMeanTestTellsTheVerdictOfTheSelectedMeans) {
