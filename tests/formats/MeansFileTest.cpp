@@ -606,7 +606,7 @@ TEST(MeansFileClipboard, CutAndPasteMovesTheMeanToTheEnd) {
   const std::optional<std::string> text = MeansFile::copy(list);
   ASSERT_TRUE(text);
   list.removeRow(0);
-  EXPECT_FALSE(list.hasChanged());
+  EXPECT_TRUE(list.hasChanged()) << "a cut is a change to save";
   ASSERT_TRUE(MeansFile::canPaste(*text));
   ASSERT_TRUE(MeansFile::paste(list, *text));
   ASSERT_EQ(list.numMeans(), 2u);
