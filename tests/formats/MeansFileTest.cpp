@@ -648,6 +648,21 @@ TEST(MeansFileSelection, UnreadableRowsAreLeftOut) {
   EXPECT_TRUE(MeansFile::selectedMeans(MeansList{}).empty());
 }
 
+TEST(MeansFileSelection, TightMeansOfOneDirectionShareACommonMean) {
+  // Their text keeps R as 6.0 for N 6: the test takes the spread from kappa instead.
+  MeansList list;
+  for (int k = 0; k < 2; ++k) {
+    list.addReadMean({kTightFisher[0], kTightFisher[1], kTightFisher[2]});
+    list.setSelected(list.numMeans() - 1, true);
+  }
+  std::vector<meanDirection> means;
+  for (const auto& s : MeansFile::selectedMeans(list)) means.push_back(s.mean);
+  ASSERT_EQ(means.size(), 2u);
+  EXPECT_EQ(means[0].geo_R, means[0].nUsed);
+  const CommonMeanResult r = CommonMean(means);
+  EXPECT_TRUE(r.shared) << r.geoF << " " << r.strF << " " << r.critical;
+}
+
 TEST(MeansFileSelection, TheCommonMeanTestReadsTheRowsText) {
   // The test works on the means as their rows' text keeps them: N, R and kappa survive it.
   MeansList list;
