@@ -90,6 +90,23 @@ TEST(CommonMeanTest, BothFramesMustPass) {
   EXPECT_FALSE(r.shared);
 }
 
+TEST(CommonMeanTest, ARatioEqualToTheCriticalValueFails) {
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    const char* rule;
+    std::vector<meanDirection> means;
+  } cases[] = {
+      {"one mean of unbounded N: F 0 and c 0", {mean(10, 20, inf, 9.5)}},
+      {"two single directions apart: F and c both infinite", {mean(0, 0, 1, 1), mean(40, 0, 1, 1)}},
+  };
+  for (const Case& c : cases) {
+    const CommonMeanResult r = CommonMean(c.means);
+    EXPECT_EQ(r.geoF, r.critical) << c.rule;
+    EXPECT_EQ(r.strF, r.critical) << c.rule;
+    EXPECT_FALSE(r.shared) << c.rule;
+  }
+}
+
 TEST(CommonMeanTest, NoMeanDoesNotShare) {
   const CommonMeanResult none = CommonMean({});
   EXPECT_NEAR(none.critical, critical(0), 1e-12);
