@@ -110,5 +110,6 @@ bool MeansList::removeRow(std::size_t i) {
   if (i >= rows_.size()) return false;
   rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(i));
   if (rows_.empty()) placeholder_ = MeanStyle{};
+  hasChanged_ = true;
   return true;
 }

@@ -51,9 +51,9 @@ class MeansList {
   // The placeholder's style while the list is empty (what the next first mean takes).
   const MeanStyle& placeholderStyle() const { return placeholder_; }
 
-  // The list holds changes that are not saved: a mean added by the user, a symbol or colour
-  // changed. Reading a file, selecting, cutting and the styles of pasted and read records do
-  // not set it; saving clears it.
+  // The list holds changes that are not saved: a mean added by the user or cut, a symbol or
+  // colour changed. Reading a file, selecting and the styles of pasted and read records do not
+  // set it; saving clears it.
   bool hasChanged() const { return hasChanged_; }
   void setChanged(bool changed) { hasChanged_ = changed; }
 
@@ -86,10 +86,10 @@ class MeansList {
   // The selected rows in ascending order.
   std::vector<std::size_t> selectedRows() const;
 
-  // Removes a row (Cut): the later rows move up one place and keep their order, style and
-  // selection. The list's changed state stays. When the last row goes, the list is empty again
-  // and its placeholder starts anew as "Filled square", black and black. False for a row that
-  // is not there.
+  // Removes a row (Cut) and marks the list changed: the later rows move up one place and keep
+  // their order, style and selection. When the last row goes, the list is empty again and its
+  // placeholder starts anew as "Filled square", black and black. False for a row that is not
+  // there.
   bool removeRow(std::size_t i);
 
  private:

@@ -440,6 +440,11 @@ std::string str(float value) {
   return out;
 }
 
+double widened(float value) {
+  if (!std::isfinite(value)) return static_cast<double>(value);
+  return val(str(value));
+}
+
 std::string exact(double value) {
   std::string text = str(value);
   if (!std::isfinite(value) || val(text) == value) return text;

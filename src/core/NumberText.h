@@ -61,6 +61,9 @@ std::string str(float value);
 // The default conversion when it reads back (val) as the very same value; otherwise the
 // shortest text that does. For numbers the user edits again, where 15 digits could lose one.
 std::string exact(double value);
+// A single-precision value as the double of its own decimal digits (100.7f gives 100.7, not
+// 100.69999694...), so that arithmetic on it keeps the digits the value was read from.
+double widened(float value);
 std::string str(int value);
 std::string str(long long value);
 

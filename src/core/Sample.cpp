@@ -219,7 +219,8 @@ std::vector<std::string> Sample::exportLines(const std::vector<std::string>& nam
     } else if (Utilities::sameText(name, "plateDip")) {
       value = NumberText::str(plateDip);
     } else if (Utilities::sameText(name, "plateStr")) {
-      value = NumberText::str(static_cast<double>(plateStr) + site.magdec);
+      // The strike's own digits, not the noise of its single precision widened.
+      value = NumberText::str(NumberText::widened(plateStr) + site.magdec);
     } else if (Utilities::sameText(name, "stratLevel")) {
       value = NumberText::str(stratLevel);
     } else if (Utilities::sameText(name, "volume")) {

@@ -32,6 +32,7 @@ void meanDirection::copy(const meanDirection* source) {
   Str_a95_2 = source->Str_a95_2;
   Str_a95_azimuth = source->Str_a95_azimuth;
   type = source->type;
+  textCode = source->textCode;
   userAbbrev = source->userAbbrev;
   userComment = source->userComment;
   // The pole and the standard deviations belong to the receiver: they are worked out for the

@@ -42,6 +42,10 @@ class meanDirection {
   // in the order they were added.
   std::vector<LSQStep> fishPlaneFitPoints;
   std::string sourceType;  // "L" computed from a fit list, "N" entered by hand
+  // The statistic code (method, source and geometry letter) of the text the record was read
+  // from; empty for a record that was not read. Several codes read as one name ("Bingham "),
+  // so the text is written again with this code while the name is still the one read.
+  std::string textCode;
   std::string localityAbbrev;
   std::string userAbbrev;
   std::string userComment;

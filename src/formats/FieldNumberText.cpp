@@ -44,8 +44,7 @@ std::string fit(double value, const std::string& text, long long width) {
 }
 
 double widened(float value) {
-  if (!std::isfinite(value)) return static_cast<double>(value);
-  return NumberText::val(NumberText::str(value));
+  return NumberText::widened(value);
 }
 
 }  // namespace FieldNumberText

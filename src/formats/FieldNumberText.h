@@ -17,9 +17,8 @@ namespace FieldNumberText {
 // the whole number of the most nines that fit, with its sign.
 std::string fit(double value, const std::string& text, long long width);
 
-// A single-precision value as the double of its own decimal digits (100.7f gives 100.7, not
-// 100.69999694...), so that arithmetic on it and a text cut to a field keep the digits the
-// value was read from.
+// NumberText::widened: a single-precision value as the double of its own decimal digits, so
+// that arithmetic on it and a text cut to a field keep the digits the value was read from.
 double widened(float value);
 
 }  // namespace FieldNumberText

@@ -141,8 +141,16 @@ struct FrameValues {
   double declination, inclination, a95, a95_2, azimuth, kappaMax, kappaMin, R;
 };
 
+// The code of a record read from text while its name is still the one read with it (several
+// codes read as one name); otherwise the code of its name.
+Code codeToWrite(const meanDirection& m) {
+  const std::string read = oneLine(m.textCode);
+  if (read.size() == 3 && m.type == nameOf(read[0], read[2])) return {read[0], read[2]};
+  return codeOf(m.type);
+}
+
 std::string directionLine(const meanDirection& m, char frameLetter, const FrameValues& v) {
-  const Code code = codeOf(m.type);
+  const Code code = codeToWrite(m);
   const char source = m.sourceType.empty() ? ' ' : oneLine(m.sourceType.substr(0, 1))[0];
   std::string t = leftAlign(oneLine(m.localityAbbrev), 4);
   t += ' ';
@@ -268,6 +276,7 @@ bool loadTextLines(meanDirection& mean, std::string_view line1, std::string_view
   mean.userComment = FixedColumns::from(line3, 19);
 
   mean.type = nameOf(column(line1, 6), column(line1, 8));
+  mean.textCode = mid(line1, 6, 3);
   // A blank stands for a record that had no source letter.
   const char source = column(line1, 7);
   mean.sourceType = (source == ' ' || source == '\0') ? std::string() : std::string(1, source);

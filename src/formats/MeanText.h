@@ -41,7 +41,8 @@ bool loadTextLine(meanDirection& mean, std::string_view text);
 // pole nor marked "G" in column 9, line 2 does not belong to the same mean (locality in 1-4,
 // user abbreviation in 10-12, "T" in column 9) or line 3 has another locality. Letters are
 // compared without regard to case. What was read before a refusal stays in the record.
-// The statistic's name comes from the code; a blank source letter reads as no source.
+// The statistic's name comes from the code, which the record keeps (textCode) and is written
+// with again while the name stays; a blank source letter reads as no source.
 bool loadTextLines(meanDirection& mean, std::string_view line1, std::string_view line2,
                    std::string_view line3);
 

@@ -28,6 +28,14 @@ struct FrameOfMean {
   double R, kappa, N;
 };
 
+// A mean's frame as the test takes it. The text form keeps R to one decimal, so a tight mean's
+// R reads as N and its spread is lost; N - R is then taken from kappa, (N - 1) / kappa, as
+// Fisher's kappa defines it. Without a kappa R stays as given.
+FrameOfMean frameOf(double R, double kappa, double N) {
+  if (R >= N && N > 1.0 && kappa > 0.0) R = N - (N - 1.0) / kappa;
+  return {R, kappa, N};
+}
+
 double twoMeanRatio(const FrameOfMean& a, const FrameOfMean& b, double R) {
   const double sum = a.R + b.R;
   return a.kappa * b.kappa * (sum * sum - R * R) /
@@ -43,11 +51,14 @@ double manyMeanRatio(const FrameSums& s, double R, double k, double N) {
 
 CommonMeanResult CommonMean(const std::vector<meanDirection>& means) {
   FrameSums geo, str;
+  std::vector<FrameOfMean> geoFrames, strFrames;
   double N = 0.0;
   for (const meanDirection& m : means) {
     N += m.nUsed;
-    add(geo, m.geo_R, m.GeoDeclination, m.GeoInclination);
-    add(str, m.str_R, m.StrDeclination, m.StrInclination);
+    geoFrames.push_back(frameOf(m.geo_R, m.geoKappaMax, m.nUsed));
+    strFrames.push_back(frameOf(m.str_R, m.strKappaMax, m.nUsed));
+    add(geo, geoFrames.back().R, m.GeoDeclination, m.GeoInclination);
+    add(str, strFrames.back().R, m.StrDeclination, m.StrInclination);
   }
   const double geoR = resultant(geo);
   const double strR = resultant(str);
@@ -55,12 +66,8 @@ CommonMeanResult CommonMean(const std::vector<meanDirection>& means) {
 
   CommonMeanResult result;
   if (means.size() == 2) {
-    const meanDirection& a = means[0];
-    const meanDirection& b = means[1];
-    result.geoF =
-        twoMeanRatio({a.geo_R, a.geoKappaMax, a.nUsed}, {b.geo_R, b.geoKappaMax, b.nUsed}, geoR);
-    result.strF =
-        twoMeanRatio({a.str_R, a.strKappaMax, a.nUsed}, {b.str_R, b.strKappaMax, b.nUsed}, strR);
+    result.geoF = twoMeanRatio(geoFrames[0], geoFrames[1], geoR);
+    result.strF = twoMeanRatio(strFrames[0], strFrames[1], strR);
   } else if (means.size() > 2) {
     result.geoF = manyMeanRatio(geo, geoR, k, N);
     result.strF = manyMeanRatio(str, strR, k, N);

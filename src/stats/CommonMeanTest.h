@@ -13,8 +13,10 @@
 //                    with the kappas k1, k2 of the frame;
 //   three or more:   (S - R^2 / S) / (2 (k - 1) (N - S));
 //   none or one:     0.
-// The values are not checked: a zero denominator gives an infinite or undefined F, which never
-// passes; N of 2 gives an infinite c, N below 2 a negative one.
+// A mean whose R is N (its text keeps R to one decimal, which a tight mean rounds to N) takes
+// N - R from its kappa, (N - 1) / kappa, in both formulas; one without a kappa keeps R = N.
+// The values are not checked otherwise: a zero denominator gives an infinite or undefined F,
+// which never passes; N of 2 gives an infinite c, N below 2 a negative one.
 
 #include "core/meanDirection.h"
 

@@ -100,7 +100,7 @@ TEST(MeansListRows, ReadRowsUseTheReadersHuesAndLeaveTheListUnchanged) {
   EXPECT_TRUE(list.hasChanged());
 }
 
-TEST(MeansListRows, OnlySymbolAndColourChangesMarkTheList) {
+TEST(MeansListRows, SymbolColourAndCutChangesMarkTheList) {
   MeansList list;
   list.addReadMean(linesOf("a"));
   list.addReadMean(linesOf("b"));
@@ -124,7 +124,7 @@ TEST(MeansListRows, OnlySymbolAndColourChangesMarkTheList) {
 
   list.setChanged(false);
   EXPECT_TRUE(list.removeRow(0));
-  EXPECT_FALSE(list.hasChanged()) << "cutting is no change";
+  EXPECT_TRUE(list.hasChanged()) << "a cut mean is gone from the file only once it is saved";
 }
 
 TEST(MeansListRows, RowsThatAreNotThereAreRefused) {

@@ -367,13 +367,27 @@ TEST_F(SampleExport, SpecimenValuesAloneMakeOneLine) {
 }
 
 TEST_F(SampleExport, SinglePrecisionFieldsKeepTheirOwnDigits) {
-  // 16.1, 12.3 and 0.7 are not exact in single precision: widened to double they would show
-  // digits the file never held.
+  // 16.1, 12.3, 0.7 and 323.1 are not exact in single precision: widened to double they would
+  // show digits the file never held. The core-plate strike is written with the site's
+  // declination added to its own digits.
   s.plateDip = 16.1f;
   s.stratLevel = 12.3f;
   s.volume = 0.7f;
-  auto lines = s.exportLines({"plateDip", "stratLevel", "volume"}, ",", site);
-  EXPECT_EQ(lines, std::vector<std::string>{"16.1,12.3,0.7,"});
+  s.plateStr = 323.1f;
+  struct Case {
+    const char* rule;
+    double magdec;
+    const char* line;
+  } cases[] = {
+      {"no declination", 0, "16.1,12.3,0.7,323.1,"},
+      {"a whole declination", 10, "16.1,12.3,0.7,333.1,"},
+      {"a declination with decimals of its own", -2.25, "16.1,12.3,0.7,320.85,"},
+  };
+  for (const Case& c : cases) {
+    site.magdec = c.magdec;
+    auto lines = s.exportLines({"plateDip", "stratLevel", "volume", "plateStr"}, ",", site);
+    EXPECT_EQ(lines, std::vector<std::string>{c.line}) << c.rule;
+  }
 }
 
 TEST_F(SampleExport, CommentAndNameAreCleaned) {

@@ -20,14 +20,31 @@ std::string section(const std::string& text, const std::string& heading) {
   return text.substr(start, end == std::string::npos ? std::string::npos : end - start);
 }
 
+// The text with every run of blanks and line ends made one blank, as a reader sees it.
+std::string asRead(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    const bool blank = c == ' ' || c == '\n' || c == '\r';
+    if (!blank)
+      out += c;
+    else if (!out.empty() && out.back() != ' ')
+      out += ' ';
+  }
+  return out;
+}
+
 TEST(WhatVellacorDoesNotDo, TheReadmeNamesEveryRefusalAUserMeets) {
   const fs::path readme = fs::path(VELLACOR_EXAMPLES_DIR).parent_path() / "README.md";
-  const std::string list = section(testsupport::readFile(readme), "What Vellacor does not do");
+  // A caption may be wrapped over two lines of the list.
+  const std::string list =
+      asRead(section(testsupport::readFile(readme), "What Vellacor does not do"));
   ASSERT_FALSE(list.empty()) << readme;
   const struct {
     const char* rule;
     const char* shown;
   } cases[] = {
+      {"a delimited text file opened as a site lists no specimens", "Delimited text (whole site)"},
+      {"a delimited text file cannot be opened as one specimen", "Delimited text (one sample)"},
       {"a GIL specimen's edits cannot be saved", "GIL files cannot be written"},
   };
   for (const auto& c : cases) EXPECT_NE(list.find(c.shown), std::string::npos) << c.rule;

@@ -27,6 +27,7 @@ meanDirection filledMean() {
   m.Geo_a95_azimuth = 24;
   m.Str_a95_azimuth = 25;
   m.sourceType = "L";
+  m.textCode = "FLL";
   m.localityAbbrev = "SITE";
   m.userAbbrev = "ab";
   m.userComment = "a comment";
@@ -86,6 +87,7 @@ TEST(MeanDirectionRecord, CopyTakesEveryFieldButPoleAndDeviations) {
   EXPECT_EQ(m.Geo_a95_azimuth, 24);
   EXPECT_EQ(m.Str_a95_azimuth, 25);
   EXPECT_EQ(m.sourceType, "L");
+  EXPECT_EQ(m.textCode, "FLL") << "the copy's text form is the source's";
   EXPECT_EQ(m.localityAbbrev, "SITE");
   EXPECT_EQ(m.userAbbrev, "ab");
   EXPECT_EQ(m.userComment, "a comment");

@@ -171,6 +171,14 @@ TEST_F(SampleExportTest, StepFieldsGiveOneLinePerMeasuredStep) {
   EXPECT_EQ(exportedSpecimen({{"geoDec", "bedDip"}, ","})[0], "Bedding_Dip,Geogr._Declination,");
 }
 
+TEST_F(SampleExportTest, SinglePrecisionFieldsAreWrittenWithTheFilesDigits) {
+  // BL9001-1's orientation line: core-plate strike 82.3, dip 65.0; the site's declination 0.
+  const std::vector<std::string> lines =
+      exportedSpecimen({{"plateStr", "plateDip", "volume", "stratLevel"}, ","});
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[1], "82.3,65,1,0,");
+}
+
 TEST_F(SampleExportTest, AnEarlierFileIsReplacedNotTrashed) {
   writeFile(out, "a much longer earlier export that must not survive in part\n");
   const std::vector<std::string> lines = exportedSpecimen({{"fullname"}, "\t"});

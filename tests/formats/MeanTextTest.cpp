@@ -264,6 +264,65 @@ TEST_F(MeanTextForm, NamesOfStatisticsReadBack) {
   }
 }
 
+// Every kind of mean a list holds is pasted and saved through its parsed record: the text
+// written again from what was read must be the text read, code letters included.
+TEST_F(MeanTextForm, TextReadAndWrittenAgainIsTheSameText) {
+  // A Fisher mean of six line fits as a means file holds it; its R is written as N.
+  const std::array<std::string, 3> fisher = {
+      "F    FLLGF1    6  11.8  50.6   3.72   3.72    .00 270.7 270.7  6.0",
+      "F    FLLTF1    6  14.8  45.6   3.91   3.91    .00 245.3 245.3  6.0",
+      "F       .0     .0 Fisher mean of six lines"};
+  // An elliptical mean with wide values: a negative azimuth, a four-digit kappa, R of 100 on.
+  const std::array<std::string, 3> ellipse = {
+      "BL9  BLPGab1 120 123.4 -45.6   7.89  12.50 -123.4 1234.   3.2100.5",
+      "BL9  BLPTab1 120 345.6   2.1    .50 179.99  90.00   4.5    .0 99.9",
+      "BL9  -33.5  151.2 normal polarity"};
+  auto withCode = [](std::array<std::string, 3> l, const char* code) {
+    l[0].replace(5, 3, code);
+    l[1].replace(5, 3, code);
+    return l;
+  };
+  struct Case {
+    const char* kind;
+    std::array<std::string, 3> text;
+  } cases[] = {
+      {"Fisher of a fit list", fisher},
+      {"Fisher entered by hand", withCode(fisher, "FNL")},
+      {"Fisher without a source letter", withCode(fisher, "F L")},
+      {"Fisher folded into one hemisphere", withCode(fisher, "HLL")},
+      {"Fisher of lines and arcs", withCode(fisher, "FLA")},
+      {"Fisher of lines and planes", withCode(fisher, "FLM")},
+      {"hemisphere Fisher of lines and arcs", withCode(fisher, "HLA")},
+      {"hemisphere Fisher of lines and planes", withCode(fisher, "HLM")},
+      {"Bingham entered by hand", withCode(ellipse, "BNN")},
+      {"Bingham of lines", withCode(ellipse, "BLL")},
+      {"Bingham of planes", ellipse},
+      {"Bingham of lines and planes", withCode(ellipse, "BLM")},
+      {"non-parametric", withCode(ellipse, "WLN")},
+      {"a statistic the writer does not name", withCode(ellipse, "?L?")},
+      {"letters no statistic of this program writes", withCode(ellipse, "XLZ")},
+      {"a pole",
+       {"Rome Polep        12.5 -81.2   3.25", "Rome Polep        12.5 -81.2   3.25",
+        "Rome from the literature"}},
+  };
+  for (const Case& c : cases) {
+    const std::string text = c.text[0] + "\r" + c.text[1] + "\r" + c.text[2];
+    meanDirection m;
+    ASSERT_TRUE(loadTextLine(m, text)) << c.kind;
+    EXPECT_EQ(lines(m), c.text) << c.kind;
+    EXPECT_EQ(textLines(m), text) << c.kind;
+  }
+}
+
+TEST_F(MeanTextForm, ANameChangedAfterReadingIsWrittenWithItsOwnCode) {
+  meanDirection m = sampleMean();
+  m.type = "Bingham Line";
+  meanDirection r = readBack(m);
+  EXPECT_EQ(lines(r)[0].substr(5, 3), "BLL") << "the name as read keeps the code";
+  r.type = "Fisher Hemisphere";
+  EXPECT_EQ(lines(r)[0].substr(5, 3), "HLL") << "a new name is written by its own code";
+}
+
 TEST_F(MeanTextForm, LongerSourceKeepsItsFirstLetter) {
   meanDirection m = sampleMean();
   m.sourceType = "New";

@@ -58,6 +58,12 @@ meanDirection poleMean() {
   return m;
 }
 
+// A Fisher mean of six line fits as a means file holds it, kappa above 100 so that R reads N.
+const std::vector<std::string> kTightFisher = {
+    "F    FLLGF1    6  11.8  50.6   3.72   3.72    .00 270.7 270.7  6.0",
+    "F    FLLTF1    6  14.8  45.6   3.91   3.91    .00 245.3 245.3  6.0",
+    "F       .0     .0 Fisher mean of six lines", "#!Prefs,0,0,0,0,0,0,0"};
+
 std::vector<std::string> recordOf(const meanDirection& m, const std::string& prefs) {
   const auto l = MeanText::lines(m);
   return {l[0], l[1], l[2], prefs};
@@ -542,6 +548,33 @@ TEST(MeansFileClipboard, PasteWritesTheMeanAsReadNotTheLinesAsPasted) {
   EXPECT_EQ(list.row(0).lines, MeanText::lines(expected));
 }
 
+TEST_F(MeansFileSave, PastedMeansAreSavedAsTheirRecordsRead) {
+  auto withCode = [](std::vector<std::string> record, const char* code) {
+    record[0].replace(5, 3, code);
+    record[1].replace(5, 3, code);
+    return record;
+  };
+  const auto p = MeanText::lines(poleMean());
+  const std::vector<std::vector<std::string>> records = {
+      kTightFisher,
+      withCode(kTightFisher, "BLL"),
+      withCode(kTightFisher, "WNN"),
+      withCode(kTightFisher, "?L?"),
+      {p[0], p[1], p[2], "#!Prefs,6,1,2,3,4,5,6"},
+  };
+  MeansList list;
+  for (const auto& record : records) {
+    std::string clipboard = joinLines(record, "\r");
+    clipboard.pop_back();  // no line end after the fourth line
+    ASSERT_TRUE(MeansFile::canPaste(clipboard));
+    ASSERT_TRUE(MeansFile::paste(list, clipboard)) << record[0];
+    EXPECT_EQ(list.row(list.numMeans() - 1).lines, (std::array{record[0], record[1], record[2]}))
+        << "the row reads as the record copied";
+  }
+  ASSERT_TRUE(save(list));
+  EXPECT_EQ(readFile(A), joinLines(concat(records), "\n"));
+}
+
 TEST(MeansFileClipboard, PasteRefusesWhatIsNotAMeanRecord) {
   const auto l = MeanText::lines(fisherMean("SIT", 1, 2));
   const std::string mean = l[0] + "\n" + l[1] + "\n" + l[2] + "\n";
@@ -573,7 +606,7 @@ TEST(MeansFileClipboard, CutAndPasteMovesTheMeanToTheEnd) {
   const std::optional<std::string> text = MeansFile::copy(list);
   ASSERT_TRUE(text);
   list.removeRow(0);
-  EXPECT_FALSE(list.hasChanged());
+  EXPECT_TRUE(list.hasChanged()) << "a cut is a change to save";
   ASSERT_TRUE(MeansFile::canPaste(*text));
   ASSERT_TRUE(MeansFile::paste(list, *text));
   ASSERT_EQ(list.numMeans(), 2u);
@@ -613,6 +646,21 @@ TEST(MeansFileSelection, UnreadableRowsAreLeftOut) {
   EXPECT_EQ(means[1].upper, list.row(5).style.upper);
   EXPECT_EQ(means[1].symbol, list.row(5).style.symbol);
   EXPECT_TRUE(MeansFile::selectedMeans(MeansList{}).empty());
+}
+
+TEST(MeansFileSelection, TightMeansOfOneDirectionShareACommonMean) {
+  // Their text keeps R as 6.0 for N 6: the test takes the spread from kappa instead.
+  MeansList list;
+  for (int k = 0; k < 2; ++k) {
+    list.addReadMean({kTightFisher[0], kTightFisher[1], kTightFisher[2]});
+    list.setSelected(list.numMeans() - 1, true);
+  }
+  std::vector<meanDirection> means;
+  for (const auto& s : MeansFile::selectedMeans(list)) means.push_back(s.mean);
+  ASSERT_EQ(means.size(), 2u);
+  EXPECT_EQ(means[0].geo_R, means[0].nUsed);
+  const CommonMeanResult r = CommonMean(means);
+  EXPECT_TRUE(r.shared) << r.geoF << " " << r.strF << " " << r.critical;
 }
 
 TEST(MeansFileSelection, TheCommonMeanTestReadsTheRowsText) {

@@ -90,6 +90,23 @@ TEST(CommonMeanTest, BothFramesMustPass) {
   EXPECT_FALSE(r.shared);
 }
 
+TEST(CommonMeanTest, ARatioEqualToTheCriticalValueFails) {
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    const char* rule;
+    std::vector<meanDirection> means;
+  } cases[] = {
+      {"one mean of unbounded N: F 0 and c 0", {mean(10, 20, inf, 9.5)}},
+      {"two single directions apart: F and c both infinite", {mean(0, 0, 1, 1), mean(40, 0, 1, 1)}},
+  };
+  for (const Case& c : cases) {
+    const CommonMeanResult r = CommonMean(c.means);
+    EXPECT_EQ(r.geoF, r.critical) << c.rule;
+    EXPECT_EQ(r.strF, r.critical) << c.rule;
+    EXPECT_FALSE(r.shared) << c.rule;
+  }
+}
+
 TEST(CommonMeanTest, NoMeanDoesNotShare) {
   const CommonMeanResult none = CommonMean({});
   EXPECT_NEAR(none.critical, critical(0), 1e-12);
@@ -113,19 +130,82 @@ TEST(CommonMeanTest, OneMeanSharesWhenItsNIsTwoOrMore) {
 }
 
 TEST(CommonMeanTest, ADegenerateRatioNeverPasses) {
-  // R = N in both means: the two-mean denominator is zero. Directions apart: F infinite;
-  // directions equal: F not a number.
-  const CommonMeanResult apart = CommonMean({mean(0, 0, 10, 10), mean(40, 0, 10, 10)});
-  EXPECT_TRUE(std::isinf(apart.geoF));
-  EXPECT_FALSE(apart.shared);
-  const CommonMeanResult same = CommonMean({mean(0, 0, 10, 10), mean(0, 0, 10, 10)});
-  EXPECT_TRUE(std::isnan(same.geoF));
-  EXPECT_FALSE(same.shared);
-  // Three means with S = N: infinite.
-  const CommonMeanResult many =
-      CommonMean({mean(0, 0, 5, 5), mean(30, 0, 5, 5), mean(60, 0, 5, 5)});
-  EXPECT_TRUE(std::isinf(many.geoF));
-  EXPECT_FALSE(many.shared);
+  // A zero denominator gives an infinite ratio, or one that is not a number when the numerator
+  // is zero too: neither passes. Kappa cannot restore a spread where the mean has none to give.
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    const char* rule;
+    std::vector<meanDirection> means;
+    bool infinite;  // otherwise not a number
+  } cases[] = {
+      {"two means without kappa, R = N, apart: 0 / 0",
+       {mean(0, 0, 10, 10, 0), mean(40, 0, 10, 10, 0)},
+       false},
+      {"two means without kappa, R = N, one direction: 0 / 0",
+       {mean(0, 0, 10, 10, 0), mean(0, 0, 10, 10, 0)},
+       false},
+      {"two means of infinite kappa: R = N stays",
+       {mean(0, 0, 10, 10, inf), mean(0, 0, 10, 10, inf)},
+       false},
+      {"two single directions apart: N - R is 0, the numerator positive",
+       {mean(0, 0, 1, 1), mean(40, 0, 1, 1)},
+       true},
+      {"three means without kappa, S = N",
+       {mean(0, 0, 5, 5, 0), mean(30, 0, 5, 5, 0), mean(60, 0, 5, 5, 0)},
+       true},
+      {"three single directions apart, S = N",
+       {mean(0, 0, 1, 1), mean(30, 0, 1, 1), mean(60, 0, 1, 1)},
+       true},
+  };
+  for (const Case& c : cases) {
+    const CommonMeanResult r = CommonMean(c.means);
+    EXPECT_EQ(std::isinf(r.geoF), c.infinite) << c.rule;
+    EXPECT_EQ(std::isnan(r.geoF), !c.infinite) << c.rule;
+    EXPECT_FALSE(r.shared) << c.rule;
+  }
+}
+
+// A mean's text keeps R to one decimal: a tight mean's R reads as N, and N - R comes from its
+// kappa, (N - 1) / kappa, instead.
+TEST(CommonMeanTest, AMeanWhoseRIsNTakesItsSpreadFromKappa) {
+  auto withSpreadOf = [](meanDirection m) {
+    m.geo_R = m.nUsed - (m.nUsed - 1) / m.geoKappaMax;
+    m.str_R = m.nUsed - (m.nUsed - 1) / m.strKappaMax;
+    return m;
+  };
+  auto twoKappas = [](meanDirection m, double strKappa) {
+    m.strKappaMax = strKappa;
+    return m;
+  };
+  // The means of six directions with kappa 270.7 and 245.3 whose text says R 6.0.
+  const meanDirection a = twoKappas(mean(11.8, 50.6, 6, 6, 270.7), 245.3);
+  struct Case {
+    const char* rule;
+    std::vector<meanDirection> means;
+    bool shared;
+  } cases[] = {
+      {"one direction twice shares a common mean", {a, a}, true},
+      {"one degree apart, within the means' spread",
+       {a, twoKappas(mean(12.8, 50.6, 6, 6, 270.7), 245.3)},
+       true},
+      {"ten degrees apart, beyond the means' spread",
+       {a, twoKappas(mean(21.8, 50.6, 6, 6, 270.7), 245.3)},
+       false},
+      {"kappas of their own", {a, mean(12.8, 50.6, 6, 6, 120)}, true},
+      {"three means", {a, a, mean(40, 50.6, 6, 6, 500)}, false},
+      {"one mean with R below N and one with R = N", {a, mean(11.8, 50.6, 10, 9.5, 18)}, true},
+  };
+  for (const Case& c : cases) {
+    std::vector<meanDirection> explicitR;
+    for (const meanDirection& m : c.means)
+      explicitR.push_back(m.geo_R >= m.nUsed ? withSpreadOf(m) : m);
+    const CommonMeanResult r = CommonMean(c.means);
+    const CommonMeanResult expected = CommonMean(explicitR);
+    EXPECT_TRUE(std::isfinite(r.geoF) && std::isfinite(r.strF)) << c.rule;
+    EXPECT_DOUBLE_EQ(r.geoF, expected.geoF) << c.rule;
+    EXPECT_DOUBLE_EQ(r.strF, expected.strF) << c.rule;
+    EXPECT_EQ(r.shared, c.shared) << c.rule;
+  }
 }
 
 }  // namespace

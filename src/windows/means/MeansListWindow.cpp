@@ -511,10 +511,11 @@ bool MeansListWindow::_editcut_Action() {
   const int row = firstSelectedRow();
   if (row < 0) return true;
   _editcopy_Action();
-  // Neither a change to save nor one the attached plot is told of: it leaves the mean out at
+  // A change to save, as adding is; the attached plot is not told and leaves the mean out at
   // its next redraw.
   list_.removeRow(static_cast<std::size_t>(row));
   if (list_.empty()) rowHeight_ = 0;
+  setModified(true);
   syncRows();
   return true;
 }

@@ -360,11 +360,11 @@ TEST_F(MeansListWindowTest, SaveItemFollowsChangesButNotSelection) {
 // ---------------------------------------------------------------- closing
 
 TEST_F(MeansListWindowTest, AnUnchangedListClosesWithoutAQuestion) {
-  // Read, selected and cut: none of it is a change to save.
+  // Read, selected and copied: none of it is a change to save.
   QPointer<MeansListWindow> w = readList(record(fisherMean("A", 0), "#!Prefs,0,0,0,0,0,0,0") +
                                          record(fisherMean("B", 9), "#!Prefs,0,0,0,0,0,0,0"));
   click(w, 0);
-  w->_editcut_Action();
+  w->_editcopy_Action();
   EXPECT_TRUE(closeWindow(w));
   EXPECT_TRUE(ask.questions.empty());
   EXPECT_FALSE(w);
@@ -864,14 +864,90 @@ TEST_F(MeansListWindowTest, CuttingTheOnlyRowAndPastingRestoresIt) {
   w->_editcut_Action();
   EXPECT_EQ(w->numMeans(), 0);
   EXPECT_EQ(w->MeansText(0)->text(), "No Means Yet");
-  // A cut is not a change to save.
-  EXPECT_FALSE(w->hasChanged());
+  // A cut is a change to save.
+  EXPECT_TRUE(w->hasChanged());
+  EXPECT_TRUE(w->isModified());
   w->_editpaste_Action();
   ASSERT_EQ(w->numMeans(), 1);
   EXPECT_EQ(w->symbolPopup(0)->currentText(), "Star");
   EXPECT_EQ(w->UHColorButton(0)->myColor, QColor(9, 8, 7));
   EXPECT_EQ(w->LHColorButton(0)->myColor, QColor(6, 5, 4));
   EXPECT_EQ(w->MeansText(0)->height(), int(std::floor(3 * w->CanvasTextHeight - 4)));
+}
+
+TEST_F(MeansListWindowTest, ACutMeanIsAChangeToSave) {
+  const std::string a = record(fisherMean("A", 0), "#!Prefs,0,0,0,0,0,0,0");
+  const std::string b = record(fisherMean("B", 9), "#!Prefs,1,0,0,0,0,0,0");
+  struct Case {
+    const char* rule;
+    bool quitting;  // closed by File > Quit rather than by its close box
+  } cases[] = {{"closing asks", false}, {"quitting asks", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rule);
+    closeAllWindows();
+    QPointer<MeansListWindow> w = readList(a + b, "cut");
+    click(w, 0);
+    app->routeCommand("EditCut");
+    EXPECT_TRUE(w->hasChanged());
+    EXPECT_TRUE(w->isModified());
+    enableWith(w);
+    EXPECT_TRUE(MenuItems::FileSaveAs()->isEnabled()) << "Save is offered";
+    EXPECT_EQ(MenuItems::FileSaveAs()->text(), "Save");
+
+    ask.questions.clear();
+    ask.answer = Prompter::Answer::OK;  // save
+    answerSaveDialog({});               // the list has its file: no dialog
+    EXPECT_FALSE(w->Event_CancelClose(c.quitting));
+    EXPECT_EQ(ask.questions, std::vector<std::string>{"Save changes to cut?"});
+    EXPECT_EQ(readFile(dir / "cut"), b) << "the file without the cut mean";
+    EXPECT_FALSE(w->isModified());
+    ask.answer = Prompter::Answer::Cancel;
+  }
+  // Read again, the list is what it showed.
+  MeansListWindow* again = readList(readFile(dir / "cut"), "cut again");
+  ASSERT_EQ(again->numMeans(), 1);
+  EXPECT_EQ(again->MeansText(0)->text(), rowText(fisherMean("B", 9)));
+}
+
+TEST_F(MeansListWindowTest, APastedMeanReadsAsTheCopiedOne) {
+  // Means of every kind, as a means file holds them; the first R reads N.
+  const std::vector<std::string> records = {
+      "F    FLLGF1    6  11.8  50.6   3.72   3.72    .00 270.7 270.7  6.0\n"
+      "F    FLLTF1    6  14.8  45.6   3.91   3.91    .00 245.3 245.3  6.0\n"
+      "F       .0     .0 Fisher mean of six lines\n"
+      "#!Prefs,0,0,0,0,0,0,0\n",
+      "BL9  BLLGab1  12 123.4 -45.6   7.89  12.50 -12.34  18.5   3.2 11.1\n"
+      "BL9  BLLTab1  12 345.6   2.1    .50 179.99  90.00   4.5    .0 10.9\n"
+      "BL9  -33.5  151.2 Bingham of lines\n"
+      "#!Prefs,3,1,2,3,4,5,6\n",
+      "BL9  WNNGxy   12 123.4 -45.6   7.89  12.50 -12.34  18.5   3.2 11.1\n"
+      "BL9  WNNTxy   12 345.6   2.1    .50 179.99  90.00   4.5    .0 10.9\n"
+      "BL9  -33.5  151.2 non-parametric, by hand\n"
+      "#!Prefs,4,9,9,9,8,8,8\n",
+      "Rome Polep        12.5 -81.2   3.25\n"
+      "Rome Polep        12.5 -81.2   3.25\n"
+      "Rome from the literature\n"
+      "#!Prefs,6,10,20,30,40,50,60\n",
+  };
+  std::string file;
+  for (const std::string& r : records) file += r;
+  MeansListWindow* from = readList(file, "from");
+  auto* into = new MeansListWindow;
+  for (int row = 0; row < static_cast<int>(records.size()); ++row) {
+    SCOPED_TRACE(records[static_cast<std::size_t>(row)]);
+    click(from, row);
+    WindowRegistry::instance().bringToFront(from);
+    app->routeCommand("EditCopy");
+    click(from, row);
+    WindowRegistry::instance().bringToFront(into);
+    app->routeCommand("EditPaste");
+    ASSERT_EQ(into->numMeans(), row + 1);
+    EXPECT_EQ(into->MeansText(row)->text(), from->MeansText(row)->text());
+    EXPECT_EQ(into->symbolPopup(row)->currentIndex(), from->symbolPopup(row)->currentIndex());
+  }
+  answerSaveDialog(QString::fromStdString((dir / "into").string()));
+  ASSERT_TRUE(into->saveFile());
+  EXPECT_EQ(readFile(dir / "into"), file) << "saved as the list it was copied from";
 }
 
 // ---------------------------------------------------------------- the common mean test
