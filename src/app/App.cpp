@@ -3,6 +3,7 @@
 #include "app/AboutWindow.h"
 #include "app/AlertDialog.h"
 #include "app/AppPorts.h"
+#include "app/AskingWindow.h"
 #include "app/DesktopLinks.h"
 #include "app/FileTypes.h"
 #include "app/GlobalPrefs.h"
@@ -345,6 +346,9 @@ long long App::siteType(const QString& item) {
 
 bool App::do_alert(const QString& message) {
   AlertDialog* dialog = AlertDialog::shared();
+  // The shared dialog belongs to the window asking now, which need not be the last one's.
+  QWidget* asker = AskingWindow::current(dialog);
+  if (dialog->parentWidget() != asker) dialog->setParent(asker, dialog->windowFlags());
   dialog->setMessage(message);
   dialog->OKButton()->setText("OK");
   dialog->PushButton1()->setText("Cancel");

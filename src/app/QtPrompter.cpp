@@ -1,6 +1,7 @@
 #include "app/QtPrompter.h"
 
 #include "app/AlertDialog.h"
+#include "app/AskingWindow.h"
 #include "app/ModalRun.h"
 
 #include <QApplication>
@@ -19,7 +20,8 @@ QString text(const std::string& utf8) {
 }  // namespace
 
 void QtPrompter::message(const std::string& message) {
-  QMessageBox box(QMessageBox::NoIcon, QString(), text(message), QMessageBox::Ok);
+  QMessageBox box(QMessageBox::NoIcon, QString(), text(message), QMessageBox::Ok,
+                  AskingWindow::current());
   box.setTextFormat(Qt::PlainText);
   // A message may carry an address or a file name that the user wants to copy.
   box.setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -32,7 +34,7 @@ void QtPrompter::beep() {
 
 Prompter::Answer QtPrompter::ask(const std::string& question, const std::string& okCaption,
                                  const std::string& cancelCaption, const std::string& noCaption) {
-  AlertDialog dialog;
+  AlertDialog dialog(AskingWindow::current());
   dialog.setMessage(text(question));
   dialog.OKButton()->setText(text(okCaption));
   dialog.PushButton1()->setText(text(cancelCaption));

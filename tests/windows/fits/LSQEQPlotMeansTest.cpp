@@ -32,6 +32,7 @@
 #include <QToolButton>
 
 using namespace fittest;
+using namespace shelltest;
 
 namespace {
 
@@ -786,6 +787,34 @@ TEST_F(LSQEQPlotMeansTest, TheReversalTestOpensItsWindowAlsoWhenItCannotStart) {
   ASSERT_TRUE(test);
   EXPECT_EQ(test->title(), "Reversals Test");
   EXPECT_TRUE(test->EditField1()->toPlainText().isEmpty());
+  test->close();
+}
+
+// The test's messages come as its window appears: each is a box of that window, on the screen
+// by then, which the window manager keeps above it, though the plot was in front.
+TEST_F(LSQEQPlotMeansTest, TheReversalTestsMessagesAreBoxesOfItsWindow) {
+  list = listOf(siteFits());
+  // The two normal lines alone: no reversed direction in either frame.
+  for (long long k = 1; k <= 2; ++k) list->changeState(k, 2, false);
+  list->tellOthersDone();
+  QPointer<LSQ_EQ_Plot_Window> plot = plotOf(list);
+  ASSERT_TRUE(plot);
+  WindowRegistry::instance().bringToFront(plot);
+  ScopedDesktopPrompter desktop;
+  std::vector<BoxSeen> seen;
+  modal.set(noteBoxes(seen));
+  EXPECT_TRUE(plot->_StatisticsReversalTest_Action());
+  RevTestWindow* test = nullptr;
+  for (QWidget* w : WindowRegistry::instance().windows())
+    if (auto* r = qobject_cast<RevTestWindow*>(w)) test = r;
+  ASSERT_TRUE(test);
+  ASSERT_EQ(seen.size(), 2u) << "one message for each frame";
+  for (const BoxSeen& box : seen) {
+    EXPECT_EQ(box.text, "No Reversed directions");
+    EXPECT_EQ(box.parent.data(), test) << "the test's window, not the plot that ran it";
+    EXPECT_TRUE(box.parentShown) << "the window is on the screen before its box";
+    EXPECT_TRUE(box.transientForParent);
+  }
   test->close();
 }
 
