@@ -345,7 +345,8 @@ long long App::siteType(const QString& item) {
 // ---- Questions, finders, printing ----
 
 bool App::do_alert(const QString& message) {
-  AlertDialog* dialog = AlertDialog::shared();
+  // Gone, with its window, if that window goes while it is up: the answer is then Cancel.
+  QPointer<AlertDialog> dialog = AlertDialog::shared();
   // The shared dialog belongs to the window asking now, which need not be the last one's.
   QWidget* asker = AskingWindow::current(dialog);
   if (dialog->parentWidget() != asker) dialog->setParent(asker, dialog->windowFlags());
@@ -357,6 +358,7 @@ bool App::do_alert(const QString& message) {
   dialog->hitNoButton = false;
   dialog->setWindowModality(Qt::ApplicationModal);
   Modal::run(*dialog);
+  if (!dialog) return false;
   const bool ok = dialog->hitOK;
   dialog->close();
   return ok;

@@ -251,6 +251,31 @@ TEST_F(AlertDialogTest, EveryBoxBelongsToTheAskingWindow) {
   }
 }
 
+// A box is its window's child: a window that goes while its box is up takes the box with it,
+// and the question counts as cancelled.
+TEST_F(AlertDialogTest, AWindowThatGoesWhileItsBoxIsUpTakesTheBoxWithIt) {
+  QtPrompter qtPrompter;
+  int boxes = 0;
+  modal.set([&](QDialog& dialog) {
+    ++boxes;
+    delete dialog.parentWidget();
+    return int(QDialog::Rejected);
+  });
+  const auto asking = [] {
+    auto* w = new FakeWindow;
+    w->show();
+    return w;
+  };
+  asking();
+  qtPrompter.message("a message");
+  asking();
+  EXPECT_EQ(qtPrompter.ask("a question?", "OK", "Cancel", "No"), Prompter::Answer::Cancel);
+  asking();
+  EXPECT_FALSE(app->do_alert("an alert?"));
+  EXPECT_EQ(boxes, 3);
+  EXPECT_TRUE(WindowRegistry::instance().windows().isEmpty()) << "no box is left behind";
+}
+
 }  // namespace
 
 // ---- The whole message ----
