@@ -3,6 +3,7 @@
 #include "app/AboutWindow.h"
 #include "app/AlertDialog.h"
 #include "app/AppPorts.h"
+#include "app/AskingWindow.h"
 #include "app/DesktopLinks.h"
 #include "app/FileTypes.h"
 #include "app/GlobalPrefs.h"
@@ -344,7 +345,11 @@ long long App::siteType(const QString& item) {
 // ---- Questions, finders, printing ----
 
 bool App::do_alert(const QString& message) {
-  AlertDialog* dialog = AlertDialog::shared();
+  // Gone, with its window, if that window goes while it is up: the answer is then Cancel.
+  QPointer<AlertDialog> dialog = AlertDialog::shared();
+  // The shared dialog belongs to the window asking now, which need not be the last one's.
+  QWidget* asker = AskingWindow::current(dialog);
+  if (dialog->parentWidget() != asker) dialog->setParent(asker, dialog->windowFlags());
   dialog->setMessage(message);
   dialog->OKButton()->setText("OK");
   dialog->PushButton1()->setText("Cancel");
@@ -353,6 +358,7 @@ bool App::do_alert(const QString& message) {
   dialog->hitNoButton = false;
   dialog->setWindowModality(Qt::ApplicationModal);
   Modal::run(*dialog);
+  if (!dialog) return false;
   const bool ok = dialog->hitOK;
   dialog->close();
   return ok;

@@ -1,6 +1,7 @@
 #pragma once
 // The desktop side of the Prompter port: a message box, the system beep and questions through
-// the alert dialog. Texts arrive as UTF-8, as the port has them.
+// the alert dialog, each box a child of the asking window (AskingWindow). Texts arrive as
+// UTF-8, as the port has them.
 
 #include "core/Prompter.h"
 

@@ -1,6 +1,7 @@
 #include "dialogs/BeddingWindow.h"
 
 #include "app/AppPorts.h"
+#include "app/AskingWindow.h"
 #include "app/ModalRun.h"
 #include "app/SystemFont.h"
 #include "canvas/EditNumberField.h"
@@ -138,7 +139,8 @@ BeddingWindow::~BeddingWindow() = default;
 
 Prompter::Bedding BeddingWindow::askBedding(const std::string& specimenName,
                                             const std::string& sourceFile) {
-  QPointer<BeddingWindow> dialog = new BeddingWindow;
+  // A box of the asking window (while a file is read, the progress window), kept above it.
+  QPointer<BeddingWindow> dialog = new BeddingWindow(AskingWindow::current());
   dialog->UpdateText(fromBytes(specimenName));
   dialog->sourcefile = std::filesystem::path(sourceFile);
   Modal::run(*dialog);

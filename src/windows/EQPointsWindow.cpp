@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/AppPorts.h"
+#include "app/AskingWindow.h"
 #include "app/MenuItems.h"
 #include "app/PrintPort.h"
 #include "app/QtColors.h"
@@ -235,12 +236,30 @@ void EQPointsWindow::drawDipole(QPainter& g) {
       c.plotPointDecInc(g, m.declination, m.inclination, c.PDFlh, c.PDFuh, c.psymbol, true);
       return;
     case DipoleMarker::Kind::Unusable:
-      beddingUnusable();
+      dipoleUntiltable(*window);
       return;
     case DipoleMarker::Kind::None:
     case DipoleMarker::Kind::NeedsMeanBedding:
       return;
   }
+}
+
+void EQPointsWindow::dipoleUntiltable(const SiteWindow& window) {
+  if (window.site().siteFile.empty() || warnedUser) return;
+  // Set before the message, so that a repaint meanwhile does not warn again.
+  warnedUser = true;
+  plot_->pTilt = false;
+  const auto warn = [this] {
+    // This window's box, also when it paints behind others.
+    const AskingWindow asking(this);
+    thePrompter().message(
+        "Unable to find SiteWindow and samplefiles.  Cannot tilt-correct Present Day Field");
+  };
+  // No modal box inside a paint: it waits for the paint to end.
+  if (painting_)
+    QMetaObject::invokeMethod(this, warn, Qt::QueuedConnection);
+  else
+    warn();
 }
 
 void EQPointsWindow::formMeanBedding() {

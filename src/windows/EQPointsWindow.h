@@ -138,9 +138,6 @@ class EQPointsWindow : public VellWindow {
   virtual bool showsTiltCorrected() const = 0;
   // How many of the site's specimens a mean bedding is formed from.
   virtual long long beddingSampleCount() const = 0;
-  // The dipole was asked for in the tilt-corrected frame with a mean bedding that is not a
-  // number; nothing by default.
-  virtual void beddingUnusable() {}
 
   // ---- Shared work ----
 
@@ -156,14 +153,14 @@ class EQPointsWindow : public VellWindow {
   // Draws the present-day axial-dipole direction at the site's latitude onto g, tilt-corrected
   // with the site's mean bedding in the tilt-corrected view when the preferences ask for it;
   // nothing without a site window or a latitude. A mean bedding not yet formed is formed (on
-  // the screen after the paint, with a repaint once there is one).
+  // the screen after the paint, with a repaint once there is one). A mean bedding that is not a
+  // number cannot tilt-correct it: for a site read from a file, the user is told so once in the
+  // window's life and the tilt correction goes off until the preferences are read again.
   void drawDipole(QPainter& g);
   // Saves the plot as on the screen to a PNG, SVG or PDF file chosen by the user, the dialog
   // opening in the folder; true when written, false after a cancel or after "Could not write "
   // + name + ": " + the reason.
   bool savePicture(const std::filesystem::path& folder);
-  // A screen paint is under way: what would open a dialog waits until it ends.
-  bool painting() const { return painting_; }
 
   // ---- The point controls ----
 
@@ -206,6 +203,8 @@ class EQPointsWindow : public VellWindow {
   static bool readyPrinter(QPrinter& printer);
   // Forms the site's mean bedding after a paint that needed it; repaints once there is one.
   void formMeanBedding();
+  // The site's mean bedding cannot tilt-correct the dipole: the warning of drawDipole.
+  void dipoleUntiltable(const SiteWindow& window);
   void closePointControl(WindowPlotPoint* point);
 
   // Draws the visible point controls over the canvas, bottom to top, each as on its own.

@@ -1,6 +1,8 @@
 #include "ShellTestSupport.h"
 
 #include "app/AlertDialog.h"
+#include "app/AskingWindow.h"
+#include "app/ProgressWindow.h"
 #include "app/QtPrompter.h"
 #include "core/ScreenText.h"
 
@@ -9,6 +11,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+
+#include <optional>
 
 using namespace shelltest;
 
@@ -190,6 +194,86 @@ TEST_F(AlertDialogTest, PrompterTextsAreUtf8) {
     qtPrompter.ask(c.text, "OK", "Cancel", "");
     EXPECT_EQ(text, c.shown) << c.rule << " (question)";
   }
+}
+
+// Every box is a child of a shown window of the program, so that the window manager keeps it
+// above that window: a window shown after the box cannot cover it. The message box, the
+// question and the shared alert follow one rule.
+TEST_F(AlertDialogTest, EveryBoxBelongsToTheAskingWindow) {
+  QtPrompter qtPrompter;
+  std::vector<BoxSeen> seen;
+  modal.set(noteBoxes(seen));
+  enum Owner { kNone, kA, kB, kProgress };
+  struct Case {
+    const char* rule;
+    bool aShown, bShown;
+    bool aToFront;  // a activated after b was shown
+    Owner asker;
+    bool progress;  // a file is being read
+    Owner owner;
+  } cases[] = {
+      {"without an asker: the window shown last", true, true, false, kNone, false, kB},
+      {"without an asker: the window activated last", true, true, true, kNone, false, kA},
+      {"the window that says it asks, though another is in front", true, true, false, kA, false,
+       kA},
+      {"an asker not on the screen gives way to the front window", false, true, false, kA, false,
+       kB},
+      {"while a file is read: the progress window", true, true, false, kNone, true, kProgress},
+      {"no window on the screen: none", false, false, false, kNone, false, kNone},
+  };
+  for (const Case& c : cases) {
+    QPointer<FakeWindow> a = new FakeWindow;
+    QPointer<FakeWindow> b = new FakeWindow;
+    if (c.aShown) a->show();
+    if (c.bShown) b->show();
+    if (c.aToFront) WindowRegistry::instance().bringToFront(a);
+    QPointer<ProgressWindow> progress = c.progress ? ProgressWindow::shared() : nullptr;
+    std::optional<AskingWindow> asking;
+    if (c.asker == kA) asking.emplace(a);
+    QWidget* const owners[] = {nullptr, a, b, progress};
+    QWidget* owner = owners[c.owner];
+
+    seen.clear();
+    qtPrompter.message("a message");
+    qtPrompter.ask("a question?", "OK", "Cancel", "");
+    app->do_alert("an alert?");
+    ASSERT_EQ(seen.size(), 3u) << c.rule;
+    for (const BoxSeen& box : seen) {
+      EXPECT_EQ(box.parent.data(), owner) << c.rule << ": " << box.text.toStdString();
+      EXPECT_EQ(box.transientForParent, owner != nullptr)
+          << c.rule << ": " << box.text.toStdString();
+      EXPECT_EQ(box.parentShown, owner != nullptr) << c.rule << ": " << box.text.toStdString();
+    }
+    asking.reset();
+    if (progress) progress->close();
+    delete a.data();
+    delete b.data();
+  }
+}
+
+// A box is its window's child: a window that goes while its box is up takes the box with it,
+// and the question counts as cancelled.
+TEST_F(AlertDialogTest, AWindowThatGoesWhileItsBoxIsUpTakesTheBoxWithIt) {
+  QtPrompter qtPrompter;
+  int boxes = 0;
+  modal.set([&](QDialog& dialog) {
+    ++boxes;
+    delete dialog.parentWidget();
+    return int(QDialog::Rejected);
+  });
+  const auto asking = [] {
+    auto* w = new FakeWindow;
+    w->show();
+    return w;
+  };
+  asking();
+  qtPrompter.message("a message");
+  asking();
+  EXPECT_EQ(qtPrompter.ask("a question?", "OK", "Cancel", "No"), Prompter::Answer::Cancel);
+  asking();
+  EXPECT_FALSE(app->do_alert("an alert?"));
+  EXPECT_EQ(boxes, 3);
+  EXPECT_TRUE(WindowRegistry::instance().windows().isEmpty()) << "no box is left behind";
 }
 
 }  // namespace

@@ -2,10 +2,12 @@
 // Helpers of the shell's tests: an App made for one test, a fake system window, a scripted
 // prompter and modal runs answered without an event loop.
 
+#include "app/AlertDialog.h"
 #include "app/App.h"
 #include "app/AppPorts.h"
 #include "app/GlobalPrefs.h"
 #include "app/ModalRun.h"
+#include "app/QtPrompter.h"
 #include "app/VellWindow.h"
 #include "app/WindowRegistry.h"
 #include "support/TestSupport.h"
@@ -13,7 +15,11 @@
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -85,6 +91,56 @@ class ScopedModalRunner {
   }
   void set(Modal::Runner runner) { Modal::setRunner(std::move(runner)); }
   void setMenu(Modal::MenuRunner runner) { Modal::setMenuRunner(std::move(runner)); }
+};
+
+// A message box, alert or question as the user meets it: its text, the window it belongs to,
+// whether the window manager is told to keep it above that window (its transient parent once
+// shown), and whether that window was on the screen when the box came.
+struct BoxSeen {
+  QString text;
+  QPointer<QWidget> parent;
+  QString parentClass;  // kept, for a parent that is gone by the time the test looks
+  bool transientForParent = false;
+  bool parentShown = false;
+};
+
+// A modal runner that shows each box of the prompter (a message box or the alert dialog), notes
+// it and ends it with its default button.
+inline Modal::Runner noteBoxes(std::vector<BoxSeen>& seen) {
+  return [&seen](QDialog& dialog) {
+    BoxSeen box;
+    if (auto* message = qobject_cast<QMessageBox*>(&dialog)) box.text = message->text();
+    auto* alert = qobject_cast<AlertDialog*>(&dialog);
+    if (alert) box.text = alert->MessageText()->text();
+    box.parent = dialog.parentWidget();
+    if (box.parent) box.parentClass = box.parent->metaObject()->className();
+    box.parentShown = box.parent && box.parent->isVisible();
+    dialog.show();
+    box.transientForParent = box.parent && dialog.windowHandle() &&
+                             dialog.windowHandle()->transientParent() == box.parent->windowHandle();
+    seen.push_back(box);
+    if (alert) {
+      alert->OKButton()->click();
+    } else {
+      dialog.hide();
+      dialog.setResult(QDialog::Accepted);
+    }
+    return dialog.result();
+  };
+}
+
+// The desktop's own prompter while it lives, its boxes going to the modal runner; the prompter
+// installed before comes back after.
+class ScopedDesktopPrompter {
+ public:
+  ScopedDesktopPrompter() : before_(&thePrompter()) { setPrompter(&desktop_); }
+  ~ScopedDesktopPrompter() { setPrompter(before_); }
+  ScopedDesktopPrompter(const ScopedDesktopPrompter&) = delete;
+  ScopedDesktopPrompter& operator=(const ScopedDesktopPrompter&) = delete;
+
+ private:
+  QtPrompter desktop_;
+  Prompter* before_;
 };
 
 // A system window whose kind, names, handlers and hooks a test chooses.

@@ -3,6 +3,7 @@
 // and a Save that cannot write.
 
 #include "app/AppPorts.h"
+#include "app/AskingWindow.h"
 #include "app/ModalRun.h"
 #include "app/QtPrompter.h"
 #include "canvas/EditNumberField.h"
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -185,6 +187,26 @@ TEST_F(BeddingWindowTest, WhatEachAnswerGivesTheReaderAndTheStrikeFile) {
     else
       EXPECT_FALSE(fs::exists(companion)) << c.rule;
   }
+}
+
+// The reader's question is a box of the window that asks, which the window manager keeps it
+// above.
+TEST_F(BeddingWindowTest, TheQuestionIsABoxOfTheAskingWindow) {
+  QWidget reading;
+  reading.show();
+  const AskingWindow asking(&reading);
+  QWidget* parent = nullptr;
+  bool transient = false;
+  answer = [&](BeddingWindow& w) {
+    parent = w.parentWidget();
+    transient = w.windowHandle()->transientParent() == reading.windowHandle();
+    QTest::mouseClick(w.CancelButton(), Qt::LeftButton);
+  };
+  writeData({"AB12"});
+  read("AB12");
+  EXPECT_EQ(questions, 1);
+  EXPECT_EQ(parent, &reading);
+  EXPECT_TRUE(transient);
 }
 
 TEST_F(BeddingWindowTest, SavesForTheSameNameAreAppendedInOrder) {

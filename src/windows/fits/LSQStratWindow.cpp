@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/AppPorts.h"
+#include "app/AskingWindow.h"
 #include "app/MenuItems.h"
 #include "app/ModalRun.h"
 #include "app/PrintPort.h"
@@ -284,6 +285,8 @@ void LSQStratWindow::loadData(LSQListWindow& list) {
   myMean = StratPanes::referenceMean(fits);
   order = StratPanes::orderByLevel(fits);
   if (order.noStrat && !warnedNoStrat) {
+    // This window's box, also when its list reloads it from behind other windows.
+    const AskingWindow asking(this);
     thePrompter().message(StratPanes::kNoStratMessage);
     warnedNoStrat = true;
   }

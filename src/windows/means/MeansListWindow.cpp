@@ -15,12 +15,14 @@
 #include "stats/CommonMeanTest.h"
 #include "windows/DocumentOpener.h"
 #include "windows/Latin1Text.h"
+#include "windows/fits/LSQListWindow.h"
 #include "windows/fits/LSQ_EQ_Plot_Window.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -395,22 +397,52 @@ void MeansListWindow::updateAttached() {
   if (LSQ_EQ_Plot_Window* plot = attachedLSQEQPlot()) plot->repaint();
 }
 
+namespace {
+
+QList<VellWindow*> openFitPlots() {
+  if (App* app = App::instance()) return app->FindLSQEQareaWindows();
+  return {};
+}
+
+// A plot's item: its title, followed by the folder of its fit file where another open plot
+// has the same title, so that the user can tell the two apart.
+QString plotItemText(VellWindow* plot, const QList<VellWindow*>& plots) {
+  const QString title = plot->title();
+  const auto sameTitle = [&](VellWindow* other) {
+    return other->title().compare(title, Qt::CaseInsensitive) == 0;
+  };
+  if (std::count_if(plots.begin(), plots.end(), sameTitle) < 2) return title;
+  auto* fitPlot = qobject_cast<LSQ_EQ_Plot_Window*>(plot);
+  const QString file =
+      fitPlot && fitPlot->myListWindow ? fitPlot->myListWindow->documentFile() : QString();
+  if (file.isEmpty()) return title;
+  return title + "  (" + QDir::toNativeSeparators(QFileInfo(file).absolutePath()) + ")";
+}
+
+// The plot an item of the pop-up holds; none for the prompt or a plot deleted since.
+LSQ_EQ_Plot_Window* itemPlot(const QComboBox* popup, int i) {
+  return qobject_cast<LSQ_EQ_Plot_Window*>(popup->itemData(i).value<QPointer<QObject>>().data());
+}
+
+}  // namespace
+
 void MeansListWindow::Event_Activate() {
-  QList<VellWindow*> plots;
-  if (App* app = App::instance()) plots = app->FindLSQEQareaWindows();
+  const QList<VellWindow*> plots = openFitPlots();
   plots_->clear();
   if (plots.isEmpty()) {
     plots_->addItem("No LSQ Equal Area Plots");
     plots_->setEnabled(false);
   } else {
     plots_->addItem("Choose LSQ file:");
-    for (VellWindow* p : plots) plots_->addItem(p->title());
+    // Each item holds its plot: the item chosen is that window, whatever its title.
+    for (VellWindow* p : plots)
+      plots_->addItem(plotItemText(p, plots), QVariant::fromValue(QPointer<QObject>(p)));
     plots_->setEnabled(true);
   }
   int chosen = 0;
   if (LSQ_EQ_Plot_Window* plot = attachedLSQEQPlot())
-    for (int i = 0; i < plots_->count(); ++i)
-      if (plots_->itemText(i).compare(plot->title(), Qt::CaseInsensitive) == 0) chosen = i;
+    for (int i = 1; i < plots_->count(); ++i)
+      if (itemPlot(plots_, i) == plot) chosen = i;
   plots_->setCurrentIndex(chosen);
   layoutControls();
 }
@@ -423,12 +455,9 @@ void MeansListWindow::PopupMenu1_Change() {
     old->removePlottingMeans(this);
     if (WindowRegistry::instance().contains(old)) old->repaint();
   }
-  const QString chosen = plots_->currentText();
-  LSQ_EQ_Plot_Window* found = nullptr;
-  if (App* app = App::instance())
-    for (VellWindow* w : app->FindLSQEQareaWindows())
-      if (auto* plot = qobject_cast<LSQ_EQ_Plot_Window*>(w))
-        if (plot->title().compare(chosen, Qt::CaseInsensitive) == 0) found = plot;
+  LSQ_EQ_Plot_Window* found = itemPlot(plots_, plots_->currentIndex());
+  // A plot that closed since the items were made is not attached.
+  if (found && !openFitPlots().contains(found)) found = nullptr;
   if (found) {
     found->addPlottingMeans(this);
     plot_ = found;

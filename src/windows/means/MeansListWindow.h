@@ -104,11 +104,11 @@ class MeansListWindow : public PlottingMeansList {
   void symbolPopup_Change(int row);
   void LHColorButton_ColorChanged(int row);
   void UHColorButton_ColorChanged(int row);
-  // The pop-up's items rebuilt: a prompt and the titles of the open fit plots, the attached
-  // plot's title chosen.
+  // The pop-up's items rebuilt: a prompt and one item for each open fit plot, its title (with
+  // the folder of its fit file where titles are equal), the attached plot's item chosen.
   void Event_Activate();
   // The user chose an item of the attach pop-up: the list leaves its plot (which redraws) and
-  // joins the plot of that title, if one is open (the last of equal titles).
+  // joins the plot of that item, if it is still open.
   void PopupMenu1_Change();
 
   // ---- Menu commands ----

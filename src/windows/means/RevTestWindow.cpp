@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/AppPorts.h"
+#include "app/AskingWindow.h"
 #include "app/PrintPort.h"
 #include "app/QtColors.h"
 #include "app/SystemFont.h"
@@ -120,7 +121,8 @@ RevTestWindow* RevTestWindow::openReversalTest(const FitList& list, int planesRo
 bool RevTestWindow::reversetest(const FitList& list, int planesRow, const QString& listTitle,
                                 RandomSource& random) {
   // Each run appears as it is written, and each message of the test is shown as it comes, so
-  // that it comes up over the report as far as it has got.
+  // that it comes up over the report as far as it has got: a box of this window, kept above it.
+  const AskingWindow asking(this);
   report_.setListener([this](const ReversalReport::Run& run) { insertRun(run); });
   test_.setMessageListener([](const std::string& message) { thePrompter().message(message); });
   bool ran = test_.reversetest(list, planesRow, listTitle.toStdString(), report_, random);

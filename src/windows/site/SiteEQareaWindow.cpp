@@ -290,21 +290,6 @@ bool SiteEQareaWindow::showsTiltCorrected() const {
   return frames_->currentIndex() == LevelPlot::kTiltCorrected;
 }
 
-void SiteEQareaWindow::beddingUnusable() {
-  if (!site_ || site_->site().siteFile.empty() || warnedUser) return;
-  // Set before the message, so that a repaint meanwhile does not warn again.
-  warnedUser = true;
-  plot_->pTilt = false;
-  const std::string text =
-      "Unable to find SiteWindow and samplefiles.  Cannot tilt-correct Present Day Field";
-  if (painting()) {
-    QMetaObject::invokeMethod(
-        this, [text] { thePrompter().message(text); }, Qt::QueuedConnection);
-  } else {
-    thePrompter().message(text);
-  }
-}
-
 // ---- The canvas ----
 
 void SiteEQareaWindow::drawOverlays(QPainter& g, bool picture) {

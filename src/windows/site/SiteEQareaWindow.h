@@ -129,9 +129,6 @@ class SiteEQareaWindow : public EQPointsWindow {
   void pointDoubleClicked(WindowPlotPoint* point) override;
   bool showsTiltCorrected() const override;
   long long beddingSampleCount() const override { return numSamples; }
-  // Once, for a site read from a file: the tilt correction goes off until the next
-  // resetColors, and the user is told.
-  void beddingUnusable() override;
 
  private:
   void buildControls();

@@ -31,7 +31,10 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <limits>
+
 using namespace fittest;
+using namespace shelltest;
 
 namespace {
 
@@ -787,6 +790,94 @@ TEST_F(LSQEQPlotMeansTest, TheReversalTestOpensItsWindowAlsoWhenItCannotStart) {
   EXPECT_EQ(test->title(), "Reversals Test");
   EXPECT_TRUE(test->EditField1()->toPlainText().isEmpty());
   test->close();
+}
+
+// The test's messages come as its window appears: each is a box of that window, on the screen
+// by then, which the window manager keeps above it, though the plot was in front.
+TEST_F(LSQEQPlotMeansTest, TheReversalTestsMessagesAreBoxesOfItsWindow) {
+  list = listOf(siteFits());
+  // The two normal lines alone: no reversed direction in either frame.
+  for (long long k = 1; k <= 2; ++k) list->changeState(k, 2, false);
+  list->tellOthersDone();
+  QPointer<LSQ_EQ_Plot_Window> plot = plotOf(list);
+  ASSERT_TRUE(plot);
+  WindowRegistry::instance().bringToFront(plot);
+  ScopedDesktopPrompter desktop;
+  std::vector<BoxSeen> seen;
+  modal.set(noteBoxes(seen));
+  EXPECT_TRUE(plot->_StatisticsReversalTest_Action());
+  RevTestWindow* test = nullptr;
+  for (QWidget* w : WindowRegistry::instance().windows())
+    if (auto* r = qobject_cast<RevTestWindow*>(w)) test = r;
+  ASSERT_TRUE(test);
+  ASSERT_EQ(seen.size(), 2u) << "one message for each frame";
+  for (const BoxSeen& box : seen) {
+    EXPECT_EQ(box.text, "No Reversed directions");
+    EXPECT_EQ(box.parent.data(), test) << "the test's window, not the plot that ran it";
+    EXPECT_TRUE(box.parentShown) << "the window is on the screen before its box";
+    EXPECT_TRUE(box.transientForParent);
+  }
+  test->close();
+}
+
+// The dipole cannot be tilt-corrected with a mean bedding that is not a number: the fit plot
+// says so as the locality window does, once in its life, for a site read from a file, after the
+// paint and in a box of its own, though another window is in front by then.
+TEST_F(LSQEQPlotMeansTest, ABeddingThatIsNotANumberWarnsOnceWhenTheSiteHasAFile) {
+  Utilities::globalPrefs->PDFtilt = true;
+  const QString warning =
+      "Unable to find SiteWindow and samplefiles.  Cannot tilt-correct Present Day Field";
+  struct Case {
+    const char* rule;
+    bool hasFile;
+    QStringList messages;
+  } cases[] = {
+      {"with a site file: warned once, the tilt correction off", true, {warning}},
+      {"without one: nothing changes", false, {}},
+  };
+  ScopedDesktopPrompter desktop;
+  std::vector<BoxSeen> seen;
+  modal.set(noteBoxes(seen));
+  const auto runQueued = [] { QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall); };
+  const auto texts = [&seen] {
+    QStringList out;
+    for (const BoxSeen& box : seen) out << box.text;
+    return out;
+  };
+  for (const Case& c : cases) {
+    seen.clear();
+    SiteWindow* s = siteAt(45);
+    if (!c.hasFile) s->site().siteFile.clear();
+    s->site().MeanStr = std::numeric_limits<double>::quiet_NaN();
+    s->site().MeanDip = 20;
+    list = listOf(siteFits(), "SITE.LSQ", s);
+    QPointer<LSQ_EQ_Plot_Window> plot = plotOf(list);
+    ASSERT_TRUE(plot) << c.rule;
+    plot->_PDF_Action();
+    plot->PopupMenu2()->setCurrentIndex(1);
+    screen(*plot);
+    EXPECT_TRUE(seen.empty()) << c.rule << ": no box inside the paint";
+    WindowRegistry::instance().bringToFront(list);
+    runQueued();
+    for (int paint = 0; paint < 2; ++paint) {
+      screen(*plot);
+      plot->EQareaPlot()->MakePicture();
+      runQueued();
+    }
+    EXPECT_EQ(texts(), c.messages) << c.rule;
+    for (const BoxSeen& box : seen) EXPECT_EQ(box.parent.data(), plot.data()) << c.rule;
+    EXPECT_EQ(plot->warnedUser, c.hasFile) << c.rule;
+    EXPECT_EQ(plot->EQareaPlot()->pTilt, !c.hasFile) << c.rule;
+    // The preferences read again turn it on; the window does not warn again.
+    plot->resetColors();
+    EXPECT_TRUE(plot->EQareaPlot()->pTilt) << c.rule;
+    screen(*plot);
+    runQueued();
+    EXPECT_EQ(texts(), c.messages) << c.rule << ": never twice in one window";
+    plot->close();
+    list->close();
+    s->close();
+  }
 }
 
 }  // namespace

@@ -701,8 +701,14 @@ TEST_F(LSQEQPlotWindowTest, AClickOnAFitsPlaceTogglesItThroughTheListAndTheCanva
   QPointer<LSQListWindow> list = listOf({fitOf("S1", "L", "A1 ", 10, 40), fitOf("S2")});
   QPointer<LSQ_EQ_Plot_Window> plot = laidOut(plotOf(list));
   ASSERT_TRUE(plot);
+  // A double click shows the fit's specimen; without a site it says it cannot be found.
+  const auto specimensSought = [this] {
+    return int(std::count(scripted.messages.begin(), scripted.messages.end(),
+                          "Sorry, cannot find the data file's locality file"));
+  };
   eqpoints::expectClicksToggle(*plot, plot->PlotPointHere(1), QColor(200, 20, 160),
-                               QColor(10, 200, 30), [&](const eqpoints::ClickStep& step) {
+                               QColor(10, 200, 30), clock, specimensSought,
+                               [&](const eqpoints::ClickStep& step) {
                                  EXPECT_EQ(list->LSQmeasure().fit(1).On, step.state)
                                      << step.rule << ": the list owns the state";
                                });

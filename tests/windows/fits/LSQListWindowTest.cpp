@@ -15,6 +15,7 @@
 #include <QTest>
 
 using namespace fittest;
+using namespace shelltest;
 using Answer = Prompter::Answer;
 using testsupport::readFile;
 
@@ -191,6 +192,26 @@ TEST_F(LSQListWindowTest, AFitWhoseSpecimenIsMissingIsLoadedOrLeftOut) {
     EXPECT_TRUE(w->hasChanged);
     EXPECT_TRUE(w->isModified());
   }
+}
+
+// The reader asks through the prompter while the progress window is up: its question is a box
+// of the progress window, though another window was in front when the reading began.
+TEST_F(LSQListWindowTest, TheReadersQuestionIsABoxOfTheProgressWindow) {
+  const std::string missing = "NOFILE        P  gc1  90.0  -1.0  90.0  -1.0 A-C     3   2.0";
+  auto* before = new FakeWindow;
+  before->show();
+  ScopedDesktopPrompter desktop;
+  std::vector<BoxSeen> seen;
+  modal.set(noteBoxes(seen));
+  QPointer<LSQListWindow> w = openList(writeFits({kLineFit, missing}));
+  ASSERT_TRUE(w);
+  EXPECT_EQ(w->numLSQ(), 2) << "the question was answered Load";
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_TRUE(seen[0].text.startsWith("Cannot recover arc bounds")) << seen[0].text.toStdString();
+  EXPECT_EQ(seen[0].parentClass, "ProgressWindow");
+  EXPECT_TRUE(seen[0].parentShown);
+  EXPECT_TRUE(seen[0].transientForParent);
+  delete before;
 }
 
 TEST_F(LSQListWindowTest, AFileThatCannotBeReadClosesTheListAndSaysWhy) {

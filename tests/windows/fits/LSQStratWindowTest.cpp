@@ -43,6 +43,10 @@
 namespace fittest {
 namespace {
 
+using shelltest::BoxSeen;
+using shelltest::noteBoxes;
+using shelltest::ScopedDesktopPrompter;
+
 constexpr double kLabWidth = 40;  // the label width the layouts are checked with
 
 class LSQStratWindowTest : public FitListTest {
@@ -427,6 +431,48 @@ TEST_F(LSQStratWindowTest, FitsGoByLevelOrByTheirPlaceWithOneMessageAWindow) {
   w->close();
   openStrat(list);
   EXPECT_EQ(messagesOf(StratPanes::kNoStratMessage), 2);
+}
+
+// The equal-levels message is a box of the strat window, which the window manager keeps above
+// it: as the window opens, and when its list, in front, has it reload.
+TEST_F(LSQStratWindowTest, TheEqualLevelsMessageIsABoxOfTheStratWindow) {
+  ScopedDesktopPrompter desktop;
+  std::vector<BoxSeen> seen;
+  modal.set(noteBoxes(seen));
+  const auto levelAll = [](LSQListWindow* list, double level) {
+    for (int i = 1; i <= 3; ++i) list->LSQmeasure().fit(i).stratLevel = level;
+  };
+  struct Case {
+    const char* rule;
+    std::function<LSQStratWindow*(LSQListWindow*)> reach;
+  } cases[] = {
+      {"as it opens",
+       [&](LSQListWindow* list) {
+         levelAll(list, 4);
+         return openStrat(list);
+       }},
+      {"reloaded by its list in front of it",
+       [&](LSQListWindow* list) {
+         LSQStratWindow* w = openStrat(list);
+         levelAll(list, 4);
+         WindowRegistry::instance().bringToFront(list);
+         list->refresh();
+         return w;
+       }},
+  };
+  for (const Case& c : cases) {
+    seen.clear();
+    LSQListWindow* list = listOf(3);
+    LSQStratWindow* w = c.reach(list);
+    ASSERT_TRUE(w) << c.rule;
+    ASSERT_EQ(seen.size(), 1u) << c.rule;
+    EXPECT_EQ(seen[0].text.toStdString(), StratPanes::kNoStratMessage) << c.rule;
+    EXPECT_EQ(seen[0].parent.data(), w) << c.rule;
+    EXPECT_TRUE(seen[0].parentShown) << c.rule;
+    EXPECT_TRUE(seen[0].transientForParent) << c.rule;
+    w->close();
+    list->close();
+  }
 }
 
 TEST_F(LSQStratWindowTest, AnEmptyListGivesEmptyPanesThenFitsPlotAgain) {

@@ -15,12 +15,15 @@
 #include "formats/MeansFile.h"
 #include "support/FileOpsFake.h"
 #include "windows/DocumentOpener.h"
+#include "windows/fits/LSQEQPlotHooks.h"
+#include "windows/fits/LSQListWindow.h"
 #include "windows/fits/LSQ_EQ_Plot_Window.h"
 #include "windows/means/MeansListWindow.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
@@ -107,6 +110,7 @@ class MeansListWindowTest : public ShellTest {
     ask.answer = Prompter::Answer::Cancel;
     ColorButton::setPicker({});
     DocumentOpener::setMeansFileOpener({});
+    LSQEQPlotHooks::setMaker({});
     setFileOps(nullptr);
     ShellTest::TearDown();
     setPrompter(nullptr);
@@ -705,6 +709,54 @@ TEST_F(MeansListWindowTest, MovingToAnotherPlotRedrawsTheOldOne) {
   w->PopupMenu1_Change();
   EXPECT_EQ(w->attachedLSQEQPlot(), nullptr);
   EXPECT_TRUE(b->MeansWindows.empty());
+}
+
+// Two sites of one name open from different folders, each with its fit plot: the plots have one
+// title, and the pop-up tells them apart by the folder of their fit files. Each item stands for
+// its own plot: choosing it attaches that plot alone, and activation shows its item again.
+TEST_F(MeansListWindowTest, EachItemAttachesItsOwnPlotThoughTheirTitlesAreEqual) {
+  LSQ_EQ_Plot_Window::install();
+  MeansListWindow* w = listWith(1);
+  QList<QPointer<LSQ_EQ_Plot_Window>> plots;
+  QStringList folders;
+  for (const char* year : {"2019", "2020"}) {
+    const fs::path file = dir / year / "PI47" / "PI47.LSQ";
+    fs::create_directories(file.parent_path());
+    writeFile(file, "");
+    auto* list = new LSQListWindow;
+    const QString path = QString::fromStdString(file.string());
+    ASSERT_TRUE(list->LoadLSQFromFile(path));
+    list->openLSQEQareaWindow();
+    plots << qobject_cast<LSQ_EQ_Plot_Window*>(list->LSQEQareaWind.data());
+    ASSERT_TRUE(plots.last());
+    folders << QDir::toNativeSeparators(QFileInfo(path).absolutePath());
+  }
+  ASSERT_EQ(plots[0]->title(), plots[1]->title()) << "one site name, one title";
+  QComboBox* popup = w->PopupMenu1();
+  w->Event_Activate();
+  ASSERT_EQ(popup->count(), 3);
+  QList<LSQ_EQ_Plot_Window*> attached;
+  for (int item : {1, 2}) {
+    SCOPED_TRACE(popup->itemText(item).toStdString());
+    popup->setCurrentIndex(item);
+    w->PopupMenu1_Change();
+    LSQ_EQ_Plot_Window* plot = w->attachedLSQEQPlot();
+    ASSERT_TRUE(plot);
+    attached << plot;
+    const int i = plots.indexOf(plot);
+    EXPECT_EQ(plots[i]->MeansWindows.size(), 1u);
+    EXPECT_TRUE(plots[1 - i]->MeansWindows.empty()) << "the other plot draws nothing of it";
+    EXPECT_TRUE(popup->itemText(item).startsWith(plot->title())) << "the title comes first";
+    EXPECT_TRUE(popup->itemText(item).contains(folders[i])) << "the folder tells the two apart";
+    w->Event_Activate();
+    EXPECT_EQ(popup->currentIndex(), item) << "activation chooses the attached plot's own item";
+  }
+  EXPECT_NE(attached[0], attached[1]) << "each item attaches its own plot";
+  // A title that no other open plot has stands alone, as it is.
+  plots[1]->close();
+  w->Event_Activate();
+  EXPECT_EQ(popup->itemText(1), plots[0]->title());
+  EXPECT_EQ(popup->count(), 2);
 }
 
 TEST_F(MeansListWindowTest, AClosedPlotCountsAsNone) {

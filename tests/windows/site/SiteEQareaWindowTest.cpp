@@ -19,6 +19,7 @@
 #include "windows/site/LabSiteFiles.h"
 #include "windows/site/SiteEQareaPlotPoint.h"
 #include "windows/site/SiteEQareaWindow.h"
+#include "windows/specimen/SampleListWindow.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -972,7 +973,16 @@ TEST_F(LocalityWindow, AClickOnAPointsPlaceSelectsItAndTheCanvasDrawsIt) {
   ASSERT_TRUE(l);
   SiteEQareaPlotPoint* p = l->pointControls[1];
   const QColor plotted = shownAt(*l, middleOf(*l, p));
-  eqpoints::expectClicksToggle(*l, p, QColor(200, 20, 160), QColor(10, 200, 30));
+  canvastest::ManualClock clock;
+  // A double click opens the point's specimen.
+  const auto specimensOpened = [] {
+    int opened = 0;
+    for (QWidget* w : WindowRegistry::instance().windows())
+      if (auto* list = qobject_cast<SampleListWindow*>(w); list && list->isVisible()) ++opened;
+    return opened;
+  };
+  eqpoints::expectClicksToggle(*l, p, QColor(200, 20, 160), QColor(10, 200, 30), clock,
+                               specimensOpened);
   EXPECT_EQ(l->EQareaPlot()->pt_vis[2], 1) << "the other point is left alone";
   // A new plotting draws every control empty again: the plot shows through.
   l->CoordinatePopup()->setCurrentIndex(1);
