@@ -99,7 +99,12 @@ std::shared_ptr<demagStep> measuredStep(const Sample& s, int t, const myVector& 
                                         RandomSource& random) {
   myVector m = overprint.times(overprintLeft(t) * kOverprintMoment * strength)
                    .plus(primary.times(primaryLeft(t) * kPrimaryMoment * strength));
-  m = m.plus(kNoise * gaussian(random), kNoise * gaussian(random), kNoise * gaussian(random));
+  // One draw per statement: the order of a call's arguments is the compiler's, and the committed
+  // example was drawn down, east, then north.
+  const double down = kNoise * gaussian(random);
+  const double east = kNoise * gaussian(random);
+  const double north = kNoise * gaussian(random);
+  m = m.plus(north, east, down);
 
   auto step = std::make_shared<demagStep>();
   step->id = stepName(t);

@@ -320,33 +320,52 @@ bool exactShortDecimal(std::string_view body, double& value) {
   return true;
 }
 
-}  // namespace
+// Where the number at the start of the text stands: its sign, its digits (from the first digit
+// or point to the end of its exponent) and where it ends. No digit: no number, end 0.
+struct Scanned {
+  bool negative = false;
+  std::size_t digitsStart = 0;
+  std::size_t end = 0;
+};
 
-double val(std::string_view text) {
+Scanned scan(std::string_view text) {
+  Scanned s;
   size_t i = 0;
   while (i < text.size() && text[i] == ' ') ++i;
-  bool negative = false;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-    negative = text[i] == '-';
+    s.negative = text[i] == '-';
     ++i;
   }
-  const size_t digitsStart = i;
+  s.digitsStart = i;
   size_t nDigits = 0;
   while (i < text.size() && isDigit(text[i])) ++i, ++nDigits;
   if (i < text.size() && text[i] == '.') {
     ++i;
     while (i < text.size() && isDigit(text[i])) ++i, ++nDigits;
   }
-  if (nDigits == 0) return 0.0;
-  size_t end = i;
+  if (nDigits == 0) return Scanned{};
+  s.end = i;
   if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
     size_t j = i + 1;
     if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
     size_t expDigits = j;
     while (j < text.size() && isDigit(text[j])) ++j;
-    if (j > expDigits) end = j;
+    if (j > expDigits) s.end = j;
   }
-  const std::string_view body = text.substr(digitsStart, end - digitsStart);
+  return s;
+}
+
+}  // namespace
+
+std::size_t numberLength(std::string_view text) {
+  return scan(text).end;
+}
+
+double val(std::string_view text) {
+  const Scanned s = scan(text);
+  if (s.end == 0) return 0.0;
+  const bool negative = s.negative;
+  const std::string_view body = text.substr(s.digitsStart, s.end - s.digitsStart);
   double v = 0.0;
   if (exactShortDecimal(body, v)) return negative ? -v : v;
   std::from_chars_result res;

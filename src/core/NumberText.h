@@ -13,6 +13,9 @@ namespace NumberText {
 // point with digits and an optional exponent; the longest such prefix. A text that does not
 // start with a number gives 0. "inf", "nan" and hexadecimal are not numbers.
 double val(std::string_view text);
+// How many characters from the start of the text (its leading blanks included) make the number
+// that val reads; 0 when the text does not start with a number.
+std::size_t numberLength(std::string_view text);
 
 // Formats a value with a mask: "#" a digit shown only when significant, "0" a digit always
 // shown, "." the decimal point, "-" the place of the sign of a negative value, "+" a sign

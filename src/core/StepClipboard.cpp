@@ -41,6 +41,41 @@ double item(const std::string& text) {
   return NumberText::val(text);
 }
 
+// What a line holds after its 84 columns, its leading blanks removed, and the first thirteen
+// items of that text split at every blank (two blanks in a row make an empty item); fewer when
+// the text ends first.
+struct Tail {
+  std::string text;
+  std::vector<std::string> items;
+};
+
+Tail tailOf(const std::string& line) {
+  Tail tail{FixedColumns::from(line, 85), {}};
+  const std::size_t first = tail.text.find_first_not_of(' ');
+  tail.text.erase(0, first == std::string::npos ? tail.text.size() : first);
+  std::size_t from = 0;
+  while (!tail.text.empty() && tail.items.size() < 13) {
+    const std::size_t at = tail.text.find(' ', from);
+    tail.items.push_back(
+        tail.text.substr(from, at == std::string::npos ? std::string::npos : at - from));
+    if (at == std::string::npos) break;
+    from = at + 1;
+  }
+  return tail;
+}
+
+// A 2G step's values as Copy writes them: thirteen numbers first ("NAN" and "INF", the number
+// text of a value that is not finite, count), the first written, a later one perhaps empty. A
+// laboratory's operator and date never read so.
+bool holdsTwoGValues(const Tail& tail) {
+  if (tail.items.empty() || tail.items.front().empty()) return false;
+  for (const std::string& part : tail.items) {
+    const bool number = NumberText::numberLength(part) == part.size();
+    if (!number && part != "NAN" && part != "INF" && part != "-INF") return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 namespace StepClipboard {
@@ -67,7 +102,8 @@ Copied copySelected(const Sample& sample, bool twoG) {
     const std::shared_ptr<demagStep>& step = sample.measure[static_cast<std::size_t>(n)];
     if (!step || step->On != 2) continue;
     copied.text += step->text;
-    if (twoG) copied.text += twoGExtension(*step);
+    // A step moves whole: the 2G values, or the laboratory's text after the columns.
+    copied.text += twoG ? twoGExtension(*step) : step->trailer;
     copied.text += Utilities::eof_all;
     ++copied.count;
   }
@@ -105,24 +141,15 @@ std::shared_ptr<demagStep> pastedStep(const std::string& line, const Sample& int
   step->strDec = Utilities::decRound(tilt.declination());
   step->rebuildText();
 
+  // After the columns a line carries either a 2G step's values or a laboratory's text; each
+  // is taken only where it belongs.
+  const Tail tail = tailOf(line);
+  const bool values = holdsTwoGValues(tail);
   if (!twoG) {
-    // What the line holds after its 84 columns (an operator and a date) stays with the step.
-    step->trailer = FixedColumns::from(line, 85);
-  } else {
-    std::string extension = FixedColumns::from(line, 85);
-    extension.erase(0, extension.find_first_not_of(' ') == std::string::npos
-                           ? extension.size()
-                           : extension.find_first_not_of(' '));
-    // Items split at every blank: two blanks in a row make an empty item, read as 0.
-    std::vector<std::string> items;
-    std::size_t from = 0;
-    while (items.size() < 13) {
-      const std::size_t at = extension.find(' ', from);
-      items.push_back(
-          extension.substr(from, at == std::string::npos ? std::string::npos : at - from));
-      if (at == std::string::npos) break;
-      from = at + 1;
-    }
+    // An operator and a date stay with the step as they stood.
+    if (!values) step->trailer = FixedColumns::from(line, 85);
+  } else if (values) {
+    std::vector<std::string> items = tail.items;
     items.resize(13);
     double* fields[13] = {&step->J,           &step->DATmomentX,  &step->DATnx,
                           &step->DATpercentX, &step->DATmomentY,  &step->DATny,
@@ -131,7 +158,7 @@ std::shared_ptr<demagStep> pastedStep(const std::string& line, const Sample& int
                           &step->signalholder};
     for (std::size_t k = 0; k < 13; ++k) *fields[k] = item(items[k]);
     // The time may hold blanks: it is the extension's last 18 characters.
-    step->time = extension.size() > 18 ? extension.substr(extension.size() - 18) : extension;
+    step->time = tail.text.size() > 18 ? tail.text.substr(tail.text.size() - 18) : tail.text;
   }
   step->On = 1;
   return step;

@@ -21,8 +21,8 @@ struct Copied {
   long long count = 0;  // the number of lines
 };
 
-// The selected steps (state 2) in step order, the origin step never; twoG adds each step's
-// 2G extension after its 84 columns.
+// The selected steps (state 2) in step order, the origin step never. After its 84 columns each
+// line carries the step's 2G extension with twoG, otherwise the laboratory's text the step kept.
 Copied copySelected(const Sample& sample, bool twoG);
 
 // The fourteen 2G values of a step, each after one blank: J and the three moments under
@@ -43,8 +43,10 @@ bool canPaste(std::string_view text);
 // angle, core direction and standard errors from the line's columns; geographic and
 // tilt-corrected directions worked out again from the core direction with the specimen's
 // orientation and declination (each rounded to one decimal); the line rebuilt; shown (state 1).
-// With twoG the extension after column 84 gives the 2G values and the time; otherwise what the
-// line holds after column 84 is kept as the step's text after its line.
+// What the line holds after column 84 is either a 2G step's values (thirteen numbers, then the
+// time) or a laboratory's text: with twoG the values give the step's 2G values and time (a
+// laboratory's text gives none); otherwise a laboratory's text is kept as the step's text after
+// its line (2G values are dropped).
 std::shared_ptr<demagStep> pastedStep(const std::string& line, const Sample& into, bool twoG);
 
 // Inserts a step for every line that a line end closes, in order, after the last selected

@@ -164,8 +164,10 @@ bool fisherHemi(meanDirection& mean, const FitList& list) {
   for (long long k = 1; k <= list.numLSQ(); ++k) {
     const LSQStep& f = list.fit(k);
     if (f.On != 2) continue;
-    const Directions& d = selected.emplace_back(directionVector(f.geoDec, f.geoInc),
-                                                directionVector(f.strDec, f.strInc));
+    // Named in braces: clang 14, which builds the hostile-input runs, has no aggregate
+    // initialisation from parentheses.
+    const Directions& d = selected.emplace_back(
+        Directions{directionVector(f.geoDec, f.geoInc), directionVector(f.strDec, f.strInc)});
     geoSum = geoSum + d.geo;
     strSum = strSum + d.str;
   }

@@ -30,8 +30,9 @@ inline std::string forMessage(const QString& text) {
   return text.toStdString();
 }
 
-// The field refuses a typed character that Latin-1 cannot hold: a beep, and the field stays as
-// it was. Keys that type nothing pass.
+// The field refuses a character that Latin-1 cannot hold, typed, pasted (the paste key or the
+// contextual menu's Paste) or dropped: a beep, and the field stays as it was. Keys that type
+// nothing pass. One-line and many-line text fields.
 void refuseOthersIn(QWidget* field);
 
 }  // namespace Latin1Text

@@ -47,6 +47,32 @@ TEST(NumberTextVal, TakesTheLongestNumberAtTheStart) {
   EXPECT_TRUE(std::isinf(val("1e400")));
 }
 
+// The length is that of the very number val reads, so that a text is one whole number exactly
+// when its length is the text's.
+TEST(NumberTextVal, TheLengthOfTheNumberAtTheStart) {
+  struct Case {
+    const char* rule;
+    const char* text;
+    std::size_t length;
+  } cases[] = {
+      {"a whole number", "235.5", 5},
+      {"leading blanks count, what follows the number does not", "   -12.3xyz", 8},
+      {"an exponent belongs to the number", "1.234e-05", 9},
+      {"an exponent without digits does not", "2e+", 1},
+      {"a second point ends the number", "3.0.1", 3},
+      {"no digit, no number", "-.", 0},
+      {"a word is no number", "hargrave", 0},
+      {"a date is a number followed by more", "2015-09-19", 4},
+      {"nothing", "", 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(NumberText::numberLength(c.text), c.length) << c.rule;
+    if (c.length > 0) {
+      EXPECT_EQ(val(std::string_view(c.text).substr(0, c.length)), val(c.text)) << c.rule;
+    }
+  }
+}
+
 TEST(NumberTextFormat, MasksOfTheFilesAndReports) {
   struct Case {
     double value;

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -152,6 +153,30 @@ TEST(StepClipboard, CopyWritesTheSelectedStepsInStepOrder) {
   const StepClipboard::Copied none = StepClipboard::copySelected(specimen(3), false);
   EXPECT_EQ(none.count, 0);
   EXPECT_EQ(none.text, "");
+}
+
+// A step moves whole: after its columns its line carries the laboratory's text (operator and
+// date) that the step kept, or on a 2G site the 2G values, never both.
+TEST(StepClipboard, ACopiedLineCarriesWhatTheStepHeldAfterItsColumns) {
+  struct Case {
+    const char* rule;
+    const char* trailer;
+    bool twoG;
+    std::string after;
+  } cases[] = {
+      {"a laboratory's operator and date", " hargrave 2015-09-19 18:28:49", false,
+       " hargrave 2015-09-19 18:28:49"},
+      {"nothing kept, nothing carried", "", false, ""},
+      {"on a 2G site the 2G values, no laboratory's text", " hargrave 2015-09-19 18:28:49", true,
+       StepClipboard::twoGExtension(demagStep{})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rule);
+    Sample s = specimen(2);
+    s.measure[2]->trailer = c.trailer;
+    s.measure[2]->On = 2;
+    EXPECT_EQ(StepClipboard::copySelected(s, c.twoG).text, s.measure[2]->text + c.after + eof_all);
+  }
 }
 
 TEST(StepClipboard, ACopyOnA2GSiteCarriesTheFourteenValues) {
@@ -348,27 +373,51 @@ TEST(StepClipboard, The2GValuesTravelOnlyBetween2GSites) {
   EXPECT_EQ(bare->time, "");
 }
 
-// Into a site of any other kind than 2G, what a pasted line holds after its 84 columns (the
-// laboratory's operator and date) stays with the new step as it stood; on a 2G site it is read
-// as the 2G values instead.
+// After its 84 columns a pasted line holds either a 2G step's values or a laboratory's text.
+// Into a site of any other kind than 2G, a laboratory's text (operator and date) stays with the
+// new step as it stood and 2G values are dropped; on a 2G site the values are read and a
+// laboratory's text gives none.
 TEST(StepClipboard, APastedStepKeepsTheTextAfterItsColumns) {
   const std::string columns = makeStep("AF 10", 10, 20)->text;
+  Sample twoGSite = specimen(1);
+  twoGSite.measure[1]->J = 2.5e-5;
+  twoGSite.measure[1]->signaldrift = std::numeric_limits<double>::quiet_NaN();
+  twoGSite.measure[1]->time = "May 31 2018 13:20 ";
+  const std::string values = StepClipboard::twoGExtension(*twoGSite.measure[1]);
+  ASSERT_NE(values.find(" NAN "), std::string::npos);
   struct Case {
     const char* rule;
     std::string line;
     bool twoG;
     const char* trailer;
+    double J;
+    double DATmomentX;
+    const char* time;
   } cases[] = {
       {"an operator and a date", columns + " verhooge 2010-03-16 12:35:19 ", false,
-       " verhooge 2010-03-16 12:35:19 "},
-      {"nothing after the columns", columns, false, ""},
+       " verhooge 2010-03-16 12:35:19 ", 0, 0, ""},
+      {"nothing after the columns", columns, false, "", 0, 0, ""},
       {"on a 2G site the text is the 2G values", columns + " 1 2 3 4 5 6 7 8 9 10 11 12 13 14",
-       true, ""},
+       true, "", 1, 2, "8 9 10 11 12 13 14"},
+      {"2G values as Copy writes them are no laboratory's text", columns + values, false, "", 0, 0,
+       ""},
+      {"2G values as Copy writes them on a 2G site", columns + values, true, "", 2.5e-5, 0,
+       "May 31 2018 13:20 "},
+      {"a laboratory's text on a 2G site gives no 2G values",
+       columns + " hargrave 2015-09-19 18:28:49", true, "", 0, 0, ""},
+      {"a laboratory's text may start with a date", columns + " 2015-09-19 18:28:49", false,
+       " 2015-09-19 18:28:49", 0, 0, ""},
+      {"a laboratory's text may start with a number", columns + " 12 hargrave", false,
+       " 12 hargrave", 0, 0, ""},
+      {"blanks after the columns stay as they stood", columns + "   ", false, "   ", 0, 0, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rule);
     const auto step = StepClipboard::pastedStep(c.line, specimen(1), c.twoG);
     EXPECT_EQ(step->trailer, c.trailer);
+    EXPECT_EQ(step->J, c.J);
+    EXPECT_EQ(step->DATmomentX, c.DATmomentX);
+    EXPECT_EQ(step->time, c.time);
     EXPECT_EQ(step->text.size(), 84u);
   }
 }

@@ -1,6 +1,8 @@
 // Fields whose text goes into a file take only what Latin-1 can hold: a character it cannot
-// hold is refused as it is typed (a beep, the field as it was), every other one is taken.
+// hold is refused as it is typed, pasted or dropped (a beep, the field as it was), every other
+// one is taken.
 
+#include "app/ModalRun.h"
 #include "app/ShellTestSupport.h"
 #include "dialogs/NewMeanDirectionWindow.h"
 #include "dialogs/SaveMeanWindow.h"
@@ -8,14 +10,22 @@
 #include "windows/Latin1Text.h"
 #include "windows/fits/LSQapproveWindow.h"
 #include "windows/means/MeansListWindow.h"
+#include "windows/site/SiteWindowTestSupport.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTest>
+#include <QTreeView>
 
 #include <functional>
 #include <memory>
@@ -47,8 +57,19 @@ void commitText(QWidget* field, const QString& text) {
   QApplication::sendEvent(field, &event);
 }
 
-class Latin1Fields : public ShellTest {
+// Where a field gets its drops and its contextual menu: a scrolling field through its viewport.
+QWidget* pointedAt(QWidget* field) {
+  if (auto* area = qobject_cast<QAbstractScrollArea*>(field)) return area->viewport();
+  return field;
+}
+
+class Latin1Fields : public sitetest::SiteWindowTest {
  public:
+  void SetUp() override {
+    SiteWindowTest::SetUp();
+    setPrompter(&prompter);
+  }
+
   // Keeps what a field lives in until the test ends.
   template <typename W>
   W* keep(W* window) {
@@ -57,8 +78,19 @@ class Latin1Fields : public ShellTest {
     return window;
   }
 
+  // A site window of one specimen, each of its own file; it closes with the test.
+  SiteWindow* site() {
+    const std::vector<std::string> lines = {"CIT", "Locality",
+                                            " 44.2 238.7  15.5             32.3  24.3",
+                                            "S1                       1.5     "};
+    SiteWindow* w = open(writeSite("S" + std::to_string(++sites) + ".SAM", lines));
+    w->show();
+    return w;
+  }
+
  protected:
   std::vector<std::unique_ptr<QWidget>> kept;
+  int sites = 0;
 };
 
 struct FieldCase {
@@ -66,9 +98,9 @@ struct FieldCase {
   std::function<QWidget*(Latin1Fields&)> field;
 };
 
-TEST_F(Latin1Fields, FieldsForFileTextRefuseWhatLatin1CannotHold) {
-  QPointer<MeansListWindow> means = new MeansListWindow;  // the save dialog's target
-  const FieldCase cases[] = {
+// Every kind of field whose text goes into a file.
+std::vector<FieldCase> fileTextFields() {
+  return {
       {"a one-line field with the rule",
        [](Latin1Fields& t) {
          auto* f = t.keep(new QLineEdit);
@@ -92,8 +124,31 @@ TEST_F(Latin1Fields, FieldsForFileTextRefuseWhatLatin1CannotHold) {
        [](Latin1Fields& t) { return t.keep(new SaveMeanWindow)->IDEditField(); }},
       {"the new fit's ID",
        [](Latin1Fields& t) { return t.keep(new LSQapproveWindow)->LSQIDField(); }},
+      {"the site information",
+       [](Latin1Fields& t) {
+         SiteWindow* w = t.site();
+         w->_EditSample_Action();  // the site's fields take typing while it is edited
+         return w->SiteInfo();
+       }},
+      {"a level cell's editor",
+       [](Latin1Fields& t) -> QWidget* {
+         SiteWindow* w = t.site();
+         w->_EditSample_Action();
+         QTreeView* list = w->SiteList();
+         const QModelIndex cell = list->model()->index(0, 1);
+         list->setCurrentIndex(cell);
+         list->edit(cell);
+         for (QLineEdit* e : list->findChildren<QLineEdit*>())
+           if (e->isVisible()) return e;
+         ADD_FAILURE() << "no editor";
+         return t.keep(new QLineEdit);
+       }},
   };
-  for (const FieldCase& c : cases) {
+}
+
+TEST_F(Latin1Fields, FieldsForFileTextRefuseWhatLatin1CannotHold) {
+  QPointer<MeansListWindow> means = new MeansListWindow;  // the save dialog's target
+  for (const FieldCase& c : fileTextFields()) {
     QWidget* field = c.field(*this);
     startWith(field, "a");
     const int before = prompter.beeps;
@@ -106,6 +161,75 @@ TEST_F(Latin1Fields, FieldsForFileTextRefuseWhatLatin1CannotHold) {
     commitText(field, QString::fromUtf8("\u00B0"));
     EXPECT_EQ(textOf(field), QString::fromUtf8("a\u00E9\u00B0")) << c.rule << ": taken";
     EXPECT_EQ(prompter.beeps - before, 3) << c.rule << ": Latin-1 is taken without a beep";
+  }
+}
+
+// Text that comes in whole is judged as typed text is, whichever way it comes: the paste key,
+// the contextual menu's Paste or a drop. Refused, the field keeps its text and the program
+// beeps; Latin-1 text is taken.
+TEST_F(Latin1Fields, PastedOrDroppedTextIsJudgedAsTypedTextIs) {
+  QPointer<MeansListWindow> means = new MeansListWindow;  // the save dialog's target
+  shelltest::ScopedModalRunner modal;
+  // The user chooses Paste in the contextual menu.
+  modal.setMenu([](QMenu& menu, const QPoint&) -> QAction* {
+    for (QAction* item : menu.actions()) {
+      if (!item->text().startsWith("&Paste")) continue;
+      EXPECT_TRUE(item->isEnabled());
+      item->trigger();
+      return item;
+    }
+    ADD_FAILURE() << "no Paste in the menu";
+    return nullptr;
+  });
+  struct Way {
+    const char* rule;
+    std::function<void(QWidget*, const QString&)> bringIn;
+  };
+  const Way ways[] = {
+      {"the paste key",
+       [](QWidget* field, const QString& text) {
+         QGuiApplication::clipboard()->setText(text);
+         QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+       }},
+      {"the contextual menu's Paste",
+       [](QWidget* field, const QString& text) {
+         QGuiApplication::clipboard()->setText(text);
+         QWidget* target = pointedAt(field);
+         QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(2, 2),
+                                   target->mapToGlobal(QPoint(2, 2)));
+         QApplication::sendEvent(target, &request);
+       }},
+      {"a drop",
+       [](QWidget* field, const QString& text) {
+         QMimeData data;
+         data.setText(text);
+         // The drag comes in over the field, then is let go.
+         QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+         QApplication::sendEvent(pointedAt(field), &enter);
+         QDropEvent drop(QPointF(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+         QApplication::sendEvent(pointedAt(field), &drop);
+       }},
+  };
+  const QString refused = QString::fromUtf8("45\u00B0N\u20AC\u0142");
+  const QString taken = QString::fromUtf8("45\u00B0N");
+  for (const FieldCase& c : fileTextFields()) {
+    for (const Way& way : ways) {
+      SCOPED_TRACE(std::string(c.rule) + ", " + way.rule);
+      QWidget* field = c.field(*this);
+      field->setFocus();
+      startWith(field, "a");
+      const int before = prompter.beeps;
+      way.bringIn(field, refused);
+      EXPECT_EQ(textOf(field), "a") << "refused, the field as it was";
+      EXPECT_EQ(prompter.beeps - before, 1) << "the refusal beeps";
+      startWith(field, "");
+      way.bringIn(field, taken);
+      // as far as a field of a few characters holds it
+      const auto* line = qobject_cast<QLineEdit*>(field);
+      EXPECT_EQ(textOf(field), line ? taken.left(line->maxLength()) : taken)
+          << "Latin-1 text is taken";
+      EXPECT_EQ(prompter.beeps - before, 1) << "without a beep";
+    }
   }
 }
 

@@ -117,5 +117,66 @@ TEST_F(LaboratoryTextTest, EditCutAndANewDeclinationKeepEveryOperatorAndDate) {
   }
 }
 
+// Steps copied in one specimen and pasted into PI47-2a of a copy of the real site PI47, which
+// is then saved: each pasted line of the file carries what the copied step held after its
+// columns, a CIT step its laboratory's operator and date, a 2G step nothing (its 2G values
+// are no laboratory's text).
+TEST_F(LaboratoryTextTest, APastedStepBringsItsLaboratorysTextAndNoOther) {
+  const fs::path pi47 = copyTestSite("PI47");
+  const fs::path mn1 = dir / "mn1";
+  fs::create_directories(mn1);
+  for (const auto& entry : fs::directory_iterator(testsupport::testDataDir() / "2g" / "mn1"))
+    fs::copy_file(entry.path(), mn1 / entry.path().filename());
+  writeSite("mn1.SAM", {"2G", "Minnesota", coordinates(0), siteRow("mn001-1a.dat")}, mn1);
+
+  struct Case {
+    const char* rule;
+    fs::path site;
+    const char* specimen;
+    std::vector<std::string> after;  // of the two copied steps, in the specimen's file
+  };
+  const Case cases[] = {
+      {"a CIT step moves with its operator and date",
+       pi47 / "PI47-.sam",
+       "PI47-1a",
+       {" hargrave 2015-09-19 18:28:49", " hargrave 2015-09-21 22:10:27"}},
+      {"a 2G step carries nothing after its columns", mn1 / "mn1.SAM", "mn001-1a.dat", {"", ""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rule);
+    fs::copy_file(pi47 / "PI47-2a", dir / "PI47-2a-before", fs::copy_options::overwrite_existing);
+    SiteWindow* from = open(c.site);
+    SampleListWindow* source = openSpecimen(from, QString::fromLatin1(c.specimen));
+    ASSERT_TRUE(source);
+    std::vector<std::string> ids;
+    for (long long n : {2, 3}) {
+      source->changeState(n, 2);
+      ids.push_back(source->thisSample().measure[static_cast<std::size_t>(n)]->id);
+    }
+    ASSERT_TRUE(source->_EditCopy_Action());
+
+    SiteWindow* to = from;
+    if (c.site != pi47 / "PI47-.sam") to = open(pi47 / "PI47-.sam");
+    SampleListWindow* into = openSpecimen(to, "PI47-2a");
+    ASSERT_TRUE(into);
+    const long long held = into->thisSample().numSteps - 1;
+    ASSERT_TRUE(into->_EditPaste_Action());
+    ASSERT_EQ(into->thisSample().numSteps - 1, held + 2);
+    ASSERT_TRUE(into->SaveSample());
+
+    const std::vector<std::string> lines = linesOf(pi47 / "PI47-2a");
+    ASSERT_EQ(lines.size(), static_cast<std::size_t>(held) + 2 + 2);
+    for (std::size_t k = 0; k < 2; ++k) {
+      const std::string& line = lines[lines.size() - 2 + k];
+      SCOPED_TRACE(line);
+      EXPECT_EQ(line.substr(0, 6), leftAlign(ids[k], 6));
+      EXPECT_EQ(line.substr(84), c.after[k]);
+    }
+    shelltest::closeAllWindows();
+    fs::remove(pi47 / "PI47-2a-old");
+    fs::rename(dir / "PI47-2a-before", pi47 / "PI47-2a");
+  }
+}
+
 }  // namespace
 }  // namespace specimentest
