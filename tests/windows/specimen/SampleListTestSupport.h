@@ -205,6 +205,17 @@ class SampleListTest : public sitetest::SiteWindowTest {
     return writeSite(folder + ".SAM", lines, where);
   }
 
+  // A 2G site of one real file copied into a folder of its own, the copy in `copy`.
+  SiteWindow* open2GSite(const fs::path& from, const std::string& folderName, fs::path& copy) {
+    const fs::path folder = dir / folderName;
+    fs::create_directories(folder);
+    copy = folder / from.filename();
+    fs::copy_file(from, copy);
+    return open(writeSite("2G.SAM",
+                          {"2G", "Real 2G", coordinates(0), siteRow(from.filename().string(), "1")},
+                          folder));
+  }
+
   // The coordinate line of a site at 45 N 100 E with this declination and a flat mean bedding
   // (so that no site computes one).
   static std::string coordinates(double declination) {
