@@ -1,7 +1,9 @@
 // Edit Sample... in a specimen's list window, on a copy of a real CIT site: the orientation
 // editor opens on the window's specimen; leaving it changes nothing; "Change" warns once about
-// the fits, lists the revised specimen, marks the window and reloads its dependants. A 2G file
-// saved after an edit keeps every field but the orientation and the recomputed directions.
+// the fits, lists the revised specimen, marks the window and reloads its dependants. On
+// laboratory sites, what an edit leaves in the file: a 2G file keeps every field but the
+// orientation and the recomputed directions; a JRA file, which keeps every measurement as
+// measured, refuses new core directions.
 
 #include "windows/specimen/SampleListTestSupport.h"
 
@@ -9,13 +11,16 @@
 #include "app/ModalRun.h"
 #include "canvas/CanvasPorts.h"
 #include "canvas/EditNumberField.h"
+#include "core/LabFileEdits.h"
 #include "core/myVector.h"
 #include "dialogs/StrikeDipWindow.h"
 #include "formats/TwoGBinaryFile.h"
 #include "formats/TwoGFixtures.h"
 #include "support/FieldWalk.h"
 
+#include <QComboBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 
@@ -61,6 +66,10 @@ class EditorTest : public SampleListTest {
     f->setFocus();
     f->selectAll();
     QTest::keyClicks(f, keys);
+  }
+  static void chooseStart(StrikeDipWindow& editor, int index) {
+    editor.StartingMeasPopup()->setCurrentIndex(index);
+    emit editor.StartingMeasPopup()->activated(index);
   }
   static QStringList rows(const SampleListWindow* window) {
     QStringList out;
@@ -295,6 +304,64 @@ TEST_F(LabFileOrientationEditTest, AnEditOfA2GFileChangesOnlyTheOrientationAndDi
   EXPECT_GT(angleBetween(laboratory.measure[1]->strDec, laboratory.measure[1]->strInc,
                          back.measure[1]->strDec, back.measure[1]->strInc),
             5.0);
+}
+
+// In the editor of a JRA specimen, "Recalculate from:" refuses the geographic and the
+// tilt-corrected frame with the message (the file keeps the measured components, from which
+// every read derives the directions) and goes back to the core frame, revising nothing; the
+// specimen and its file stay as they were. An APP specimen, whose file keeps the directions
+// it is given, may start from any frame.
+TEST_F(LabFileOrientationEditTest, AJraSpecimenIsRecalculatedOnlyFromItsCoreMeasurements) {
+  using LabFileEdits::Edit;
+  struct Case {
+    LabSite lab;
+    int frame;
+    Edit edit;
+    bool refused;
+  };
+  const Case cases[] = {
+      {jraSite(), 1, Edit::RecalculateFromGeographic, true},
+      {jraSite(), 2, Edit::RecalculateFromTiltCorrected, true},
+      {appSite(), 1, Edit::RecalculateFromGeographic, false},
+      {appSite(), 2, Edit::RecalculateFromTiltCorrected, false},
+  };
+  auto listed = [](const StrikeDipWindow& editor) {
+    QStringList out;
+    for (int i = 0; i < editor.NewDemagList()->count(); ++i)
+      out << editor.NewDemagList()->item(i)->text();
+    return out;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.lab.tag) + " from frame " + std::to_string(c.frame));
+    fs::path data;
+    SampleListWindow* w = openSpecimen(openLabSite(c.lab, data), "S1");
+    ASSERT_TRUE(w);
+    const std::string file = testsupport::readFile(data);
+    const QStringList before = rows(w);
+    events.messages.clear();
+    runner = [&](StrikeDipWindow& editor) {
+      type(editor, 2, "20");  // a new bedding, so that the list shows a revision
+      const QStringList revised = listed(editor);
+      chooseStart(editor, c.frame);
+      if (c.refused) {
+        EXPECT_EQ(events.messages,
+                  std::vector<std::string>{LabFileEdits::refusal(c.lab.type, c.edit)});
+        EXPECT_EQ(editor.StartingMeasPopup()->currentIndex(), 0);
+        EXPECT_EQ(editor.startingData, 0);
+        EXPECT_EQ(listed(editor), revised);
+      } else {
+        EXPECT_TRUE(events.messages.empty());
+        EXPECT_EQ(editor.startingData, c.frame);
+      }
+      editor.CancelButton_Action();
+      return int(QDialog::Rejected);
+    };
+    edit(w);
+    EXPECT_EQ(rows(w), before);
+    EXPECT_FALSE(w->isChanged);
+    EXPECT_EQ(testsupport::readFile(data), file);
+    shelltest::closeAllWindows();
+  }
 }
 
 }  // namespace
