@@ -137,21 +137,9 @@ long long Sample::numberSelected() const {
 
 void Sample::copy(const Sample& source) {
   if (&source == this) return;
-  bedDip = source.bedDip;
-  bedStr = source.bedStr;
-  comment = source.comment;
-  headerName = source.headerName;
-  headerNameOf = source.headerNameOf;
-  EQWindID = source.EQWindID;
-  fullname = source.fullname;
-  J0WindID = source.J0WindID;
-  magdec = source.magdec;
-  numSteps = source.numSteps;
-  plateDip = source.plateDip;
-  plateStr = source.plateStr;
-  stratLevel = source.stratLevel;
-  volume = source.volume;
-  ZijWindID = source.ZijWindID;
+  // Every field at once, so that none can be left behind (the orientation editor hands back a
+  // copy that the writers write whole); then steps of its own in place of the shared ones.
+  *this = source;
   measure.assign(1, nullptr);
   const long long held = source.heldUpTo(numSteps);
   for (long long i = 1; i <= numSteps; ++i) {

@@ -70,8 +70,8 @@ class Sample {
   // Steps of 1 .. numSteps with On 2, the origin step included.
   long long numberSelected() const;
 
-  // Makes this record an independent copy of source: header fields and new step records;
-  // foldstr, folddip and mass keep their own values.
+  // Makes this record an independent copy of source: every field, and new step records that
+  // hold every field of the source's steps.
   void copy(const Sample& source);
   // A new origin step ("ORIGIN", all zero, shown); not appended.
   std::shared_ptr<demagStep> addOrigin() const;

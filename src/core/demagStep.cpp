@@ -108,22 +108,10 @@ myVector demagStep::strComponents() const {
 }
 
 void demagStep::copy(const demagStep* source) {
-  if (!source) return;
-  coreDec = source->coreDec;
-  coreInc = source->coreInc;
-  errs = source->errs;
-  geoDec = source->geoDec;
-  geoInc = source->geoInc;
-  id = source->id;
-  moment = source->moment;
-  On = source->On;
-  strDec = source->strDec;
-  strInc = source->strInc;
-  text = source->text;
-  trailer = source->trailer;
-  stdErrX = source->stdErrX;
-  stdErrY = source->stdErrY;
-  stdErrZ = source->stdErrZ;
+  if (!source || source == this) return;
+  // Every field at once, so that none can be left behind: an orientation edit works on a copy
+  // that the 2G writer then writes whole.
+  *this = *source;
 }
 
 std::string demagStep::DemagType() const {

@@ -72,9 +72,8 @@ class demagStep {
   myVector geoComponents() const;
   myVector strComponents() const;
 
-  // Takes over the identifier, the six directions, moment, error angle, state, line, the text
-  // after it and standard errors of the source; the 2G fields keep their own values. Nothing
-  // changes when there is no source.
+  // Takes over every field of the source, the 2G instrument readings and the text after the
+  // line included. Nothing changes when there is no source.
   void copy(const demagStep* source);
 
   // Treatment type ("NRM", "AF", "TT") and level (10, 250) of the identifier.

@@ -6,6 +6,7 @@
 #include "canvas/EQCanvas.h"
 #include "canvas/EditNumberField.h"
 #include "canvas/PlotPoint.h"
+#include "core/LabFileEdits.h"
 #include "core/OrientationRevision.h"
 #include "core/Site.h"
 #include "dialogs/OrientationEditorHost.h"
@@ -366,7 +367,19 @@ void StrikeDipWindow::refuseEntry() {
 }
 
 void StrikeDipWindow::StartingMeasPopup_Change() {
-  startingData = startingMeas_->currentIndex();
+  const int chosen = startingMeas_->currentIndex();
+  if (chosen != 0 && host_) {
+    const std::string refused = LabFileEdits::refusal(
+        host_->editedSiteType(), chosen == 1 ? LabFileEdits::Edit::RecalculateFromGeographic
+                                             : LabFileEdits::Edit::RecalculateFromTiltCorrected);
+    if (!refused.empty()) {
+      // The choice goes back to the frame the revision keeps; nothing is revised.
+      startingMeas_->setCurrentIndex(static_cast<int>(startingData));
+      thePrompter().message(refused);
+      return;
+    }
+  }
+  startingData = chosen;
   ReviseData();
 }
 

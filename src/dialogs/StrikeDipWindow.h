@@ -77,6 +77,8 @@ class StrikeDipWindow : public QDialog {
 
   // ---- Handlers ----
   void enterfield_TextChange(int index);
+  // A new starting frame revises; one that the host's site cannot keep (new core directions
+  // in a JRA file) is refused with a message and the choice goes back.
   void StartingMeasPopup_Change();
   // The switch of the strikes between magnetic and true north; runs no revision.
   void CheckBox1_Action();

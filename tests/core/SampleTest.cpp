@@ -1,8 +1,12 @@
 #include "core/Sample.h"
 
+#include "support/FieldWalk.h"
+
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -165,9 +169,10 @@ TEST(Sample, CopyIsIndependent) {
   EXPECT_EQ(dst.stratLevel, -3.5f);
   EXPECT_EQ(dst.magdec, 14);
   EXPECT_EQ(dst.EQWindID, &window);
-  EXPECT_EQ(dst.foldstr, 7);
-  EXPECT_EQ(dst.folddip, 0);
-  EXPECT_EQ(dst.mass, 8);
+  // The 2G fold axis and mass too: an edited copy is written back whole.
+  EXPECT_EQ(dst.foldstr, 1);
+  EXPECT_EQ(dst.folddip, 2);
+  EXPECT_EQ(dst.mass, 3);
   ASSERT_EQ(dst.numSteps, 4);
   ASSERT_EQ(dst.measure.size(), 5u);
   EXPECT_EQ(dst.measure[0], nullptr);
@@ -177,7 +182,7 @@ TEST(Sample, CopyIsIndependent) {
     EXPECT_EQ(dst.measure[i]->On, src.measure[i]->On);
   }
   EXPECT_EQ(dst.measure[4]->id, "ORIGIN");
-  EXPECT_EQ(dst.measure[2]->J, 0.0);  // instrument fields are not copied
+  EXPECT_EQ(dst.measure[2]->J, 99);  // the instrument's readings with the rest of the step
 
   dst.measure[1]->geoDec = 999;
   EXPECT_NE(src.measure[1]->geoDec, 999);
@@ -185,6 +190,54 @@ TEST(Sample, CopyIsIndependent) {
   dst.copy(dst);  // copying onto itself keeps the steps
   EXPECT_EQ(dst.measure.size(), 5u);
   EXPECT_EQ(dst.measure[1]->geoDec, 999);
+}
+
+// A copy of a specimen is the whole specimen, each of its steps whole and its own: the
+// orientation editor hands back a copy that the writers write field by field. The fields are
+// walked without naming them, so that a field added later is covered too.
+TEST(Sample, CopyTakesEveryFieldOfTheSpecimenAndOfItsSteps) {
+  auto steps = [](int seed) {
+    return [seed](std::vector<std::shared_ptr<demagStep>>& measure) {
+      measure.assign(1, nullptr);
+      for (int n = 1; n <= 3; ++n) {
+        auto step = std::make_shared<demagStep>();
+        fieldwalk::fill(*step, seed + 1000 * n, [](auto&) {});
+        measure.push_back(std::move(step));
+      }
+    };
+  };
+  Sample src;
+  fieldwalk::fill(src, 100, steps(100));
+  src.numSteps = 3;
+  Sample dst;
+  fieldwalk::fill(dst, 200, steps(200));
+  dst.numSteps = 2;
+
+  auto compare = [](bool same) {
+    return [same](std::size_t k, const auto& a, const auto& b) {
+      using F = std::remove_cvref_t<decltype(a)>;
+      if constexpr (std::is_same_v<F, std::vector<std::shared_ptr<demagStep>>>) {
+        ASSERT_EQ(a.size(), 4u);
+        ASSERT_EQ(b.size(), 4u);
+        for (std::size_t n = 1; n < a.size(); ++n) {
+          EXPECT_NE(a[n], b[n]) << "step " << n << " must not be shared";
+          fieldwalk::forEachField(*a[n], *b[n], [&](std::size_t j, const auto& x, const auto& y) {
+            if (same)
+              EXPECT_EQ(x, y) << "step " << n << ", field " << j;
+            else
+              EXPECT_NE(x, y) << "step " << n << ", field " << j;
+          });
+        }
+      } else if (same) {
+        EXPECT_EQ(a, b) << "field " << k;
+      } else {
+        EXPECT_NE(a, b) << "field " << k << " must differ before the copy";
+      }
+    };
+  };
+  fieldwalk::forEachField(src, dst, compare(false));
+  dst.copy(src);
+  fieldwalk::forEachField(src, dst, compare(true));
 }
 
 TEST(Sample, CopyOfARecordThatHoldsFewerStepsThanItsCount) {

@@ -1,5 +1,7 @@
 #include "core/demagStep.h"
 
+#include "support/FieldWalk.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -70,57 +72,38 @@ TEST(DemagStep, ComponentsAreNorthEastDownOfEachFrame) {
   EXPECT_NEAR(s.strDown(), -1.0, 1e-7);
 }
 
-TEST(DemagStep, CopyTakesTheMeasurementButNotThe2GFields) {
+// A copy of a step is the whole step: the orientation editor hands back a copy that the 2G
+// writer writes field by field, so an instrument reading left behind would be written as 0.
+// The fields are walked without naming them, so that a field added later is covered too.
+TEST(DemagStep, CopyTakesEveryField) {
   demagStep src;
-  src.id = "AF 10";
-  src.geoDec = 1;
-  src.geoInc = 2;
-  src.strDec = 3;
-  src.strInc = 4;
-  src.coreDec = 5;
-  src.coreInc = 6;
-  src.moment = 7;
-  src.errs = 8;
-  src.On = 2;
-  src.text = "line";
-  src.trailer = " verhooge 2010-03-16 12:35:19 ";
-  src.stdErrX = 9;
-  src.stdErrY = 10;
-  src.stdErrZ = 11;
-  src.J = 12;
-  src.DATmomentX = 13;
-  src.signalnoise = 14;
-  src.time = "2013-02-26 09:13:30";
-
+  fieldwalk::fill(src, 100, [](auto&) {});
   demagStep dst;
-  dst.J = -1;
-  dst.DATmomentX = -2;
-  dst.signalnoise = -3;
-  dst.time = "kept";
-  dst.copy(&src);
-  EXPECT_EQ(dst.id, "AF 10");
-  EXPECT_EQ(dst.geoDec, 1);
-  EXPECT_EQ(dst.geoInc, 2);
-  EXPECT_EQ(dst.strDec, 3);
-  EXPECT_EQ(dst.strInc, 4);
-  EXPECT_EQ(dst.coreDec, 5);
-  EXPECT_EQ(dst.coreInc, 6);
-  EXPECT_EQ(dst.moment, 7);
-  EXPECT_EQ(dst.errs, 8);
-  EXPECT_EQ(dst.On, 2);
-  EXPECT_EQ(dst.text, "line");
-  EXPECT_EQ(dst.trailer, " verhooge 2010-03-16 12:35:19 ");
-  EXPECT_EQ(dst.stdErrX, 9);
-  EXPECT_EQ(dst.stdErrY, 10);
-  EXPECT_EQ(dst.stdErrZ, 11);
-  EXPECT_EQ(dst.J, -1);
-  EXPECT_EQ(dst.DATmomentX, -2);
-  EXPECT_EQ(dst.signalnoise, -3);
-  EXPECT_EQ(dst.time, "kept");
+  fieldwalk::fill(dst, 200, [](auto&) {});
+  fieldwalk::forEachField(src, dst, [](std::size_t k, const auto& a, const auto& b) {
+    EXPECT_NE(a, b) << "field " << k << " must differ before the copy";
+  });
 
+  dst.copy(&src);
+  fieldwalk::forEachField(src, dst, [](std::size_t k, const auto& a, const auto& b) {
+    EXPECT_EQ(a, b) << "field " << k;
+  });
+  // The instrument readings of a 2G step by name, as the fault lost them.
+  EXPECT_EQ(dst.J, src.J);
+  EXPECT_EQ(dst.DATmomentX, src.DATmomentX);
+  EXPECT_EQ(dst.signaldrift, src.signaldrift);
+  EXPECT_EQ(dst.time, src.time);
+  EXPECT_EQ(dst.trailer, src.trailer);
+
+  // No source: nothing changes.
+  const std::string id = dst.id;
+  const double moment = dst.moment;
   dst.copy(nullptr);
-  EXPECT_EQ(dst.id, "AF 10");
-  EXPECT_EQ(dst.moment, 7);
+  EXPECT_EQ(dst.id, id);
+  EXPECT_EQ(dst.moment, moment);
+  // Onto itself: nothing changes either.
+  dst.copy(&dst);
+  EXPECT_EQ(dst.id, id);
 }
 
 TEST(DemagStep, TypeAndLevelOfIdentifiers) {

@@ -9,6 +9,7 @@
 #include "app/WindowLookups.h"
 #include "core/FixedColumns.h"
 #include "core/Globals.h"
+#include "core/LabFileEdits.h"
 #include "core/SampleInfo.h"
 #include "core/ScreenText.h"
 #include "core/StepClipboard.h"
@@ -794,6 +795,7 @@ bool SampleListWindow::_EditPaste_Action() {
       StepClipboard::fromClipboard(toBytes(QGuiApplication::clipboard()->text()));
   // Only step lines are taken, whatever the menu showed when it was last brought up to date.
   if (!StepClipboard::canPaste(text)) return true;
+  if (refuseEdit(LabFileEdits::Edit::PasteSteps)) return true;
   if (StepClipboard::paste(thisSample_, text, siteIsTwoG()) == 0) return true;
   isChanged = true;
   SetWindowModified(true);
@@ -802,7 +804,19 @@ bool SampleListWindow::_EditPaste_Action() {
   return true;
 }
 
+bool SampleListWindow::refuseEdit(LabFileEdits::Edit edit) {
+  const std::string refused = LabFileEdits::refusal(editedSiteType(), edit);
+  if (refused.empty()) return false;
+  thePrompter().message(refused);
+  return true;
+}
+
 bool SampleListWindow::_EditCut_Action() {
+  // A cut the site's file cannot keep is refused before anything changes, the clipboard
+  // included; with nothing to cut there is nothing to refuse.
+  if (StepClipboard::copySelected(thisSample_, false).count > 0 &&
+      refuseEdit(LabFileEdits::Edit::CutSteps))
+    return true;
   const int count = copySelected();
   if (count == 0) return true;
   const std::string question =

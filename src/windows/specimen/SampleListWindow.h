@@ -22,6 +22,7 @@
 // closes it asks about unsaved changes, and its remaining dependants close with it.
 
 #include "app/VellWindow.h"
+#include "core/LabFileEdits.h"
 #include "core/Sample.h"
 #include "dialogs/OrientationEditorHost.h"
 #include "windows/site/SiteWindow.h"
@@ -165,9 +166,12 @@ class SampleListWindow : public VellWindow, public OrientationEditorHost {
   // Inserts the clipboard's step lines after the last selected step (before the origin when
   // none is), each worked out again for this specimen's orientation; relists, marks the window
   // changed and reloads the dependants. Does nothing unless the clipboard holds step lines.
+  // On an APP or JRA site, whose file keeps every measurement as measured, it is refused with
+  // a message.
   bool _EditPaste_Action();
   bool _EditCopy_Action();
   // Copies the selected steps, then, once the user agrees, removes them from the specimen.
+  // Refused with a message, before anything is copied, on an APP or JRA site.
   bool _EditCut_Action();
   // Writes the specimen with the writer of its site's type (CIT and 2G: its own file; APP and
   // JRA: its records in the site's data file; GIL specimens are not written). On success the
@@ -278,6 +282,8 @@ class SampleListWindow : public VellWindow, public OrientationEditorHost {
   long long stepState(long long step) const;
   double siteDeclination() const;
   void refuseKey(const std::string& message);
+  // True, after telling the user why, when the site's files cannot keep the edit.
+  bool refuseEdit(LabFileEdits::Edit edit);
 
   Sample thisSample_;
   bool hasSample_ = false;

@@ -2,7 +2,7 @@
 // editor opens on the window's specimen; leaving it changes nothing; "Change" warns once about
 // the fits, lists the revised specimen, marks the window and reloads its dependants.
 
-#include "windows/specimen/SampleListTestSupport.h"
+#include "windows/specimen/OrientationEditorTestSupport.h"
 
 #include "app/MenuItems.h"
 #include "app/ModalRun.h"
@@ -24,22 +24,11 @@ const char* const kWarning =
     "Warning: At present, any least-squares fits made to this sample will NOT be updated with "
     "these changes";
 
-class OrientationEditTest : public SampleListTest {
+class OrientationEditTest : public EditorTest {
  protected:
   void SetUp() override {
-    SampleListTest::SetUp();
+    EditorTest::SetUp();
     if (testsupport::testDataDir().empty()) GTEST_SKIP() << "no testdata";
-    setCanvasPrompter(&events);
-    Modal::setRunner([this](QDialog& d) {
-      ++modalRuns;
-      auto* editor = qobject_cast<StrikeDipWindow*>(&d);
-      EXPECT_TRUE(editor);
-      if (!editor || !runner) return int(QDialog::Rejected);
-      d.show();
-      const int result = runner(*editor);
-      d.hide();
-      return result;
-    });
     registerRecordingDependants();
     site = open(copyTestSite("bl9-1") / "bl9-1.sam");
     w = openSpecimen(site, "BL9001-1");
@@ -51,33 +40,11 @@ class OrientationEditTest : public SampleListTest {
     events.messages.clear();
     log.clear();
   }
-  void TearDown() override {
-    Modal::setRunner({});
-    setCanvasPrompter(nullptr);
-    SampleListTest::TearDown();
-  }
-  QStringList rows() const {
-    QStringList out;
-    for (int r = 0; r < rowCount(w); ++r) out << row(w, r);
-    return out;
-  }
-  static void type(StrikeDipWindow& editor, int field, const QString& keys) {
-    EditNumberField* f = editor.enterfield(field);
-    f->setFocus();
-    f->selectAll();
-    QTest::keyClicks(f, keys);
-  }
-  void edit() {
-    WindowRegistry::instance().bringToFront(w);
-    app->EnableMenuItems();
-    ASSERT_TRUE(MenuItems::EditSample()->isEnabled());
-    app->routeCommand("EditSample");
-  }
+  QStringList rows() const { return rowsOf(w); }
+  void edit() { editIn(w); }
 
   SiteWindow* site = nullptr;
   QPointer<SampleListWindow> w;
-  std::function<int(StrikeDipWindow&)> runner;
-  int modalRuns = 0;
   QStringList rowsBefore;
   QString infoBefore;
 };

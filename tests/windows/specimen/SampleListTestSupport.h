@@ -205,6 +205,48 @@ class SampleListTest : public sitetest::SiteWindowTest {
     return writeSite(folder + ".SAM", lines, where);
   }
 
+  // A small laboratory site of two specimens, S1 of two steps and S2 of one: its tag, type
+  // code, data file extension and data lines.
+  struct LabSite {
+    const char* tag;
+    long long type;
+    const char* extension;
+    std::vector<std::string> lines;
+  };
+  static LabSite appSite() {
+    return {
+        "APP",
+        Site::kAPP,
+        ".APP",
+        {"     RED CLIFFS  45.5 123.4  -5.0", appHeader("S1", "7.5"), appStep("S1", "NRM", "100"),
+         appStep("S1", "AF 10", "110"), appHeader("S2", "2"), appStep("S2", "NRM", "120")}};
+  }
+  static LabSite jraSite() {
+    return {"JRA",
+            Site::kJRA,
+            ".JRA",
+            {jraLine("S1", "NRM", "1"), jraLine("S1", "AF 10", "2"), jraLine("S2", "NRM", "3")}};
+  }
+  // The laboratory site opened from a folder of its own, its data file in `data`.
+  SiteWindow* openLabSite(const LabSite& lab, fs::path& data) {
+    const fs::path folder = dir / lab.tag;
+    data = folder / (std::string("SITE") + lab.extension);
+    testsupport::writeFile(data, testsupport::joinLines(lab.lines));
+    return open(writeSite(
+        "SITE.SAM",
+        {lab.tag, "Ridge five", coordinates(10), siteRow("S1", "1"), siteRow("S2", "2")}, folder));
+  }
+  // A 2G site of one real file copied into a folder of its own, the copy in `copy`.
+  SiteWindow* open2GSite(const fs::path& from, const std::string& folderName, fs::path& copy) {
+    const fs::path folder = dir / folderName;
+    fs::create_directories(folder);
+    copy = folder / from.filename();
+    fs::copy_file(from, copy);
+    return open(writeSite("2G.SAM",
+                          {"2G", "Real 2G", coordinates(0), siteRow(from.filename().string(), "1")},
+                          folder));
+  }
+
   // The coordinate line of a site at 45 N 100 E with this declination and a flat mean bedding
   // (so that no site computes one).
   static std::string coordinates(double declination) {

@@ -1,12 +1,15 @@
 // Editing a specimen's steps in its list window: Copy puts step lines on the clipboard, Paste
 // inserts them as new steps worked out for this specimen, Cut removes the selected steps after
-// asking, and the Edit and File items follow what the window and the clipboard hold.
+// asking (both refused on APP and JRA sites, whose files keep every measurement), and the Edit
+// and File items follow what the window and the clipboard hold.
 
 #include "windows/specimen/SampleListTestSupport.h"
 
 #include "app/MenuItems.h"
 #include "core/Angles.h"
 #include "core/Globals.h"
+#include "core/LabFileEdits.h"
+#include "formats/TwoGFixtures.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -229,6 +232,84 @@ TEST_F(StepEditingTest, CuttingSelectedSteps) {
   EXPECT_TRUE(events.questions.empty());
   EXPECT_EQ(six->thisSample().numSteps, 4);
   EXPECT_EQ(on(six, 4), 2);
+}
+
+// On an APP or a JRA site Cut and Paste of steps are refused with the message, since the
+// laboratory's file keeps every measurement as measured (its writer adds and removes no line);
+// the items stay offered so that the refusal explains itself. The specimen, its rows, the
+// clipboard and the file are as they were, and the window holds nothing to save.
+TEST_F(StepEditingTest, CutAndPasteAreRefusedWhereTheLaboratorysFileKeepsEveryStep) {
+  for (const LabSite& lab : {appSite(), jraSite()}) {
+    SCOPED_TRACE(lab.tag);
+    fs::path data;
+    SampleListWindow* s1 = openSpecimen(openLabSite(lab, data), "S1");
+    ASSERT_TRUE(s1);
+    const std::string file = testsupport::readFile(data);
+    QStringList before;
+    for (int r = 0; r < rowCount(s1); ++r) before << row(s1, r);
+    const long long steps = s1->thisSample().numSteps;
+    events.messages.clear();
+    events.questions.clear();
+
+    setClipboard("held before");
+    s1->changeState(1, 2);
+    toFront(s1);
+    ASSERT_TRUE(enabled(MenuItems::EditCut()));
+    app->routeCommand("EditCut");
+    EXPECT_EQ(events.messages, std::vector<std::string>{
+                                   LabFileEdits::refusal(lab.type, LabFileEdits::Edit::CutSteps)});
+    EXPECT_TRUE(events.questions.empty());
+    EXPECT_EQ(clipboard(), "held before");
+
+    events.messages.clear();
+    setClipboard(text(w, 1) + "\n");
+    ASSERT_TRUE(enabled(MenuItems::EditPaste()));
+    app->routeCommand("EditPaste");
+    EXPECT_EQ(events.messages, std::vector<std::string>{LabFileEdits::refusal(
+                                   lab.type, LabFileEdits::Edit::PasteSteps)});
+
+    EXPECT_EQ(s1->thisSample().numSteps, steps);
+    EXPECT_EQ(on(s1, 1), 2);  // the selection stands
+    for (int r = 0; r < rowCount(s1); ++r) EXPECT_EQ(row(s1, r), before.value(r)) << r;
+    EXPECT_EQ(rowCount(s1), before.size());
+    EXPECT_FALSE(s1->isChanged);
+    EXPECT_FALSE(s1->isModified());
+    EXPECT_EQ(testsupport::readFile(data), file);
+    EXPECT_FALSE(fs::exists(data.string() + "-old"));
+    s1->close();
+  }
+}
+
+// A CIT and a 2G site write their files whole: Cut and Paste go ahead there as before, with
+// the cut's question and no other message.
+TEST_F(StepEditingTest, CitAnd2GSitesStillCutAndPaste) {
+  std::vector<std::pair<const char*, SampleListWindow*>> windows = {{"CIT", w}};
+  if (!testsupport::testDataDir().empty()) {
+    fs::path copy;
+    windows.push_back(
+        {"2G",
+         openSpecimen(open2GSite(twog::realFile("Kodama/165A.dat"), "Kodama", copy), "165A.dat")});
+  }
+  for (auto [kind, window] : windows) {
+    SCOPED_TRACE(kind);
+    ASSERT_TRUE(window);
+    const long long steps = window->thisSample().numSteps;
+    const std::string second = window->thisSample().measure[2]->id;
+    events.messages.clear();
+    events.questions.clear();
+    events.answers = {Prompter::Answer::OK};
+    window->changeState(2, 2);
+    toFront(window);
+    app->routeCommand("EditCut");
+    EXPECT_EQ(events.questions.size(), 1u);
+    EXPECT_EQ(window->thisSample().numSteps, steps - 1);
+    EXPECT_NE(window->thisSample().measure[2]->id, second);
+    ASSERT_TRUE(enabled(MenuItems::EditPaste()));
+    app->routeCommand("EditPaste");
+    EXPECT_EQ(window->thisSample().numSteps, steps);
+    EXPECT_TRUE(window->isChanged);
+    EXPECT_TRUE(events.messages.empty());
+  }
 }
 
 // The items of the list window: Save only while there is something to save, Cut and Copy
