@@ -7,10 +7,10 @@
 #include "windows/specimen/OrientationEditorTestSupport.h"
 
 #include "core/LabFileEdits.h"
-#include "core/myVector.h"
 #include "formats/TwoGBinaryFile.h"
 #include "formats/TwoGFixtures.h"
 #include "support/FieldWalk.h"
+#include "support/VectorHelpers.h"
 
 #include <QListWidget>
 
@@ -79,9 +79,7 @@ void expectOnlyTheEditChanged(const Sample& laboratory, const Sample& back, cons
 
 // The angle between two directions, degrees.
 double angleBetween(double dec1, double inc1, double dec2, double inc2) {
-  myVector a;
-  a.load(dec1, inc1);
-  return std::acos(std::clamp(a.dot(dec2, inc2), -1.0, 1.0)) / 0.01745329242;
+  return testsupport::angleBetween(testsupport::dir(dec1, inc1), testsupport::dir(dec2, inc2));
 }
 
 class LabFileOrientationEditTest : public EditorTest {};
