@@ -29,6 +29,10 @@ double blankFreeNumber(std::string_view line, long long first, long long width) 
   return NumberText::val(std::string_view(kept, n));
 }
 
+bool blank(std::string_view line, long long first, long long width) {
+  return midView(line, first, width).find_first_not_of(' ') == std::string_view::npos;
+}
+
 std::string from(std::string_view line, long long first) {
   long long start = first < 1 ? 0 : first - 1;
   if (start >= static_cast<long long>(line.size())) return {};

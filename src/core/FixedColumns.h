@@ -18,6 +18,9 @@ std::string_view midView(std::string_view line, long long first, long long width
 // read as NumberText::val reads it.
 double blankFreeNumber(std::string_view line, long long first, long long width);
 
+// The columns hold nothing but blanks; columns a short line lacks read as blanks.
+bool blank(std::string_view line, long long first, long long width);
+
 // Everything from column first on ("" when the line is shorter).
 std::string from(std::string_view line, long long first);
 

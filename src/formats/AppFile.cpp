@@ -42,11 +42,6 @@ bool carriesKey(const std::string& line, const std::string& compactName) {
                              compactName);
 }
 
-// Columns that hold nothing but blanks, as far as the line reaches.
-bool blankColumns(std::string_view line, long long first, long long width) {
-  return FixedColumns::midView(line, first, width).find_first_not_of(' ') == std::string_view::npos;
-}
-
 double field(std::string_view line, long long first, long long width) {
   return FixedColumns::blankFreeNumber(line, first, width);
 }
@@ -162,7 +157,7 @@ bool loadAPP(Sample& sample, const fs::path& file, const std::string& name, cons
         step->moment = field(line, 46, 8);
         // Blank tilt-corrected columns hold no direction: it is made from the geographic one
         // and the bedding, as for a CIT step.
-        if (blankColumns(line, 33, 12)) {
+        if (FixedColumns::blank(line, 33, 12)) {
           myVector tilt = sample.geo2tilt(step->geoDec, step->geoInc, sample.magdec, true);
           step->strDec = Utilities::decRound(tilt.declination());
           step->strInc = Utilities::decRound(tilt.inclination());

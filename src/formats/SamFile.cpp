@@ -33,11 +33,6 @@ bool onlyWhiteSpace(std::string_view text) {
   return true;
 }
 
-// Columns that hold nothing but blanks, as far as the line reaches.
-bool blankColumns(std::string_view line, long long first, long long width) {
-  return mid(line, first, width).find_first_not_of(' ') == std::string::npos;
-}
-
 std::string withoutTrailingBlanks(std::string text) {
   text.erase(text.find_last_not_of(' ') + 1);
   return text;
@@ -78,7 +73,7 @@ void readCoordinates(Site& site, const std::string& line) {
   site.longitude = NumberText::val(mid(line, 7, 5));
   // Column 12 holds the sign of a declination of -100 or less.
   site.magdec = NumberText::val(mid(line, 12, 6));
-  if (blankColumns(line, 30, 5)) {
+  if (FixedColumns::blank(line, 30, 5)) {
     site.MeanStr = Site::kMissing;
     site.MeanDip = Site::kMissing;
   } else {
@@ -126,7 +121,7 @@ Site::Row readRow(Site& site, const std::string& line) {
   std::error_code ec;
   // A level left out of the site file may stand in the specimen's own text file; a 2G file is
   // binary and holds none.
-  if (blankColumns(line, 21, 8) && site.siteType != Site::k2G && !item.empty() &&
+  if (FixedColumns::blank(line, 21, 8) && site.siteType != Site::k2G && !item.empty() &&
       fs::is_regular_file(item, ec)) {
     if (std::optional<std::string> level = levelInSpecimenFile(item)) {
       row.level = *level;

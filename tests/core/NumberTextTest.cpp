@@ -258,6 +258,15 @@ TEST(FixedColumns, AViewCutsTheSameColumnsAsACopy) {
           << first << " " << width;
 }
 
+// Blank columns are how the files say "no value": what a short line lacks counts as blank.
+TEST(FixedColumns, BlankColumnsAsFarAsTheLineReaches) {
+  EXPECT_TRUE(FixedColumns::blank("NRM         1.0", 4, 6)) << "blanks between fields";
+  EXPECT_FALSE(FixedColumns::blank("NRM         1.0", 4, 10)) << "a digit in the last column";
+  EXPECT_TRUE(FixedColumns::blank("NRM   ", 4, 10)) << "the line ends inside the columns";
+  EXPECT_TRUE(FixedColumns::blank("NRM", 10, 4)) << "the line ends before them";
+  EXPECT_FALSE(FixedColumns::blank("NRM", 0, 2)) << "columns before 1 count from 1";
+}
+
 TEST(FixedColumns, ANumberIsReadWithTheBlanksInItsColumnsLeftOut) {
   struct Case {
     const char* line;
