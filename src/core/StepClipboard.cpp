@@ -13,6 +13,8 @@ namespace {
 
 using FixedColumns::mid;
 
+constexpr std::size_t kTimeLength = 18;  // a 2G record's time field
+
 // The pieces of the text between line ends; the last one is what follows the last line end.
 std::vector<std::string> pieces(std::string_view text) {
   std::vector<std::string> out;
@@ -64,16 +66,23 @@ Tail tailOf(const std::string& line) {
   return tail;
 }
 
-// A 2G step's values as Copy writes them: thirteen numbers first ("NAN" and "INF", the number
-// text of a value that is not finite, count), the first written, a later one perhaps empty. A
-// laboratory's operator and date never read so.
+// A 2G step's values in the very shape Copy writes them: thirteen numbers ("NAN" and "INF",
+// the number text of a value that is not finite, count), each followed by one blank, then the
+// step's time, at most its 18 characters (an empty time leaves the last blank, or nothing).
+// A laboratory's text, even one of numbers only (a date, a count, a reading), has another
+// shape.
 bool holdsTwoGValues(const Tail& tail) {
-  if (tail.items.empty() || tail.items.front().empty()) return false;
+  if (tail.items.size() < 13) return false;
+  std::size_t length = 0;
   for (const std::string& part : tail.items) {
+    if (part.empty()) return false;
     const bool number = NumberText::numberLength(part) == part.size();
     if (!number && part != "NAN" && part != "INF" && part != "-INF") return false;
+    length += part.size() + 1;
   }
-  return true;
+  if (length > tail.text.size() + 1) return false;
+  const std::size_t time = length > tail.text.size() ? 0 : tail.text.size() - length;
+  return time <= kTimeLength;
 }
 
 }  // namespace
@@ -158,7 +167,8 @@ std::shared_ptr<demagStep> pastedStep(const std::string& line, const Sample& int
                           &step->signalholder};
     for (std::size_t k = 0; k < 13; ++k) *fields[k] = item(items[k]);
     // The time may hold blanks: it is the extension's last 18 characters.
-    step->time = tail.text.size() > 18 ? tail.text.substr(tail.text.size() - 18) : tail.text;
+    step->time = tail.text.size() > kTimeLength ? tail.text.substr(tail.text.size() - kTimeLength)
+                                                : tail.text;
   }
   step->On = 1;
   return step;

@@ -410,6 +410,19 @@ TEST(StepClipboard, APastedStepKeepsTheTextAfterItsColumns) {
       {"a laboratory's text may start with a number", columns + " 12 hargrave", false,
        " 12 hargrave", 0, 0, ""},
       {"blanks after the columns stay as they stood", columns + "   ", false, "   ", 0, 0, ""},
+      // Numbers alone are no 2G values: those are thirteen numbers and the time.
+      {"a laboratory's text of one number, a date", columns + " 20150916", false, " 20150916", 0, 0,
+       ""},
+      {"a laboratory's text of numbers apart by two blanks", columns + " 12  7", false, " 12  7", 0,
+       0, ""},
+      {"a laboratory's text of readings", columns + " 0.35 1.2E-4", false, " 0.35 1.2E-4", 0, 0,
+       ""},
+      {"a laboratory's text of fourteen numbers and a longer tail",
+       columns + " 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20", false,
+       " 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20", 0, 0, ""},
+      {"numbers alone give a 2G site no values", columns + " 0.35 1.2E-4", true, "", 0, 0, ""},
+      {"2G values of a step without a time", columns + " 1 2 3 4 5 6 7 8 9 10 11 12 13 ", false, "",
+       0, 0, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rule);

@@ -119,8 +119,8 @@ TEST_F(LaboratoryTextTest, EditCutAndANewDeclinationKeepEveryOperatorAndDate) {
 
 // Steps copied in one specimen and pasted into PI47-2a of a copy of the real site PI47, which
 // is then saved: each pasted line of the file carries what the copied step held after its
-// columns, a CIT step its laboratory's operator and date, a 2G step nothing (its 2G values
-// are no laboratory's text).
+// columns, a CIT step its laboratory's operator and date (or whatever text it had, numbers
+// alone included), a 2G step nothing (its 2G values are no laboratory's text).
 TEST_F(LaboratoryTextTest, APastedStepBringsItsLaboratorysTextAndNoOther) {
   const fs::path pi47 = copyTestSite("PI47");
   const fs::path mn1 = dir / "mn1";
@@ -134,16 +134,37 @@ TEST_F(LaboratoryTextTest, APastedStepBringsItsLaboratorysTextAndNoOther) {
     fs::path site;
     const char* specimen;
     std::vector<std::string> after;  // of the two copied steps, in the specimen's file
+    bool rewrite;                    // the source's file first gets `after` as the two steps' text
   };
   const Case cases[] = {
       {"a CIT step moves with its operator and date",
        pi47 / "PI47-.sam",
        "PI47-1a",
-       {" hargrave 2015-09-19 18:28:49", " hargrave 2015-09-21 22:10:27"}},
-      {"a 2G step carries nothing after its columns", mn1 / "mn1.SAM", "mn001-1a.dat", {"", ""}},
+       {" hargrave 2015-09-19 18:28:49", " hargrave 2015-09-21 22:10:27"},
+       false},
+      {"a 2G step carries nothing after its columns",
+       mn1 / "mn1.SAM",
+       "mn001-1a.dat",
+       {"", ""},
+       false},
+      {"a CIT step moves with a laboratory's text of numbers alone",
+       pi47 / "PI47-.sam",
+       "PI47-1a",
+       {" 20150916", " 0.35 1.2E-4"},
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rule);
+    if (c.rewrite) {
+      // Steps 2 and 3 are the file's lines 4 and 5; each keeps its 84 columns.
+      std::string file;
+      std::vector<std::string> lines = linesOf(pi47 / c.specimen);
+      for (std::size_t k = 0; k < lines.size(); ++k) {
+        if (k == 3 || k == 4) lines[k] = lines[k].substr(0, 84) + c.after[k - 3];
+        file += lines[k] + "\r\n";
+      }
+      testsupport::writeFile(pi47 / c.specimen, file);
+    }
     fs::copy_file(pi47 / "PI47-2a", dir / "PI47-2a-before", fs::copy_options::overwrite_existing);
     SiteWindow* from = open(c.site);
     SampleListWindow* source = openSpecimen(from, QString::fromLatin1(c.specimen));
