@@ -1,12 +1,15 @@
 // The README's list of what Vellacor does not do names every refusal a user meets, in the words
 // the program shows.
 
+#include "core/LabFileEdits.h"
+#include "core/Site.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -48,6 +51,41 @@ TEST(WhatVellacorDoesNotDo, TheReadmeNamesEveryRefusalAUserMeets) {
       {"a GIL specimen's edits cannot be saved", "GIL files cannot be written"},
   };
   for (const auto& c : cases) EXPECT_NE(list.find(c.shown), std::string::npos) << c.rule;
+}
+
+// The edits a laboratory's file cannot keep are refused aloud; the list quotes each refusal in
+// the words of the message, for both kinds of file where both refuse.
+TEST(WhatVellacorDoesNotDo, TheReadmeNamesTheEditsALaboratorysFileCannotKeep) {
+  const fs::path readme = fs::path(VELLACOR_EXAMPLES_DIR).parent_path() / "README.md";
+  const std::string list =
+      asRead(section(testsupport::readFile(readme), "What Vellacor does not do"));
+  ASSERT_FALSE(list.empty()) << readme;
+  using LabFileEdits::Edit;
+  const struct {
+    const char* rule;
+    std::vector<long long> siteTypes;
+    Edit edit;
+    const char* shown;
+  } cases[] = {
+      {"steps are not cut from APP and JRA specimens",
+       {Site::kAPP, Site::kJRA},
+       Edit::CutSteps,
+       "Steps cannot be cut from a specimen of"},
+      {"steps are not pasted into APP and JRA specimens",
+       {Site::kAPP, Site::kJRA},
+       Edit::PasteSteps,
+       "Steps cannot be pasted into a specimen of"},
+      {"a JRA specimen is recalculated only from its core measurements",
+       {Site::kJRA},
+       Edit::RecalculateFromGeographic,
+       "can only be recalculated from its core measurements"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.rule);
+    EXPECT_NE(list.find(c.shown), std::string::npos);
+    for (long long type : c.siteTypes)
+      EXPECT_NE(LabFileEdits::refusal(type, c.edit).find(c.shown), std::string::npos) << type;
+  }
 }
 
 }  // namespace
