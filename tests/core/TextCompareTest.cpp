@@ -7,8 +7,9 @@
 
 namespace {
 
-// Under a Turkish locale the C library lowers 'I' to a dotless i and raises 'i' to a dotted I:
-// names of specimens, files and keys must still fold by ASCII letter case alone.
+// Under a Turkish locale the C library neither lowers 'I' to 'i' nor raises 'i' to 'I' (their
+// pairs there are the dotless and the dotted i): names of specimens, files and keys must still
+// fold by ASCII letter case alone.
 constexpr const char* kTurkish = "tr_TR.UTF-8";
 
 struct TextCase {
