@@ -20,7 +20,7 @@ struct TextCase {
   int order;  // compareText(a, b)
 };
 
-TEST(TextCompare, LetterCaseIsAsciisAloneUnderATurkishLocale) {
+TEST(TextCompare, LetterCaseIsFoldedByAsciiAloneUnderATurkishLocale) {
   testsupport::ScopedLocale turkish(kTurkish);
   if (!turkish.set()) GTEST_SKIP() << kTurkish << " is not generated here";
   const TextCase cases[] = {
