@@ -6,10 +6,10 @@
 #include "core/NumberText.h"
 #include "core/Prompter.h"
 #include "core/Sample.h"
+#include "core/TextCompare.h"
 #include "core/demagStep.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <vector>
 
@@ -41,8 +41,8 @@ long long count(double value) {
   return static_cast<long long>(value);
 }
 
-bool sameLetter(const std::string& type, char upper) {
-  return type.size() == 1 && std::toupper(static_cast<unsigned char>(type[0])) == upper;
+bool sameLetter(const std::string& type, char letter) {
+  return Utilities::sameText(type, std::string_view(&letter, 1));
 }
 
 }  // namespace

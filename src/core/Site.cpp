@@ -4,7 +4,6 @@
 #include "core/NumberText.h"
 #include "core/TextCompare.h"
 
-#include <cctype>
 #include <cmath>
 #include <system_error>
 
@@ -40,13 +39,6 @@ std::string levelName(std::string_view name, long long siteType) {
   return key;
 }
 
-// Names that sameText takes for one: each byte lowered as it lowers them.
-std::string lookupKey(std::string_view name) {
-  std::string key(name);
-  for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return key;
-}
-
 }  // namespace
 
 fs::path Site::itemOf(std::string_view name) const {
@@ -65,11 +57,12 @@ Site::LevelIndex::LevelIndex(const Site& site) : siteType_(site.siteType) {
   levels_.reserve(site.rows.size());
   // The first row of a name holds its level, as the list is read from the top.
   for (const Row& row : site.rows)
-    levels_.try_emplace(lookupKey(withoutTrailingBlanks(row.name)), NumberText::val(row.level));
+    levels_.try_emplace(Utilities::foldedText(withoutTrailingBlanks(row.name)),
+                        NumberText::val(row.level));
 }
 
 double Site::LevelIndex::of(std::string_view name) const {
-  const auto found = levels_.find(lookupKey(levelName(name, siteType_)));
+  const auto found = levels_.find(Utilities::foldedText(levelName(name, siteType_)));
   return found == levels_.end() ? 0.0 : found->second;
 }
 

@@ -1,5 +1,6 @@
 #include "formats/DelimitedText.h"
 
+#include "core/TextCompare.h"
 #include "core/TextInputStream.h"
 #include "core/TextLines.h"
 
@@ -13,21 +14,11 @@ namespace {
 
 constexpr std::array<std::string_view, 3> kCandidates = {"\t", " ", ","};
 
-char lower(char c) {
-  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-std::string lowerText(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = lower(c);
-  return out;
-}
-
 std::map<std::string, int> buildVocabulary() {
   std::map<std::string, int> words;
   const auto& items = DelimitedText::fieldItems();
   for (std::size_t k = 0; k < items.size(); ++k)
-    words[lowerText(items[k])] = static_cast<int>(k);  // the later "-" stands
+    words[Utilities::foldedText(items[k])] = static_cast<int>(k);  // the later "-" stands
   static const struct {
     const char* synonym;
     const char* item;
@@ -203,7 +194,7 @@ const std::map<std::string, int>& possibleFields() {
 }
 
 int guessField(std::string_view label) {
-  std::string key = lowerText(label);
+  std::string key = Utilities::foldedText(label);
   for (char& c : key)
     if (c == '_') c = ' ';
   const auto& words = possibleFields();
@@ -221,7 +212,7 @@ std::map<std::string, std::string> mappingOf(const std::vector<int>& chosen,
   const auto& items = fieldItems();
   for (std::size_t i = 0; i < chosen.size() && i < captions.size(); ++i) {
     if (chosen[i] < 0 || chosen[i] >= static_cast<int>(items.size())) continue;
-    out[lowerText(items[static_cast<std::size_t>(chosen[i])])] = captions[i];
+    out[Utilities::foldedText(items[static_cast<std::size_t>(chosen[i])])] = captions[i];
   }
   return out;
 }

@@ -2,6 +2,7 @@
 
 #include "core/FixedColumns.h"
 #include "core/NumberText.h"
+#include "core/TextCompare.h"
 #include "core/TextInputStream.h"
 #include "core/TextLines.h"
 #include "formats/LabFileText.h"
@@ -9,7 +10,6 @@
 #include "formats/SiteReadProblem.h"
 #include "formats/SiteSpecimens.h"
 
-#include <cctype>
 #include <exception>
 #include <system_error>
 #include <unordered_set>
@@ -54,21 +54,13 @@ void readInfo(Site& site, const fs::path& info) {
     if (beginsWithNumber(lines[k + 1])) *values[k] = NumberText::val(lines[k + 1]);
 }
 
-// The key under which names that differ only in case are one: each byte as the system's text
-// comparison folds it.
-std::string folded(std::string_view key) {
-  std::string out(key);
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
-
 // A row for each name at the place of its first line. The names met are kept in a set, so
 // that a file of many specimens costs no more than one look-up per line.
 void readSpecimens(Site& site, TextInputStream& in) {
   std::unordered_set<std::string> known;
   while (!in.atEnd()) {
     const std::string key = keyOf(Utilities::InputTextDataLine(&in));
-    if (key.empty() || !known.insert(folded(key)).second) continue;
+    if (key.empty() || !known.insert(Utilities::foldedText(key)).second) continue;
     site.rows.push_back({key, "0", false});
     ++site.numSamples;
   }

@@ -3,25 +3,16 @@
 #include "core/FixedColumns.h"
 #include "core/Globals.h"
 #include "core/NumberText.h"
+#include "core/TextCompare.h"
 
 #include <cmath>
 
 using FixedColumns::leftAlign;
 using FixedColumns::mid;
+using Utilities::lowerAscii;
+using Utilities::sameText;
 
 namespace {
-
-char upper(char c) {
-  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-bool sameText(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (upper(a[i]) != upper(b[i])) return false;
-  }
-  return true;
-}
 
 // The character in a column (1-based), or NUL beyond the end of the line.
 char column(std::string_view line, long long col) {
@@ -102,33 +93,33 @@ Code codeOf(std::string_view type) {
 
 // The statistic's name from the method and geometry letters of a direction record.
 std::string nameOf(char method, char geometry) {
-  method = upper(method);
-  geometry = upper(geometry);
+  method = lowerAscii(method);
+  geometry = lowerAscii(geometry);
   std::string name;
   switch (method) {
-    case 'F':
+    case 'f':
       name = "Fisher ";
       break;
-    case 'H':
-      name = geometry == 'L' ? "Fisher Hemisphere" : "Fisher Hemisp. ";
+    case 'h':
+      name = geometry == 'l' ? "Fisher Hemisphere" : "Fisher Hemisp. ";
       break;
-    case 'B':
+    case 'b':
       name = "Bingham ";
       break;
-    case 'W':
+    case 'w':
       name = "Non-parametric";
       break;
     default:
       name = "Unknown ";
   }
   switch (geometry) {
-    case 'A':
+    case 'a':
       name += "Line+Arc";
       break;
-    case 'M':
+    case 'm':
       name += "Line+Plane";
       break;
-    case 'P':
+    case 'p':
       name += "Plane";
       break;
     default:
@@ -245,7 +236,7 @@ bool loadTextLines(meanDirection& mean, std::string_view line1, std::string_view
     return true;
   }
 
-  if (upper(column(line1, 9)) != 'G') return false;
+  if (lowerAscii(column(line1, 9)) != 'g') return false;
   mean.userAbbrev = mid(line1, 10, 3);
   mean.nUsed = number(line1, 14, 3);
   mean.GeoDeclination = number(line1, 18, 5);
@@ -258,7 +249,7 @@ bool loadTextLines(meanDirection& mean, std::string_view line1, std::string_view
   mean.geo_R = number(line1, 62, 5);
 
   if (!sameText(mid(line2, 1, 4), mean.localityAbbrev) ||
-      !sameText(mid(line2, 10, 3), mean.userAbbrev) || upper(column(line2, 9)) != 'T') {
+      !sameText(mid(line2, 10, 3), mean.userAbbrev) || lowerAscii(column(line2, 9)) != 't') {
     return false;
   }
   mean.StrDeclination = number(line2, 18, 5);

@@ -3,6 +3,7 @@
 #include "core/FileOps.h"
 #include "core/NumberText.h"
 #include "core/Prompter.h"
+#include "core/TextCompare.h"
 
 #include <cmath>
 #include <fstream>
@@ -86,23 +87,6 @@ const Field fields[] = {
     integerField("PDFsymbol", &VellPrefs::PDFsymbol),
 };
 
-char lower(char c) {
-  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-std::string lowerCase(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) c = lower(c);
-  return out;
-}
-
-bool sameText(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (lower(a[i]) != lower(b[i])) return false;
-  return true;
-}
-
 // A number of the file; a missing field reads as 0.
 double number(const std::vector<std::string>& parts, size_t i) {
   if (i >= parts.size()) return 0;
@@ -183,7 +167,7 @@ std::vector<std::string> lines(const VellPrefs& p) {
 void applyLine(VellPrefs& p, const std::string& line) {
   std::vector<std::string> parts = splitCommas(line);
   const std::string& key = parts[0];
-  bool colourKey = lowerCase(key).find("color") != std::string::npos;
+  bool colourKey = Utilities::foldedText(key).find("color") != std::string::npos;
   RGBColor colour;
   double value = 0;
   if (colourKey)
@@ -193,7 +177,7 @@ void applyLine(VellPrefs& p, const std::string& line) {
     value = number(parts, 1);
 
   for (const Field& f : fields) {
-    if (!sameText(key, f.key)) continue;
+    if (!Utilities::sameText(key, f.key)) continue;
     switch (f.kind) {
       case Kind::Colour:
         p.*f.colour = colour;

@@ -10,6 +10,7 @@
 #include "core/NumberText.h"
 #include "core/Prompter.h"
 #include "core/Sample.h"
+#include "core/TextCompare.h"
 #include "core/TextLines.h"
 #include "formats/FieldNumberText.h"
 #include "formats/FiniteFields.h"
@@ -19,7 +20,6 @@
 #include "formats/TwoGOrientation.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cstdint>
 #include <exception>
@@ -73,13 +73,11 @@ double readNumber(LittleEndianReader& in, std::uint64_t width) {
 
 // The file's name with its first ".DAT" removed, letters compared without regard to case.
 std::string nameWithoutDat(const std::string& fileName) {
-  static const std::string dat = ".DAT";
-  for (std::size_t k = 0; k + dat.size() <= fileName.size(); ++k) {
-    bool same = true;
-    for (std::size_t j = 0; j < dat.size() && same; ++j)
-      same = std::toupper(static_cast<unsigned char>(fileName[k + j])) == dat[j];
-    if (same) return fileName.substr(0, k) + fileName.substr(k + dat.size());
-  }
+  constexpr std::string_view dat = ".DAT";
+  const std::string_view name = fileName;
+  for (std::size_t k = 0; k + dat.size() <= name.size(); ++k)
+    if (Utilities::sameText(name.substr(k, dat.size()), dat))
+      return fileName.substr(0, k) + fileName.substr(k + dat.size());
   return fileName;
 }
 

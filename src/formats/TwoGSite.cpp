@@ -8,7 +8,6 @@
 #include "formats/SiteSpecimens.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <exception>
 #include <fstream>
@@ -38,16 +37,10 @@ fs::path folderOf(const fs::path& file) {
 }
 
 // Name order: letters without regard to case, then bytes, so that the order is the same on
-// every file system and every run.
+// every file system, in every locale and every run.
 bool beforeInNameOrder(const std::string& a, const std::string& b) {
-  const auto lower = [](unsigned char c) { return std::tolower(c); };
-  const bool lessIgnoringCase =
-      std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [&](char x, char y) {
-        return lower(static_cast<unsigned char>(x)) < lower(static_cast<unsigned char>(y));
-      });
-  if (lessIgnoringCase) return true;
-  if (!Utilities::sameText(a, b)) return false;
-  return a < b;
+  const int order = Utilities::compareText(a, b);
+  return order != 0 ? order < 0 : a < b;
 }
 
 std::string start(const std::string& text, std::size_t count) {

@@ -1,8 +1,8 @@
 #include "stats/Ellipse.h"
 
 #include "core/Angles.h"
+#include "core/TextCompare.h"
 
-#include <cctype>
 #include <cmath>
 #include <utility>
 
@@ -15,13 +15,7 @@ namespace {
 // Whether the statistic's name marks half-angles handed in rather than Bingham concentrations.
 bool isNonParametric(std::string_view type) {
   const std::string_view head = type.substr(0, 6);
-  auto equalsIgnoringCase = [head](std::string_view name) {
-    if (head.size() != name.size()) return false;
-    for (std::size_t i = 0; i < head.size(); ++i)
-      if (std::tolower(static_cast<unsigned char>(head[i])) != name[i]) return false;
-    return true;
-  };
-  return equalsIgnoringCase("watson") || equalsIgnoringCase("non-pa");
+  return Utilities::sameText(head, "watson") || Utilities::sameText(head, "non-pa");
 }
 
 void swapRows13(EigenResult& e) {

@@ -4,11 +4,11 @@
 #include "core/CoordinateFrame.h"
 #include "core/Eigen.h"
 #include "core/Sample.h"
+#include "core/TextCompare.h"
 #include "core/demagStep.h"
 #include "core/myVector.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <span>
 #include <vector>
@@ -17,8 +17,8 @@ namespace Utilities {
 
 namespace {
 
-bool isType(const std::string& type, char upper) {
-  return type.size() == 1 && std::toupper(static_cast<unsigned char>(type[0])) == upper;
+bool isType(const std::string& type, char letter) {
+  return Utilities::sameText(type, std::string_view(&letter, 1));
 }
 
 bool finite(const EigenResult& m) {

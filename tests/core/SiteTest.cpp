@@ -151,6 +151,32 @@ TEST(SiteStratLevelOf, FirstRowOfTheNameGivesItsLevelAsANumber) {
   EXPECT_DOUBLE_EQ(Site::LevelIndex(citDat).of("K12"), 0.0);
 }
 
+// The C library's case folding follows the locale: under a Turkish one 'I' does not lower to 'i'.
+// A fit names its specimen as the fit file has it; the site's list may have it in another case.
+TEST(SiteStratLevelOf, ANameInAnotherCaseFindsItsLevelUnderATurkishLocale) {
+  testsupport::ScopedLocale turkish("tr_TR.UTF-8");
+  if (!turkish.set()) GTEST_SKIP() << "tr_TR.UTF-8 is not generated here";
+  const Site cit = siteOf(Site::kCIT, {"PI47-1A", "kizil 3"}, {"2.5", "7"});
+  const Site twoG = siteOf(Site::k2G, {"PI47-1A.DAT", "kizil3.dat"}, {"4.25", "9"});
+  const struct {
+    const char* rule;
+    const Site& site;
+    const char* name;
+    double level;
+  } cases[] = {
+      {"a capital I in the list, a small i asked for", cit, "pi47-1a", 2.5},
+      {"a small i in the list, a capital I asked for", cit, "KIZIL 3", 7},
+      {"a 2G .DAT file asked for as .dat", twoG, "pi47-1a.dat", 4.25},
+      {"a 2G name without .DAT has it added, in any case", twoG, "pi47-1a", 4.25},
+      {"a 2G .dat file asked for as .DAT", twoG, "KIZIL3.DAT", 9},
+  };
+  for (const auto& c : cases) {
+    EXPECT_DOUBLE_EQ(c.site.StratLevelOf(c.name), c.level) << c.rule;
+    EXPECT_DOUBLE_EQ(Site::LevelIndex(c.site).of(c.name), c.level)
+        << c.rule << ", through the index";
+  }
+}
+
 TEST(SiteCoordinateTexts, HemisphereLettersOrPlainNumbersForEditing) {
   Site s;
   s.latitude = -33.25;

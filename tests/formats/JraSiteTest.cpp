@@ -1,10 +1,10 @@
 #include "formats/JraSite.h"
 
 #include "core/FixedColumns.h"
-#include "support/FileOpsFake.h"
 #include "formats/HostileText.h"
-#include "support/PrompterFake.h"
 #include "formats/SiteNames.h"
+#include "support/FileOpsFake.h"
+#include "support/PrompterFake.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -91,6 +91,18 @@ INSTANTIATE_TEST_SUITE_P(
                  {"", jraLine("S1"), "", "", jraLine("S2")},
                  {"S1", "S2"}},
         RowsCase{"an empty file lists nothing", {}, {}}));
+
+// The C library's case folding follows the locale; under a Turkish one 'I' does not lower to
+// 'i'. A specimen's lines are still one specimen whatever the case of their names.
+TEST_F(JraSiteTest, NamesDifferingInCaseAreOneSpecimenUnderATurkishLocale) {
+  testsupport::ScopedLocale turkish("tr_TR.UTF-8");
+  if (!turkish.set()) GTEST_SKIP() << "tr_TR.UTF-8 is not generated here";
+  ASSERT_TRUE(read({jraLine("PI47-1A"), jraLine("KIZIL3"), jraLine("pi47-1a", "AF 10"),
+                    jraLine("kizil3", "AF 10")}))
+      << error;
+  EXPECT_EQ(names(), (std::vector<std::string>{"PI47-1A", "KIZIL3"}));
+  EXPECT_EQ(site.numSamples, 2);
+}
 
 TEST_F(JraSiteTest, WithoutAnInfoFileTheCoordinatesAreMissing) {
   ASSERT_TRUE(read({jraLine("S1")})) << error;

@@ -1,9 +1,9 @@
 #include "formats/TwoGSite.h"
 
-#include "support/FileOpsFake.h"
 #include "formats/HostileText.h"
-#include "support/PrompterFake.h"
 #include "formats/TwoGFixtures.h"
+#include "support/FileOpsFake.h"
+#include "support/PrompterFake.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -78,6 +78,16 @@ TEST_F(TwoGSiteTest, TheListIsInNameOrderWhateverTheCase) {
     writeFile(dir / name, datFile("0"));
   EXPECT_EQ(TwoGSite::datFilesOf(dir.path()),
             (std::vector<std::string>{"A3.DAT", "a3.DAT", "B1.dat", "b2.DAT", "c.DAT"}));
+}
+
+// Under a Turkish locale the C library does not lower 'I' to 'i': the order must not change.
+TEST_F(TwoGSiteTest, TheNameOrderIsTheSameUnderATurkishLocale) {
+  testsupport::ScopedLocale turkish("tr_TR.UTF-8");
+  if (!turkish.set()) GTEST_SKIP() << "tr_TR.UTF-8 is not generated here";
+  for (const char* name : {"J1.DAT", "i2.DAT", "I1.DAT", "h1.DAT", "H2.DAT"})
+    writeFile(dir / name, datFile("0"));
+  EXPECT_EQ(TwoGSite::datFilesOf(dir.path()),
+            (std::vector<std::string>{"h1.DAT", "H2.DAT", "I1.DAT", "i2.DAT", "J1.DAT"}));
 }
 
 struct PrefixCase {

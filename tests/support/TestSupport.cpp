@@ -1,6 +1,7 @@
 #include "support/TestSupport.h"
 
 #include <atomic>
+#include <clocale>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -76,6 +77,17 @@ TempDir::TempDir() {
 TempDir::~TempDir() {
   std::error_code ec;
   fs::remove_all(path_, ec);
+}
+
+ScopedLocale::ScopedLocale(const char* name) {
+  // The text setlocale returns is overwritten by its next call: keep a copy.
+  const char* now = std::setlocale(LC_ALL, nullptr);
+  previous_ = now ? now : "C";
+  set_ = std::setlocale(LC_ALL, name) != nullptr;
+}
+
+ScopedLocale::~ScopedLocale() {
+  if (set_) std::setlocale(LC_ALL, previous_.c_str());
 }
 
 }  // namespace testsupport

@@ -40,6 +40,22 @@ class TempDir {
   std::filesystem::path path_;
 };
 
+// The C library's locale (all categories) set to the named one for as long as the object lives,
+// and the one before put back when it goes, even when the test fails. Where the locale is not
+// generated nothing changes and set() is false: the test skips.
+class ScopedLocale {
+ public:
+  explicit ScopedLocale(const char* name);
+  ~ScopedLocale();
+  ScopedLocale(const ScopedLocale&) = delete;
+  ScopedLocale& operator=(const ScopedLocale&) = delete;
+  bool set() const { return set_; }
+
+ private:
+  std::string previous_;
+  bool set_ = false;
+};
+
 }  // namespace testsupport
 
 // Skips the current test when the real laboratory files are not there.
