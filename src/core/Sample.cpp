@@ -5,7 +5,6 @@
 #include "core/TiltAndPoles.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace {
 

@@ -7,7 +7,6 @@
 #include "core/TextLines.h"
 #include "core/TiltAndPoles.h"
 
-#include <cctype>
 #include <cmath>
 
 namespace {

@@ -5,7 +5,6 @@
 #include "core/TextInputStream.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace LabFileText {
 

@@ -4,7 +4,6 @@
 #include "plot/PixelArithmetic.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 
 using PixelArithmetic::truncPixel;
