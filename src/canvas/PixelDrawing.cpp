@@ -193,15 +193,16 @@ void setPixel(QPainter& p, std::int64_t x, std::int64_t y) {
   p.drawPoint(QPoint(int(x), int(y)));
 }
 
+QFont typeFace(const QString& name) {
+  if (name.compare("Geneva", Qt::CaseInsensitive) == 0)
+    return QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+  if (name.compare("Monaco", Qt::CaseInsensitive) == 0)
+    return QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  return QFont(name);
+}
+
 void setTextFont(QPainter& p, const QString& name) {
-  QFont font;
-  if (name.compare("Geneva", Qt::CaseInsensitive) == 0) {
-    font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-  } else if (name.compare("Monaco", Qt::CaseInsensitive) == 0) {
-    font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-  } else {
-    font = QFont(name);
-  }
+  QFont font = typeFace(name);
   const QFont old = p.font();
   if (old.pixelSize() > 0) font.setPixelSize(old.pixelSize());
   p.setFont(font);

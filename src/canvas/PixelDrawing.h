@@ -8,6 +8,7 @@
 // clipped to the device before they reach Qt; boxes are limited to a margin around it.
 
 #include <QColor>
+#include <QFont>
 #include <QString>
 
 #include <cstdint>
@@ -33,8 +34,11 @@ void frameOval(QPainter& p, std::int64_t x, std::int64_t y, std::int64_t w, std:
 void drawLine(QPainter& p, std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2);
 void setPixel(QPainter& p, std::int64_t x, std::int64_t y);
 
-// The plots' two type faces: "Geneva" is the default sans font and "Monaco" the fixed font of
-// the system; any other name is asked of the font database as it stands.
+// The font that stands here for a type face the plots and reports name: "Geneva" is the default
+// sans font and "Monaco" the fixed font of the system; any other name is asked of the font
+// database as it stands.
+QFont typeFace(const QString& name);
+// Sets that type face, keeping the painter's text size.
 void setTextFont(QPainter& p, const QString& name);
 // Text size in device pixels (the plots scale their sizes by their resolution themselves).
 void setTextSize(QPainter& p, double pixels);

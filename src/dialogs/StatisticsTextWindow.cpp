@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/SystemFont.h"
+#include "canvas/PixelDrawing.h"
 #include "dialogs/SaveMeanWindow.h"
 #include "stats/StatisticsReport.h"
 #include "windows/fits/LSQListWindow.h"
@@ -101,8 +102,9 @@ void StatisticsTextWindow::AddStatistic(const std::shared_ptr<meanDirection>& me
   QTextCursor cursor(text_->document());
   cursor.movePosition(QTextCursor::End);
   for (const StatisticsReport::Run& run : StatisticsReport::AddStatistic(*mean)) {
-    // Sizes in the layout's pixels, as the window's own size is, so that a line fits its width.
-    QFont font(QString::fromStdString(run.font));
+    // The report's fixed-width lines in the system's fixed font, as the plots show them; sizes
+    // in the layout's pixels, as the window's own size is, so that a line fits its width.
+    QFont font = PixelDrawing::typeFace(QString::fromStdString(run.font));
     font.setPixelSize(run.size);
     QTextCharFormat format;
     format.setFont(font);

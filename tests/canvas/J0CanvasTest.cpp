@@ -338,6 +338,10 @@ std::vector<std::pair<int, int>> inkBands(const QImage& img, int from, int to) {
   return bands;
 }
 
+// The first row below the segment separators: they end 20 pixels under the frame, and their
+// three-pixel pen reaches one row further.
+constexpr int kBelowSeparators = 22;
+
 // No fixed metrics here: the layout measures the fonts that draw.
 class J0PictureTextTest : public ::testing::Test {
  protected:
@@ -399,7 +403,7 @@ TEST_F(J0PictureTextTest, SegmentLabelsTitleAndJ0NeverOverlapInThePicture) {
         EXPECT_TRUE(plottest::writeForPeople(picture, "intensity_picture.png"));
       }
       // Below the separators' ends only texts are drawn.
-      const int below = int(canvas.y_bottom) + 21;
+      const int below = int(canvas.y_bottom) + kBelowSeparators;
       const auto bands = inkBands(picture, below, picture.height());
       ASSERT_EQ(bands.size(), 3u) << "labels, title and J0 on rows of their own";
       EXPECT_LE(bands[0].first, canvas.y_bottom + 29);  // the labels, on their baseline
@@ -423,7 +427,7 @@ TEST_F(J0PictureTextTest, SegmentLabelsAndTitleNeverOverlapInAPrintedBand) {
         J0Series::bandFrame(width, top, bottom, PixelDrawing::textAscent(g));
     ASSERT_TRUE(canvas.PrintPicture(g, top, bottom));
     g.end();
-    const auto bands = inkBands(page, int(band.y_bottom) + 21, 700);
+    const auto bands = inkBands(page, int(band.y_bottom) + kBelowSeparators, 700);
     ASSERT_EQ(bands.size(), 3u) << "labels, title, and J0 on the view line's row";
     EXPECT_LE(bands[0].first, band.y_bottom + 29);
     // All of it inside the band.

@@ -22,9 +22,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -32,6 +34,11 @@ using dialogtest::ScriptedRuns;
 using Mapping = DelimitTextWindow::Mapping;
 
 namespace {
+
+// The system's own text for an error, in the user's language.
+std::string systemText(int error) {
+  return std::generic_category().message(error);
+}
 
 class MappingDialog : public ::testing::Test {
  protected:
@@ -431,8 +438,8 @@ TEST_F(MappingDialog, AFileThatCannotBeReadIsToldAndNothingIsBuilt) {
     fs::path path;
     std::string message;
   } cases[] = {
-      {"a folder", dir / "PI47 export", "Cannot read PI47 export: Is a directory"},
-      {"a missing file", dir / "gone.txt", "Cannot read gone.txt: No such file or directory"},
+      {"a folder", dir / "PI47 export", "Cannot read PI47 export: " + systemText(EISDIR)},
+      {"a missing file", dir / "gone.txt", "Cannot read gone.txt: " + systemText(ENOENT)},
       {"more than 1000 columns", file(columns(1001), "wide.txt"),
        "Cannot read wide.txt: too many columns"},
       {"a million-character header of half a million columns",
@@ -527,7 +534,8 @@ TEST_F(MappingDialog, TheImportGivesTheMappingAndTheDelimiterOrItsEnd) {
     ScriptedRuns none;
     const auto result = DelimitTextWindow::LoadTextSiteFromFile(dir / "site", nullptr);
     EXPECT_FALSE(result.ok);
-    EXPECT_EQ(prompter.messages, std::vector<std::string>{"Cannot read site: Is a directory"});
+    EXPECT_EQ(prompter.messages,
+              std::vector<std::string>{"Cannot read site: " + systemText(EISDIR)});
   }
   {
     ScriptedRuns none;

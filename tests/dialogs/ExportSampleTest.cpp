@@ -2,6 +2,7 @@
 // carry over between exports, its layout on this desktop's font, and how its showings end.
 #include "ExportDialogScript.h"
 #include "core/ExportFields.h"
+#include "support/WidgetInk.h"
 
 #include <QFileInfo>
 #include <QGroupBox>
@@ -143,7 +144,7 @@ TEST_F(ExportDialog, CaptionsAreWholeAndNothingOverlaps) {
     const QRect title = group->style()->subControlRect(QStyle::CC_GroupBox, &option,
                                                        QStyle::SC_GroupBoxLabel, group);
     EXPECT_TRUE(QRect(QPoint(0, 0), group->size()).contains(b->geometry())) << name;
-    EXPECT_FALSE(b->geometry().intersects(title)) << name << " under the title";
+    EXPECT_EQ(testsupport::sharedInk(b, group, title), 0) << name << " under the title";
     for (FieldCheckBox* other : all) {
       if (other == b || other->parentWidget() != b->parentWidget()) continue;
       EXPECT_FALSE(b->geometry().intersects(other->geometry()))

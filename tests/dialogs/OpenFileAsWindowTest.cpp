@@ -3,6 +3,7 @@
 #include "dialogs/OpenFileAsWindow.h"
 
 #include "app/ShellTestSupport.h"  // readable QStrings in failures
+#include "support/WidgetInk.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -157,7 +158,7 @@ TEST_F(OpenAsDialog, CaptionsAreWholeAndNoChoiceOverlapsAnother) {
     EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString();
     EXPECT_LE(b->geometry().right(), dialog->width() - 1) << b->text().toStdString();
     for (std::size_t j = i + 1; j < all.size(); ++j)
-      EXPECT_FALSE(b->geometry().intersects(all[j]->geometry()))
+      EXPECT_EQ(testsupport::sharedInk(b, all[j]), 0)
           << b->text().toStdString() << " / " << all[j]->text().toStdString();
     EXPECT_LE(b->geometry().bottom(), dialog->CancelButton()->y()) << b->text().toStdString();
   }

@@ -34,6 +34,18 @@ using namespace sitetest;
 
 namespace {
 
+// Where a label's caption shows: as wide as the line the label lays out, as high as its glyphs
+// reach on that line. The line's own room above and below the glyphs is no part of it: a tall
+// font makes that room larger than the box while every glyph stands inside. A caption that
+// wraps keeps its lines' extent.
+QRect captionInk(const QLabel& l) {
+  const QFontMetrics m(l.font());
+  const QRect line = m.boundingRect(l.rect(), int(l.alignment()) | Qt::TextWordWrap, l.text());
+  if (l.wordWrap()) return line;
+  const QRect glyphs = m.tightBoundingRect(l.text());
+  return QRect(line.x(), line.y() + m.ascent() + glyphs.y(), line.width(), glyphs.height());
+}
+
 // A window of one of the kinds that take preferences: it counts the calls to take them
 // again and keeps what it would draw with (its site's record, the fit plot the global one).
 class PlotWindowFake : public VellWindow {
@@ -716,8 +728,7 @@ TEST_F(PrefsWindowTest, ControlsStandAtTheirBoxesAndCaptionsAreWhole) {
     for (QWidget* w : onPanel) {
       auto* l = qobject_cast<QLabel*>(w);
       if (!l) continue;
-      const QFontMetrics m(l->font());
-      QRect text = m.boundingRect(l->rect(), int(l->alignment()) | Qt::TextWordWrap, l->text());
+      QRect text = captionInk(*l);
       EXPECT_TRUE(l->rect().contains(text))
           << l->objectName().toStdString() << " " << text.x() << "," << text.y() << " "
           << text.width() << "x" << text.height() << " in " << l->width() << "x" << l->height();

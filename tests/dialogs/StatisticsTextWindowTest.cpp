@@ -9,6 +9,7 @@
 #include "dialogs/SaveMeanWindow.h"
 #include "dialogs/StatisticsTextWindow.h"
 #include "formats/MeanText.h"
+#include "support/EvenAdvances.h"
 #include "windows/fits/LSQ_EQ_Plot_Window.h"
 #include "windows/means/MeansListWindow.h"
 
@@ -136,7 +137,8 @@ TEST_F(StatisticsTextWindowTest, LinePlanePointsStandInTheFixedFontBeforeThePole
   for (int i = 0; i < 5; ++i) block = block.next();
   for (int i = 5; i < 8; ++i, block = block.next()) {
     const QTextCharFormat f = block.begin().fragment().charFormat();
-    EXPECT_EQ(f.font().family(), "Monaco") << "point line " << i;
+    // Its columns line up: every character a fit's line can hold advances alike.
+    EXPECT_EQ(testsupport::unevenCharacters(f.font()).toStdString(), "") << "point line " << i;
     EXPECT_EQ(f.font().pixelSize(), 9) << "point line " << i;
   }
 }

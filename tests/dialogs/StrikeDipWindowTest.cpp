@@ -14,6 +14,7 @@
 #include "dialogs/StrikeDipWindow.h"
 #include "formats/SamFile.h"
 #include "formats/SiteSpecimens.h"
+#include "support/EvenAdvances.h"
 #include "support/FileOpsFake.h"
 #include "support/PrompterFake.h"
 #include "support/TestSupport.h"
@@ -694,8 +695,9 @@ TEST_F(StrikeDipWindowTest, ARealSpecimenLooksRight) {
   w->show();
   QCoreApplication::processEvents();
   EXPECT_EQ(w->NewDemagList()->count(), int(bl.numSteps - 1));
-  // Every row is whole in the list's width.
+  // Every row is whole in the list's width, its fixed columns in line from row to row.
   const QFontMetrics fm(w->NewDemagList()->font());
+  EXPECT_EQ(testsupport::unevenCharacters(w->NewDemagList()->font()).toStdString(), "");
   for (int i = 0; i < w->NewDemagList()->count(); ++i)
     EXPECT_LE(fm.horizontalAdvance(w->NewDemagList()->item(i)->text()),
               w->NewDemagList()->viewport()->width())

@@ -4,6 +4,8 @@
 #include "windows/fits/FitListTestSupport.h"
 #include "windows/fits/LSQapproveWindow.h"
 
+#include "support/EvenAdvances.h"
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -92,6 +94,10 @@ TEST_F(ApprovalDialogTest, EarlierFitsAreListedWithTheirIdentifiers) {
   EXPECT_EQ(plane[7], QString::fromStdString(kPlaneFit.substr(60)));
   // A line fit has no arc columns.
   EXPECT_EQ(cellText(0, 7), "");
+  // Columns are as wide as their characters, and the new fit's lines stand in fixed columns:
+  // every character a fit's text can hold advances alike in both.
+  EXPECT_EQ(testsupport::unevenCharacters(d.LSQlist()->font()).toStdString(), "");
+  EXPECT_EQ(testsupport::unevenCharacters(d.NewFitText()->font()).toStdString(), "");
 }
 
 // With earlier identifiers AB1 and xyz: A, B, 1 warns and leaves AB; 1 again gives AB1; a

@@ -14,6 +14,7 @@
 #include "dialogs/StatisticsTextWindow.h"
 #include "plot/FitPlotPage.h"
 #include "stats/Bingham.h"
+#include "support/EvenAdvances.h"
 #include "windows/fits/LSQStratHooks.h"
 #include "windows/fits/LSQ_EQ_Plot_Window.h"
 #include "windows/fits/PlottingMeansList.h"
@@ -364,6 +365,8 @@ TEST_F(LSQEQPlotMeansTest, TheLongestLinesStandWholeOnOneLine) {
     ASSERT_FALSE(line->text().isEmpty());
     const QFontMetrics metrics(line->font());
     EXPECT_LE(metrics.horizontalAdvance(line->text()), line->width()) << line->text().toStdString();
+    EXPECT_EQ(testsupport::unevenCharacters(line->font()).toStdString(), "")
+        << "the statistics stand in fixed columns";
     EXPECT_LE(metrics.height(), line->height());
     EXPECT_FALSE(line->wordWrap());
   }

@@ -7,6 +7,7 @@
 #include "core/Sample.h"
 #include "formats/CitFile.h"
 #include "stats/LSQFit.h"
+#include "support/EvenAdvances.h"
 #include "support/PrompterFake.h"
 #include "windows/fits/FitListModel.h"
 
@@ -18,6 +19,7 @@ using namespace fittest;
 using namespace shelltest;
 using Answer = Prompter::Answer;
 using testsupport::readFile;
+using testsupport::unevenCharacters;
 
 namespace {
 
@@ -425,7 +427,9 @@ TEST_F(LSQListWindowTest, SortingKeepsTheSelectionOnItsFits) {
 TEST_F(LSQListWindowTest, EveryColumnShowsItsWholeTextInTheFixedFont) {
   QPointer<LSQListWindow> w = openList(writeFits({kLineFit, kPlaneFit}));
   const QFontMetrics metrics(w->LSQlist()->font());
-  EXPECT_TRUE(QFontInfo(w->LSQlist()->font()).fixedPitch());
+  // Columns are as wide as their characters: every character a fit's text can hold advances as
+  // far as a digit in the font shown.
+  EXPECT_EQ(unevenCharacters(w->LSQlist()->font()).toStdString(), "");
   QHeaderView* header = w->LSQlist()->header();
   for (int c = 0; c < 8; ++c) {
     EXPECT_EQ(header->sectionResizeMode(c), QHeaderView::Fixed) << c;

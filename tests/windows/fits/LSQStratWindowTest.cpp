@@ -13,6 +13,7 @@
 #include "canvas/EditNumberField.h"
 #include "canvas/PixelDrawing.h"
 #include "canvas/StratCanvas.h"
+#include "core/NumberText.h"
 #include "windows/fits/LSQStratWindow.h"
 #include "windows/fits/StratCopySpecialWindow.h"
 
@@ -822,7 +823,8 @@ TEST_F(LSQStratOutputTest, CopySpecialOpensOnTheScreensScaleAndCancelKeepsTheCli
   EXPECT_EQ(width, "");
   EXPECT_FALSE(okEnabled) << "no width yet";
   // The proposed scale draws the frame at 72 dots per inch as tall as on screen.
-  EXPECT_NEAR(100 / std::stod(units) * 72 / 2.54, screenFrame, 1.0) << units;
+  ASSERT_EQ(NumberText::numberLength(units), units.size()) << "a number alone: " << units;
+  EXPECT_NEAR(100 / NumberText::val(units) * 72 / 2.54, screenFrame, 1.0) << units;
   EXPECT_EQ(height.substr(0, height.find('\n')), "Resulting image of 100 units stratigraphy");
   EXPECT_EQ(clipboardText(), "kept") << "Cancel copies nothing";
 }

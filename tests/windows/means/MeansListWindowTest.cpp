@@ -13,6 +13,7 @@
 #include "dialogs/OpenFileAsWindow.h"
 #include "formats/MeanText.h"
 #include "formats/MeansFile.h"
+#include "support/EvenAdvances.h"
 #include "support/FileOpsFake.h"
 #include "windows/DocumentOpener.h"
 #include "windows/fits/LSQEQPlotHooks.h"
@@ -243,6 +244,8 @@ TEST_F(MeansListWindowTest, AddedRowsCycleSymbolsAndTakeTheirHues) {
   EXPECT_GT(w->CanvasTextHeight, 0);
   // The third line's figures and capitals stand inside the row; only descenders may be cut.
   const QFontMetrics rowMetrics(w->MeansText(0)->font());
+  // The rows' fixed columns line up: every character a mean's text can hold advances alike.
+  EXPECT_EQ(testsupport::unevenCharacters(w->MeansText(0)->font()).toStdString(), "");
   EXPECT_GE(h, 2 * rowMetrics.lineSpacing() + rowMetrics.ascent());
   EXPECT_EQ(w->HiliteRect(0)->geometry().top(), MeansListWindow::kFirstRowTop);
   for (int i = 0; i < 8; ++i) {

@@ -3,6 +3,8 @@
 
 #include "windows/specimen/SampleListTestSupport.h"
 
+#include "support/EvenAdvances.h"
+
 #include <QLabel>
 #include <QToolButton>
 
@@ -112,8 +114,7 @@ TEST_F(SampleListRowsTest, TheListShowsTheStepLinesUpToTheCoreDirection) {
   SampleListWindow* w = listOf("W1", errors(2));
   ASSERT_TRUE(w);
   const QFontMetrics metrics(w->DemagList()->font());
-  EXPECT_TRUE(w->DemagList()->font().fixedPitch() ||
-              metrics.horizontalAdvance("i") == metrics.horizontalAdvance("W"));
+  EXPECT_EQ(testsupport::unevenCharacters(w->DemagList()->font()).toStdString(), "");
   const int needed = metrics.horizontalAdvance(row(w, 0).left(59));
   EXPECT_GE(w->DemagList()->viewport()->width(), needed);
 }
