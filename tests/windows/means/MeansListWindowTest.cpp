@@ -13,6 +13,7 @@
 #include "dialogs/OpenFileAsWindow.h"
 #include "formats/MeanText.h"
 #include "formats/MeansFile.h"
+#include "stats/FisherMean.h"
 #include "support/FileOpsFake.h"
 #include "windows/DocumentOpener.h"
 #include "windows/fits/LSQEQPlotHooks.h"
@@ -1027,7 +1028,9 @@ TEST_F(MeansListWindowTest, CommonMeanTestTellsTheVerdictOfTheSelectedMeans) {
     SCOPED_TRACE(c.rule);
     auto* w = new MeansListWindow;
     for (std::size_t k = 0; k < c.declinations.size(); ++k) {
-      const meanDirection m = fisherMean("M" + std::to_string(k), c.declinations[k]);
+      meanDirection m = fisherMean("M" + std::to_string(k), c.declinations[k]);
+      // The kappa the Fisher statistic gives N 10 and R 9.5: the test takes R 9.5 back from it.
+      m.geoKappaMax = m.strKappaMax = MeanStats::FishKappa(m.nUsed, m.geo_R);
       w->UserAddNewMean(&m);
       click(w, int(k));
     }
