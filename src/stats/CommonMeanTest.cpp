@@ -6,6 +6,7 @@
 #include "stats/FisherMean.h"
 
 #include <cmath>
+#include <limits>
 #include <string_view>
 
 namespace {
@@ -98,6 +99,15 @@ CommonMeanResult CommonMean(const std::vector<meanDirection>& means) {
   if (means.size() == 2) {
     result.geoF = twoMeanRatio(geoFrames[0], geoFrames[1], geoR);
     result.strF = twoMeanRatio(strFrames[0], strFrames[1], strR);
+    // Each mean is weighed by its kappa; without one the ratio means nothing (0 / 0 for two
+    // such means, 0 beside a mean that has one, whatever their directions).
+    for (std::size_t i = 0; i < 2; ++i) {
+      if (!(geoFrames[i].kappa > 0.0) || !(strFrames[i].kappa > 0.0))
+        result.withoutKappa.push_back(i);
+    }
+    if (!result.withoutKappa.empty()) {
+      result.geoF = result.strF = std::numeric_limits<double>::quiet_NaN();
+    }
   } else if (means.size() > 2) {
     result.geoF = manyMeanRatio(geo, geoR, k, N);
     result.strF = manyMeanRatio(str, strR, k, N);
@@ -111,4 +121,15 @@ CommonMeanResult CommonMean(const std::vector<meanDirection>& means) {
 std::string commonMeanVerdict(bool shared) {
   return shared ? "these populations share a common mean direction"
                 : "these populations do not share a common mean direction";
+}
+
+std::string commonMeanWithoutKappa(const std::vector<std::string>& names) {
+  std::string text =
+      "The test for a common mean of two means weighs each by its kappa: it cannot weigh ";
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) text += " and ";
+    text += names[i];
+  }
+  text += names.size() == 1 ? ", which has none." : ", which have none.";
+  return text;
 }

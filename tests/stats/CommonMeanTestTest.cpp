@@ -3,8 +3,10 @@
 #include "FitListHelpers.h"
 #include "core/FitList.h"
 #include "formats/MeanText.h"
+#include "stats/Bingham.h"
 #include "stats/CombinedMean.h"
 #include "stats/FisherMean.h"
+#include "stats/NonParametric.h"
 
 #include <gtest/gtest.h>
 
@@ -373,6 +375,95 @@ TEST(CommonMeanTest, MeansReadFromTheirTextGiveTheRatioOfTheMeansComputed) {
     EXPECT_NEAR(fromText.strF, exact.strF, 0.02 * exact.strF);
     EXPECT_EQ(exact.shared, c.shared);
     EXPECT_EQ(fromText.shared, c.shared);
+  }
+}
+
+// Two means are weighed by their kappas. A mean without one (a non-parametric mean and one
+// entered by hand are written with kappa 0) would give 0 / 0 beside another such mean and 0
+// beside a Fisher mean, whatever their directions: the test names it and gives no verdict.
+TEST(CommonMeanTest, TwoMeansOfWhichOneHasNoKappaGetNoVerdict) {
+  auto read = [](meanDirection m) {
+    m.sourceType = "L";
+    m.localityAbbrev = "SITE";
+    return throughText(m);
+  };
+  auto fisherAt = [&](double declination) {
+    meanDirection m;
+    EXPECT_TRUE(MeanStats::fisher(m, fitsAbout(declination, 10)));
+    return read(m);
+  };
+  auto nonParametricAt = [&](double declination) {
+    meanDirection m;
+    EXPECT_TRUE(MeanStats::watstat(m, fitsAbout(declination, 10), 0));
+    return read(m);
+  };
+  auto binghamAt = [&](double declination) {
+    meanDirection m;
+    EXPECT_TRUE(MeanStats::bingstat(m, fitsAbout(declination, 10), 0));
+    return read(m);
+  };
+  auto byHand = [](double declination) {
+    meanDirection m;
+    m.type = "Fisher";
+    m.sourceType = "N";
+    m.localityAbbrev = "vell";
+    m.GeoDeclination = m.StrDeclination = declination;
+    return throughText(m);
+  };
+  meanDirection tiltedOnly = fisherAt(10);
+  tiltedOnly.geoKappaMax = 0;
+  meanDirection noTilted = fisherAt(10);
+  noTilted.strKappaMax = -1;
+  meanDirection undefinedKappa = fisherAt(10);
+  undefinedKappa.geoKappaMax = std::numeric_limits<double>::quiet_NaN();
+  // A Bingham mean keeps its two concentrations, both negative, where a Fisher mean keeps kappa.
+  const meanDirection bingham = binghamAt(5);
+  EXPECT_LT(bingham.geoKappaMax, 0);
+  EXPECT_LT(bingham.strKappaMax, 0);
+
+  struct Case {
+    const char* rule;
+    std::vector<meanDirection> means;
+    std::vector<std::size_t> withoutKappa;
+  } cases[] = {
+      {"two non-parametric means apart", {nonParametricAt(0), nonParametricAt(40)}, {0, 1}},
+      {"one non-parametric mean twice", {nonParametricAt(0), nonParametricAt(0)}, {0, 1}},
+      {"a non-parametric mean after a Fisher mean", {fisherAt(0), nonParametricAt(90)}, {1}},
+      {"a non-parametric mean before a Fisher mean", {nonParametricAt(90), fisherAt(0)}, {0}},
+      {"a mean entered by hand", {byHand(0), fisherAt(0)}, {0}},
+      {"a Bingham mean", {fisherAt(0), bingham}, {1}},
+      {"kappa in the tilt-corrected frame only", {fisherAt(0), tiltedOnly}, {1}},
+      {"a negative kappa in the tilt-corrected frame", {noTilted, fisherAt(0)}, {0}},
+      {"a kappa that is not a number", {undefinedKappa, fisherAt(0)}, {0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rule);
+    const CommonMeanResult r = CommonMean(c.means);
+    EXPECT_EQ(r.withoutKappa, c.withoutKappa);
+    EXPECT_TRUE(std::isnan(r.geoF) && std::isnan(r.strF)) << "no ratio";
+    EXPECT_FALSE(r.shared);
+  }
+
+  // Three means or more: the ratio weighs no kappa, and the test gives its verdict as ever.
+  struct Verdict {
+    const char* rule;
+    std::vector<meanDirection> means;
+    bool shared;
+  } verdicts[] = {
+      {"three non-parametric means together",
+       {nonParametricAt(0), nonParametricAt(1), nonParametricAt(2)},
+       true},
+      {"three non-parametric means apart",
+       {nonParametricAt(0), nonParametricAt(20), nonParametricAt(40)},
+       false},
+      {"two Fisher means", {fisherAt(0), fisherAt(1)}, true},
+  };
+  for (const Verdict& c : verdicts) {
+    SCOPED_TRACE(c.rule);
+    const CommonMeanResult r = CommonMean(c.means);
+    EXPECT_TRUE(r.withoutKappa.empty());
+    EXPECT_TRUE(std::isfinite(r.geoF) && std::isfinite(r.strF));
+    EXPECT_EQ(r.shared, c.shared);
   }
 }
 
