@@ -96,11 +96,16 @@ void foldLines(const std::vector<myVector>& lines, myVector& S, myVector& lineRe
   S = S + lineResultant;
 }
 
+// Kappa times N - R: N - 1, whatever N. Kappa and its inverse share it.
+double kappaTimesSpread(double n) {
+  return n - 1;
+}
+
 // (N - 1) / (N - R), where it means something.
 double combinedKappa(double n, double R) {
   if (n <= 1) return 0.0;
   if (n - R <= 0) return 1e30;
-  return (n - 1) / (n - R);
+  return kappaTimesSpread(n) / (n - R);
 }
 
 // The lists a combined mean works on. They stay with the thread from one call to the next:
@@ -293,6 +298,10 @@ bool fishLinePl(meanDirection& mean, const FitList& fits, bool hemisphere, bool 
   mean.Geo_a95_azimuth = 0;
   mean.Str_a95_azimuth = 0;
   return settled;
+}
+
+double combinedSpread(double n, double kappa) {
+  return kappaTimesSpread(n) / kappa;
 }
 
 }  // namespace MeanStats

@@ -1,8 +1,13 @@
 #include "stats/CommonMeanTest.h"
 
 #include "core/Angles.h"
+#include "core/TextCompare.h"
+#include "stats/CombinedMean.h"
+#include "stats/FisherMean.h"
 
 #include <cmath>
+#include <limits>
+#include <string_view>
 
 namespace {
 
@@ -28,11 +33,36 @@ struct FrameOfMean {
   double R, kappa, N;
 };
 
-// A mean's frame as the test takes it. The text form keeps R to one decimal, so a tight mean's
-// R reads as N and its spread is lost; N - R is then taken from kappa, (N - 1) / kappa, as
-// Fisher's kappa defines it. Without a kappa R stays as given.
-FrameOfMean frameOf(double R, double kappa, double N) {
-  if (R >= N && N > 1.0 && kappa > 0.0) R = N - (N - 1.0) / kappa;
+// How a mean's kappa was computed from its N and R.
+enum class KappaRule { None, Fisher, Combined };
+
+KappaRule kappaRuleOf(const meanDirection& m) {
+  // A mean entered by hand has a kappa of the user's, if any.
+  if (Utilities::sameText(m.sourceType, "N")) return KappaRule::None;
+  // A name read from text may end in a blank ("Fisher ").
+  std::string_view name = m.type;
+  while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+  for (const char* fisher : {"Fisher", "Fisher Hemisphere"})
+    if (Utilities::sameText(name, fisher)) return KappaRule::Fisher;
+  for (const char* combined : {"Fisher Line+Arc", "Fisher Line+Plane", "Fisher Hemisp. Line+Arc",
+                               "Fisher Hemisp. Line+Plane"})
+    if (Utilities::sameText(name, combined)) return KappaRule::Combined;
+  return KappaRule::None;
+}
+
+// The widest kappa the text's field holds; a kappa written there may have been any larger one.
+constexpr double kKappaFieldFull = 99999.0;
+
+// A mean's frame as the test takes it. Its text keeps R to one decimal, which holds a tight
+// mean's N - R (0.1 or so) only to a third, and reads as N below about 0.05, where the spread
+// is lost; kappa, written to as many figures, holds it to a fraction of a per cent. So a mean
+// whose kappa this program computed from N and R takes N - R back from its kappa by the same
+// formula, wherever the text held the kappa. Any other mean keeps R as given.
+FrameOfMean frameOf(KappaRule rule, double R, double kappa, double N) {
+  if (rule != KappaRule::None && N > 1.0 && kappa > 0.0 && kappa < kKappaFieldFull) {
+    R = N - (rule == KappaRule::Fisher ? MeanStats::FishSpread(N, kappa)
+                                       : MeanStats::combinedSpread(N, kappa));
+  }
   return {R, kappa, N};
 }
 
@@ -55,8 +85,9 @@ CommonMeanResult CommonMean(const std::vector<meanDirection>& means) {
   double N = 0.0;
   for (const meanDirection& m : means) {
     N += m.nUsed;
-    geoFrames.push_back(frameOf(m.geo_R, m.geoKappaMax, m.nUsed));
-    strFrames.push_back(frameOf(m.str_R, m.strKappaMax, m.nUsed));
+    const KappaRule rule = kappaRuleOf(m);
+    geoFrames.push_back(frameOf(rule, m.geo_R, m.geoKappaMax, m.nUsed));
+    strFrames.push_back(frameOf(rule, m.str_R, m.strKappaMax, m.nUsed));
     add(geo, geoFrames.back().R, m.GeoDeclination, m.GeoInclination);
     add(str, strFrames.back().R, m.StrDeclination, m.StrInclination);
   }
@@ -68,6 +99,15 @@ CommonMeanResult CommonMean(const std::vector<meanDirection>& means) {
   if (means.size() == 2) {
     result.geoF = twoMeanRatio(geoFrames[0], geoFrames[1], geoR);
     result.strF = twoMeanRatio(strFrames[0], strFrames[1], strR);
+    // Each mean is weighed by its kappa; without one the ratio means nothing (0 / 0 for two
+    // such means, 0 beside a mean that has one, whatever their directions).
+    for (std::size_t i = 0; i < 2; ++i) {
+      if (!(geoFrames[i].kappa > 0.0) || !(strFrames[i].kappa > 0.0))
+        result.withoutKappa.push_back(i);
+    }
+    if (!result.withoutKappa.empty()) {
+      result.geoF = result.strF = std::numeric_limits<double>::quiet_NaN();
+    }
   } else if (means.size() > 2) {
     result.geoF = manyMeanRatio(geo, geoR, k, N);
     result.strF = manyMeanRatio(str, strR, k, N);
@@ -81,4 +121,15 @@ CommonMeanResult CommonMean(const std::vector<meanDirection>& means) {
 std::string commonMeanVerdict(bool shared) {
   return shared ? "these populations share a common mean direction"
                 : "these populations do not share a common mean direction";
+}
+
+std::string commonMeanWithoutKappa(const std::vector<std::string>& names) {
+  std::string text =
+      "The test for a common mean of two means weighs each by its kappa: it cannot weigh ";
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) text += " and ";
+    text += names[i];
+  }
+  text += names.size() == 1 ? ", which has none." : ", which have none.";
+  return text;
 }

@@ -13,13 +13,20 @@
 //                    with the kappas k1, k2 of the frame;
 //   three or more:   (S - R^2 / S) / (2 (k - 1) (N - S));
 //   none or one:     0.
-// A mean whose R is N (its text keeps R to one decimal, which a tight mean rounds to N) takes
-// N - R from its kappa, (N - 1) / kappa, in both formulas; one without a kappa keeps R = N.
+// The means come from their text, which keeps R to one decimal: a tight mean's N - R only to a
+// third or so, while its kappa keeps a fraction of a per cent. A mean whose kappa this program
+// computed from N and R (the Fisher means of lines, folded or not, and the combined means of
+// lines with planes or arcs; not one entered by hand) therefore takes N - R from its kappa, by
+// the inverse of the formula that gave it, wherever its kappa is there and its text held it
+// (positive and below 99999, the widest value of the field). Every other mean keeps R as given.
+// Two means are weighed by their kappas: a mean without one (kappa not a positive number in
+// either frame) leaves the test without a ratio and without a verdict.
 // The values are not checked otherwise: a zero denominator gives an infinite or undefined F,
 // which never passes; N of 2 gives an infinite c, N below 2 a negative one.
 
 #include "core/meanDirection.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -28,10 +35,17 @@ struct CommonMeanResult {
   double strF = 0.0;      // and in tilt-corrected coordinates
   double critical = 0.0;  // c, the same for both frames
   bool shared = false;    // geoF < c and strF < c
+  // Of two means, the places (from 0) of those without a kappa in a frame: the test cannot
+  // weigh them. Both ratios are then not a number and shared is false; there is no verdict.
+  std::vector<std::size_t> withoutKappa;
 };
 
-// The test on the means (directions, R and kappa of each frame, and nUsed, which serves both).
+// The test on the means (directions, R and kappa of each frame, nUsed, which serves both, and
+// the statistic's name and source, which tell how its kappa was computed).
 CommonMeanResult CommonMean(const std::vector<meanDirection>& means);
 
 // The verdict as the user is told it.
 std::string commonMeanVerdict(bool shared);
+
+// What the user is told in place of a verdict when the test cannot weigh the named means.
+std::string commonMeanWithoutKappa(const std::vector<std::string>& names);

@@ -66,6 +66,14 @@ void setEmpty(meanDirection& mean) {
   mean.Str_a95 = mean.Str_a95_2 = 180.0;
 }
 
+// Kappa times N - R for N directions: N - 1 above 15, the small-sample (1 - 1/N)^2 N up to 15.
+// Kappa and its inverse share it.
+double kappaTimesSpread(double n) {
+  if (n > 15.0) return n - 1.0;
+  const double f = 1.0 - 1.0 / n;
+  return f * f * n;
+}
+
 // Kappa and alpha95 of one frame, stored in both kappas and both alpha95s.
 void setPrecision(double n, double R, double& kappaMin, double& kappaMax, double& a95,
                   double& a95_2) {
@@ -81,9 +89,11 @@ namespace MeanStats {
 
 double FishKappa(double n, double R) {
   if (!(n - R > 0.0)) return 1e30;
-  if (n > 15.0) return (n - 1.0) / (n - R);
-  const double f = 1.0 - 1.0 / n;
-  return f * f * n / (n - R);
+  return kappaTimesSpread(n) / (n - R);
+}
+
+double FishSpread(double n, double kappa) {
+  return kappaTimesSpread(n) / kappa;
 }
 
 double fishAlpha95(double n, double R, double kappa) {

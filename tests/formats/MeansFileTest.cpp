@@ -3,6 +3,7 @@
 #include "core/MeansList.h"
 #include "formats/MeanText.h"
 #include "stats/CommonMeanTest.h"
+#include "stats/FisherMean.h"
 #include "support/TestSupport.h"
 
 #include "support/FileOpsFake.h"
@@ -14,6 +15,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -665,9 +667,14 @@ TEST(MeansFileSelection, TightMeansOfOneDirectionShareACommonMean) {
 
 TEST(MeansFileSelection, TheCommonMeanTestReadsTheRowsText) {
   // The test works on the means as their rows' text keeps them: N, R and kappa survive it.
+  // Their kappa is the one the Fisher statistic gives N 10 and R 9.5, from which the test
+  // takes N - R back.
   MeansList list;
-  list.addMean(MeansFile::meanLines(fisherMean("A", 0, 0)));
-  list.addMean(MeansFile::meanLines(fisherMean("B", 10, 0)));
+  for (const auto& [locality, declination] : {std::pair{"A", 0.0}, std::pair{"B", 10.0}}) {
+    meanDirection m = fisherMean(locality, declination, 0);
+    m.geoKappaMax = m.strKappaMax = MeanStats::FishKappa(m.nUsed, m.geo_R);
+    list.addMean(MeansFile::meanLines(m));
+  }
   list.setSelected(0, true);
   list.setSelected(1, true);
   std::vector<meanDirection> means;

@@ -1,9 +1,18 @@
 #include "stats/CommonMeanTest.h"
 
+#include "FitListHelpers.h"
+#include "core/FitList.h"
+#include "formats/MeanText.h"
+#include "stats/Bingham.h"
+#include "stats/CombinedMean.h"
+#include "stats/FisherMean.h"
+#include "stats/NonParametric.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -165,46 +174,296 @@ TEST(CommonMeanTest, ADegenerateRatioNeverPasses) {
   }
 }
 
-// A mean's text keeps R to one decimal: a tight mean's R reads as N, and N - R comes from its
-// kappa, (N - 1) / kappa, instead.
-TEST(CommonMeanTest, AMeanWhoseRIsNTakesItsSpreadFromKappa) {
+// What the test takes for N - R in each frame, seen through its ratios: the mean beside a
+// partner, in the formula for two means and in that for three, against the same with R given
+// outright by a mean whose R the test takes as it is (no statistic named).
+void expectSpread(const meanDirection& m, double geoSpread, double strSpread) {
+  meanDirection given = m;
+  given.type.clear();
+  given.geo_R = m.nUsed - geoSpread;
+  given.str_R = m.nUsed - strSpread;
+  const meanDirection partner = mean(5, 3, 10, 9.5, 18), other = mean(-4, 2, 12, 11.6, 30);
+  for (const auto& [with, without] :
+       {std::pair{CommonMean({m, partner}), CommonMean({given, partner})},
+        std::pair{CommonMean({m, partner, other}), CommonMean({given, partner, other})}}) {
+    EXPECT_TRUE(std::isfinite(with.geoF) && std::isfinite(with.strF));
+    EXPECT_NEAR(with.geoF, without.geoF, 1e-9 * without.geoF);
+    EXPECT_NEAR(with.strF, without.strF, 1e-9 * without.strF);
+  }
+}
+
+// A mean named as its text names it, with kappa in both frames (the tilt-corrected one 10 %
+// lower) and R as its text reads it.
+meanDirection named(const char* type, const char* source, double n, double R, double kappa) {
+  meanDirection m = mean(0, 0, n, R, kappa);
+  m.strKappaMax = 0.9 * kappa;
+  m.type = type;
+  m.sourceType = source;
+  return m;
+}
+
+// A mean's text keeps R to one decimal, which holds a tight mean's N - R only to a third or
+// loses it (R reads as N); its kappa keeps far more. A mean whose kappa this program computed
+// from N and R gives N - R back by the inverse of that formula: Fisher's of lines (FishKappa)
+// (N - 1)^2 / (N kappa) up to 15 directions and (N - 1) / kappa above, the combined means
+// (N - 1) / kappa whatever N. Every other mean keeps R as read.
+TEST(CommonMeanTest, AMeanTakesNMinusRFromTheFormulaOfItsKappa) {
+  auto smallN = [](double n, double kappa) { return (n - 1) * (n - 1) / (n * kappa); };
+  auto largeN = [](double n, double kappa) { return (n - 1) / kappa; };
+  struct Case {
+    const char* rule;
+    meanDirection m;
+    double geoSpread, strSpread;
+  } cases[] = {
+      {"Fisher of lines, 6 directions, R read as N: (N - 1)^2 / (N kappa)",
+       named("Fisher ", "L", 6, 6, 270.7), smallN(6, 270.7), smallN(6, 0.9 * 270.7)},
+      {"Fisher of lines, 15 directions: still the small-sample form",
+       named("Fisher ", "L", 15, 14.9, 98.3), smallN(15, 98.3), smallN(15, 0.9 * 98.3)},
+      {"Fisher of lines, 16 directions: (N - 1) / kappa", named("Fisher ", "L", 16, 15.9, 98.3),
+       largeN(16, 98.3), largeN(16, 0.9 * 98.3)},
+      {"Fisher of lines as computed, not read", named("Fisher", "L", 20, 19.9, 130.5),
+       largeN(20, 130.5), largeN(20, 0.9 * 130.5)},
+      {"Fisher folded into one hemisphere, 5 directions",
+       named("Fisher Hemisphere", "L", 5, 5, 180.2), smallN(5, 180.2), smallN(5, 0.9 * 180.2)},
+      {"combined mean of lines and planes, 5 directions: (N - 1) / kappa",
+       named("Fisher Line+Plane", "L", 5, 5, 180.2), largeN(5, 180.2), largeN(5, 0.9 * 180.2)},
+      {"combined mean of lines and arcs", named("Fisher Line+Arc", "L", 8, 7.9, 70.4),
+       largeN(8, 70.4), largeN(8, 0.9 * 70.4)},
+      {"folded combined means", named("Fisher Hemisp. Line+Plane", "L", 30, 29.8, 150),
+       largeN(30, 150), largeN(30, 0.9 * 150)},
+      {"folded combined mean of arcs, name in other case",
+       named("FISHER HEMISP. LINE+ARC", "L", 7, 7, 400), largeN(7, 400), largeN(7, 0.9 * 400)},
+      {"a kappa of four whole digits", named("Fisher ", "L", 6, 6, 2345.), smallN(6, 2345.),
+       smallN(6, 0.9 * 2345.)},
+      {"kappa at the width of its field (99999, any larger kappa) was not held: R as read",
+       named("Fisher ", "L", 6, 6, 99999), 0, smallN(6, 0.9 * 99999)},
+      {"a Fisher mean entered by hand: R as read", named("Fisher", "N", 6, 5.5, 40), 0.5, 0.5},
+      {"a Bingham mean: R as read", named("Bingham ", "L", 12, 11.1, 18.5), 0.9, 0.9},
+      {"a non-parametric mean: R as read", named("Non-parametric", "L", 12, 11.8, 18.5), 0.2, 0.2},
+      {"a statistic this program does not write: R as read", named("Unknown ", "L", 12, 11.8, 18.5),
+       0.2, 0.2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rule);
+    expectSpread(c.m, c.geoSpread, c.strSpread);
+  }
+}
+
+// A tight Fisher mean's text says R = N: its spread comes from its kappa alone.
+TEST(CommonMeanTest, AFisherMeanWhoseRReadsAsNTakesItsSpreadFromKappa) {
+  // Six directions: FishKappa's small-sample form, N - R = (N - 1)^2 / (N kappa).
   auto withSpreadOf = [](meanDirection m) {
-    m.geo_R = m.nUsed - (m.nUsed - 1) / m.geoKappaMax;
-    m.str_R = m.nUsed - (m.nUsed - 1) / m.strKappaMax;
+    m.type.clear();
+    m.geo_R = m.nUsed - (m.nUsed - 1) * (m.nUsed - 1) / (m.nUsed * m.geoKappaMax);
+    m.str_R = m.nUsed - (m.nUsed - 1) * (m.nUsed - 1) / (m.nUsed * m.strKappaMax);
     return m;
   };
-  auto twoKappas = [](meanDirection m, double strKappa) {
+  // The Fisher means of six directions with kappa 270.7 and 245.3 whose text says R 6.0.
+  auto tight = [](double dec, double geoKappa, double strKappa) {
+    meanDirection m = mean(dec, 50.6, 6, 6, geoKappa);
     m.strKappaMax = strKappa;
+    m.type = "Fisher ";
+    m.sourceType = "L";
     return m;
   };
-  // The means of six directions with kappa 270.7 and 245.3 whose text says R 6.0.
-  const meanDirection a = twoKappas(mean(11.8, 50.6, 6, 6, 270.7), 245.3);
+  const meanDirection a = tight(11.8, 270.7, 245.3);
   struct Case {
     const char* rule;
     std::vector<meanDirection> means;
     bool shared;
   } cases[] = {
       {"one direction twice shares a common mean", {a, a}, true},
-      {"one degree apart, within the means' spread",
-       {a, twoKappas(mean(12.8, 50.6, 6, 6, 270.7), 245.3)},
-       true},
-      {"ten degrees apart, beyond the means' spread",
-       {a, twoKappas(mean(21.8, 50.6, 6, 6, 270.7), 245.3)},
-       false},
-      {"kappas of their own", {a, mean(12.8, 50.6, 6, 6, 120)}, true},
-      {"three means", {a, a, mean(40, 50.6, 6, 6, 500)}, false},
-      {"one mean with R below N and one with R = N", {a, mean(11.8, 50.6, 10, 9.5, 18)}, true},
+      {"one degree apart, within the means' spread", {a, tight(12.8, 270.7, 245.3)}, true},
+      {"ten degrees apart, beyond the means' spread", {a, tight(21.8, 270.7, 245.3)}, false},
+      {"kappas of their own", {a, tight(12.8, 120, 120)}, true},
+      {"three means", {a, a, tight(40, 500, 500)}, false},
+      {"beside a mean whose R the test takes as given", {a, mean(11.8, 50.6, 10, 9.5, 18)}, true},
   };
   for (const Case& c : cases) {
     std::vector<meanDirection> explicitR;
     for (const meanDirection& m : c.means)
-      explicitR.push_back(m.geo_R >= m.nUsed ? withSpreadOf(m) : m);
+      explicitR.push_back(m.type.empty() ? m : withSpreadOf(m));
     const CommonMeanResult r = CommonMean(c.means);
     const CommonMeanResult expected = CommonMean(explicitR);
     EXPECT_TRUE(std::isfinite(r.geoF) && std::isfinite(r.strF)) << c.rule;
-    EXPECT_DOUBLE_EQ(r.geoF, expected.geoF) << c.rule;
-    EXPECT_DOUBLE_EQ(r.strF, expected.strF) << c.rule;
+    EXPECT_NEAR(r.geoF, expected.geoF, 1e-9 * expected.geoF) << c.rule;
+    EXPECT_NEAR(r.strF, expected.strF, 1e-9 * expected.strF) << c.rule;
     EXPECT_EQ(r.shared, c.shared) << c.rule;
+  }
+}
+
+// Selected fits about a centre on the equator at the declination given, the same in both
+// frames: the centre and lines 6 to 8.5 degrees from it, in turn, at azimuths spread evenly
+// around it, then planes whose circles pass as far from it, their poles in turn on the equator
+// and over the centre.
+FitList fitsAbout(double declination, int lines, int planes = 0) {
+  const double distances[] = {6, 7, 7.5, 8.5};
+  FitList list;
+  list.append(testsupport::makeFit({declination, 0, declination, 0}));
+  for (int k = 0; k < lines - 1; ++k) {
+    const double azimuth = 2.0 * 3.141592635 * k / (lines - 1), d = distances[k % 4];
+    const double dec = declination + d * std::cos(azimuth), inc = d * std::sin(azimuth);
+    list.append(testsupport::makeFit({dec, inc, dec, inc}));
+  }
+  for (int k = 0; k < planes; ++k) {
+    const double d = distances[k % 4];
+    const double dec = k % 2 ? declination : declination + 90 + d, inc = k % 2 ? 90 - d : 0;
+    list.append(testsupport::makeFit({dec, inc, dec, inc, 2, "P"}));
+  }
+  return list;
+}
+
+// The mean as a means list has it: written to its text and read back.
+meanDirection throughText(const meanDirection& m) {
+  meanDirection read;
+  EXPECT_TRUE(MeanText::loadTextLine(read, MeanText::textLines(m)));
+  return read;
+}
+
+// The list rebuilds its means from their text, which keeps R to one decimal. The ratio from the
+// text must agree with the one from the means as computed within what the text's digits allow,
+// and give the same verdict.
+TEST(CommonMeanTest, MeansReadFromTheirTextGiveTheRatioOfTheMeansComputed) {
+  enum Statistic { Fisher, Hemisphere, Combined };
+  struct Case {
+    const char* rule;
+    Statistic statistic;
+    int n;         // N of each mean: its lines and half its planes
+    double apart;  // degrees between the two means
+    bool shared;
+    int planes = 0;
+  } cases[] = {
+      {"Fisher of 5: R reads as N, kappa by the small-sample form", Fisher, 5, 7, true},
+      {"Fisher of 5: R reads as N, kappa by the small-sample form", Fisher, 5, 9.5, false},
+      {"Fisher of 5: R reads as N, kappa by the small-sample form", Fisher, 5, 11, false},
+      {"Fisher of 20: N - R about 0.15, to one decimal", Fisher, 20, 3, true},
+      {"Fisher of 20: N - R about 0.15, to one decimal", Fisher, 20, 5, false},
+      {"Fisher folded into one hemisphere, 5", Hemisphere, 5, 9.5, false},
+      {"Fisher folded into one hemisphere, 20", Hemisphere, 20, 3, true},
+      {"combined mean, (N - 1) / (N - R): lines alone, 5", Combined, 5, 7, true},
+      {"combined mean, (N - 1) / (N - R): lines alone, 20", Combined, 20, 5, false},
+      {"combined mean of lines and planes, 5", Combined, 5, 7, true, 2},
+      {"combined mean of lines and planes, 5", Combined, 5, 11, false, 2},
+      {"combined mean of lines and planes, 20", Combined, 20, 3, true, 4},
+      {"combined mean of lines and planes, 20", Combined, 20, 5, false, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.rule << ", " << c.apart << " degrees apart");
+    std::vector<meanDirection> computed, read;
+    for (double declination : {20.0, 20.0 + c.apart}) {
+      meanDirection m;
+      const FitList fits = fitsAbout(declination, c.n - c.planes / 2, c.planes);
+      switch (c.statistic) {
+        case Fisher:
+          ASSERT_TRUE(MeanStats::fisher(m, fits));
+          break;
+        case Hemisphere:
+          ASSERT_TRUE(MeanStats::fisherHemi(m, fits));
+          break;
+        case Combined:
+          ASSERT_TRUE(MeanStats::fishLinePl(m, fits, false, false));
+          break;
+      }
+      ASSERT_EQ(m.nUsed, c.n);
+      m.sourceType = "L";
+      m.localityAbbrev = "SITE";
+      computed.push_back(m);
+      read.push_back(throughText(m));
+    }
+    const CommonMeanResult exact = CommonMean(computed), fromText = CommonMean(read);
+    EXPECT_NEAR(fromText.geoF, exact.geoF, 0.02 * exact.geoF);
+    EXPECT_NEAR(fromText.strF, exact.strF, 0.02 * exact.strF);
+    EXPECT_EQ(exact.shared, c.shared);
+    EXPECT_EQ(fromText.shared, c.shared);
+  }
+}
+
+// Two means are weighed by their kappas. A mean without one (a non-parametric mean and one
+// entered by hand are written with kappa 0) would give 0 / 0 beside another such mean and 0
+// beside a Fisher mean, whatever their directions: the test names it and gives no verdict.
+TEST(CommonMeanTest, TwoMeansOfWhichOneHasNoKappaGetNoVerdict) {
+  auto read = [](meanDirection m) {
+    m.sourceType = "L";
+    m.localityAbbrev = "SITE";
+    return throughText(m);
+  };
+  auto fisherAt = [&](double declination) {
+    meanDirection m;
+    EXPECT_TRUE(MeanStats::fisher(m, fitsAbout(declination, 10)));
+    return read(m);
+  };
+  auto nonParametricAt = [&](double declination) {
+    meanDirection m;
+    EXPECT_TRUE(MeanStats::watstat(m, fitsAbout(declination, 10), 0));
+    return read(m);
+  };
+  auto binghamAt = [&](double declination) {
+    meanDirection m;
+    EXPECT_TRUE(MeanStats::bingstat(m, fitsAbout(declination, 10), 0));
+    return read(m);
+  };
+  auto byHand = [](double declination) {
+    meanDirection m;
+    m.type = "Fisher";
+    m.sourceType = "N";
+    m.localityAbbrev = "vell";
+    m.GeoDeclination = m.StrDeclination = declination;
+    return throughText(m);
+  };
+  meanDirection tiltedOnly = fisherAt(10);
+  tiltedOnly.geoKappaMax = 0;
+  meanDirection noTilted = fisherAt(10);
+  noTilted.strKappaMax = -1;
+  meanDirection undefinedKappa = fisherAt(10);
+  undefinedKappa.geoKappaMax = std::numeric_limits<double>::quiet_NaN();
+  // A Bingham mean keeps its two concentrations, both negative, where a Fisher mean keeps kappa.
+  const meanDirection bingham = binghamAt(5);
+  EXPECT_LT(bingham.geoKappaMax, 0);
+  EXPECT_LT(bingham.strKappaMax, 0);
+
+  struct Case {
+    const char* rule;
+    std::vector<meanDirection> means;
+    std::vector<std::size_t> withoutKappa;
+  } cases[] = {
+      {"two non-parametric means apart", {nonParametricAt(0), nonParametricAt(40)}, {0, 1}},
+      {"one non-parametric mean twice", {nonParametricAt(0), nonParametricAt(0)}, {0, 1}},
+      {"a non-parametric mean after a Fisher mean", {fisherAt(0), nonParametricAt(90)}, {1}},
+      {"a non-parametric mean before a Fisher mean", {nonParametricAt(90), fisherAt(0)}, {0}},
+      {"a mean entered by hand", {byHand(0), fisherAt(0)}, {0}},
+      {"a Bingham mean", {fisherAt(0), bingham}, {1}},
+      {"kappa in the tilt-corrected frame only", {fisherAt(0), tiltedOnly}, {1}},
+      {"a negative kappa in the tilt-corrected frame", {noTilted, fisherAt(0)}, {0}},
+      {"a kappa that is not a number", {undefinedKappa, fisherAt(0)}, {0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rule);
+    const CommonMeanResult r = CommonMean(c.means);
+    EXPECT_EQ(r.withoutKappa, c.withoutKappa);
+    EXPECT_TRUE(std::isnan(r.geoF) && std::isnan(r.strF)) << "no ratio";
+    EXPECT_FALSE(r.shared);
+  }
+
+  // Three means or more: the ratio weighs no kappa, and the test gives its verdict as ever.
+  struct Verdict {
+    const char* rule;
+    std::vector<meanDirection> means;
+    bool shared;
+  } verdicts[] = {
+      {"three non-parametric means together",
+       {nonParametricAt(0), nonParametricAt(1), nonParametricAt(2)},
+       true},
+      {"three non-parametric means apart",
+       {nonParametricAt(0), nonParametricAt(20), nonParametricAt(40)},
+       false},
+      {"two Fisher means", {fisherAt(0), fisherAt(1)}, true},
+  };
+  for (const Verdict& c : verdicts) {
+    SCOPED_TRACE(c.rule);
+    const CommonMeanResult r = CommonMean(c.means);
+    EXPECT_TRUE(r.withoutKappa.empty());
+    EXPECT_TRUE(std::isfinite(r.geoF) && std::isfinite(r.strF));
+    EXPECT_EQ(r.shared, c.shared);
   }
 }
 

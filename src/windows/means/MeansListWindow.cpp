@@ -561,10 +561,34 @@ bool MeansListWindow::_editpaste_Action() {
   return true;
 }
 
+namespace {
+
+// A mean as its row shows it: site, statistic code and ID, then its comment.
+std::string rowName(const meanDirection& m) {
+  QStringList parts;
+  for (const std::string* field : {&m.localityAbbrev, &m.textCode, &m.userAbbrev}) {
+    const QString text = fromBytes(*field).trimmed();
+    if (!text.isEmpty()) parts << text;
+  }
+  QString name = parts.join(' ');
+  const QString comment = fromBytes(m.userComment).trimmed();
+  if (!comment.isEmpty()) name += " (" + comment + ")";
+  return Latin1Text::forMessage(name);
+}
+
+}  // namespace
+
 bool MeansListWindow::_StatisticsTestforCommonMean_Action() {
   std::vector<meanDirection> means;
   for (const SelectedMean& s : selectedMeans()) means.push_back(s.mean);
-  thePrompter().message(commonMeanVerdict(CommonMean(means).shared));
+  const CommonMeanResult result = CommonMean(means);
+  if (result.withoutKappa.empty()) {
+    thePrompter().message(commonMeanVerdict(result.shared));
+  } else {
+    std::vector<std::string> names;
+    for (std::size_t i : result.withoutKappa) names.push_back(rowName(means[i]));
+    thePrompter().message(commonMeanWithoutKappa(names));
+  }
   return false;
 }
 

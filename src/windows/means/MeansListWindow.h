@@ -119,6 +119,8 @@ class MeansListWindow : public PlottingMeansList {
   bool _editcut_Action();
   bool _editcopy_Action();
   bool _editpaste_Action();
+  // Statistics > "Test for Common Mean" on the selected means: its verdict, or, where two
+  // means are to be weighed and one has no kappa, which of them it cannot weigh.
   bool _StatisticsTestforCommonMean_Action();
 
   // ---- VellWindow ----

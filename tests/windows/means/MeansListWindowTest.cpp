@@ -13,6 +13,7 @@
 #include "dialogs/OpenFileAsWindow.h"
 #include "formats/MeanText.h"
 #include "formats/MeansFile.h"
+#include "stats/FisherMean.h"
 #include "support/EvenAdvances.h"
 #include "support/FileOpsFake.h"
 #include "windows/DocumentOpener.h"
@@ -1030,7 +1031,9 @@ TEST_F(MeansListWindowTest, CommonMeanTestTellsTheVerdictOfTheSelectedMeans) {
     SCOPED_TRACE(c.rule);
     auto* w = new MeansListWindow;
     for (std::size_t k = 0; k < c.declinations.size(); ++k) {
-      const meanDirection m = fisherMean("M" + std::to_string(k), c.declinations[k]);
+      meanDirection m = fisherMean("M" + std::to_string(k), c.declinations[k]);
+      // The kappa the Fisher statistic gives N 10 and R 9.5: the test takes R 9.5 back from it.
+      m.geoKappaMax = m.strKappaMax = MeanStats::FishKappa(m.nUsed, m.geo_R);
       w->UserAddNewMean(&m);
       click(w, int(k));
     }
@@ -1041,6 +1044,82 @@ TEST_F(MeansListWindowTest, CommonMeanTestTellsTheVerdictOfTheSelectedMeans) {
     app->routeCommand("StatisticsTestforCommonMean");
     EXPECT_EQ(ask.messages, std::vector<std::string>{c.verdict});
     EXPECT_EQ(w->list().selectedRows().size(), c.declinations.size());
+  }
+}
+
+TEST_F(MeansListWindowTest, CommonMeanTestNamesTheMeansItCannotWeigh) {
+  // Two means are weighed by their kappas: a mean without one gets no verdict but a message
+  // that names it as its row shows it (site, code, ID, comment, in the file's Latin-1 as the
+  // screen shows it). Rows as a means file holds
+  // them; a non-parametric mean and one entered by hand are written with kappa 0, a Bingham
+  // mean with its two negative concentrations.
+  meanDirection byHand;
+  byHand.type = "Fisher";
+  byHand.sourceType = "N";
+  byHand.localityAbbrev = "vell";
+  byHand.userAbbrev = "h1";
+  byHand.GeoDeclination = byHand.StrDeclination = 12;
+  const std::string file =
+      "F    FLLGF1    6  11.8  50.6   3.72   3.72    .00 270.7 270.7  6.0\n"
+      "F    FLLTF1    6  14.8  45.6   3.91   3.91    .00 245.3 245.3  6.0\n"
+      "F       .0     .0 Fisher mean of six lines\n"
+      "#!Prefs,0,0,0,0,0,0,0\n"
+      "BL9  WLNGxy   10   4.7    .1   3.77   3.98 155.45    .0    .0  9.9\n"
+      "BL9  WLNTxy   10   4.7    .1   3.77   3.98 155.45    .0    .0  9.9\n"
+      "BL9  -33.5  151.2 non-parametric of lines\n"
+      "#!Prefs,4,9,9,9,8,8,8\n"
+      "BL9  WLNGxz   10  44.7    .1   3.77   3.98 155.45    .0    .0  9.9\n"
+      "BL9  WLNTxz   10  44.7    .1   3.77   3.98 155.45    .0    .0  9.9\n"
+      "BL9  -33.5  151.2 \n"
+      "#!Prefs,4,9,9,9,8,8,8\n"
+      "BL9  WLNGxy   10   4.7    .1   3.77   3.98 155.45    .0    .0  9.9\n"
+      "BL9  WLNTxy   10   4.7    .1   3.77   3.98 155.45    .0    .0  9.9\n"
+      "BL9  -33.5  151.2 non-parametric of lines\n"
+      "#!Prefs,4,9,9,9,8,8,8\n"
+      "BL9  BLLGab1  10   4.7    .1   3.75   3.96 155.45 -71.3 -64.1  9.9\n"
+      "BL9  BLLTab1  10   4.7    .1   3.75   3.96 155.45 -71.3 -64.1  9.9\n"
+      "BL9  -33.5  151.2 Bingham of lines, S\xe8te\n"
+      "#!Prefs,3,1,2,3,4,5,6\n" +
+      record(byHand, "#!Prefs,0,0,0,0,0,0,0");
+  const std::string weighs =
+      "The test for a common mean of two means weighs each by its kappa: it cannot weigh ";
+  const std::string nonParametric = "BL9 WLN xy (non-parametric of lines)";
+  struct Case {
+    const char* rule;
+    std::vector<int> rows;
+    std::string message;
+  } cases[] = {
+      {"a non-parametric mean beside a Fisher mean",
+       {0, 1},
+       weighs + nonParametric + ", which has none."},
+      {"two non-parametric means, one without a comment",
+       {1, 2},
+       weighs + nonParametric + " and BL9 WLN xz, which have none."},
+      {"the same mean twice",
+       {1, 3},
+       weighs + nonParametric + " and " + nonParametric + ", which have none."},
+      {"a Bingham mean",
+       {0, 4},
+       weighs + "BL9 BLL ab1 (Bingham of lines, S\u00e8te), which has none."},
+      {"a mean entered by hand", {5, 0}, weighs + "vell FNL h1, which has none."},
+      {"three means: their ratio weighs no kappa",
+       {1, 2, 3},
+       "these populations do not share a common mean direction"},
+      {"one Fisher mean: no ratio to weigh",
+       {0},
+       "these populations share a common mean direction"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rule);
+    MeansListWindow* w = readList(file);
+    ASSERT_EQ(w->numMeans(), 6);
+    for (int row : c.rows) click(w, row);
+    ask.messages.clear();
+    enableWith(w);
+    app->routeCommand("StatisticsTestforCommonMean");
+    EXPECT_EQ(ask.messages, std::vector<std::string>{c.message});
+    EXPECT_EQ(w->list().selectedRows().size(), c.rows.size());
+    EXPECT_FALSE(w->hasChanged());
   }
 }
 
