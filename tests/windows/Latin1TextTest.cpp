@@ -7,6 +7,7 @@
 #include "dialogs/NewMeanDirectionWindow.h"
 #include "dialogs/SaveMeanWindow.h"
 #include "dialogs/TabTextField.h"
+#include "windows/Latin1PlainTextEdit.h"
 #include "windows/Latin1Text.h"
 #include "windows/fits/LSQapproveWindow.h"
 #include "windows/means/MeansListWindow.h"
@@ -107,12 +108,8 @@ std::vector<FieldCase> fileTextFields() {
          Latin1Text::refuseOthersIn(f);
          return f;
        }},
-      {"a many-line field with the rule",
-       [](Latin1Fields& t) {
-         auto* f = t.keep(new QPlainTextEdit);
-         Latin1Text::refuseOthersIn(f);
-         return f;
-       }},
+      {"a many-line field for file text",
+       [](Latin1Fields& t) { return t.keep(new Latin1PlainTextEdit); }},
       {"the delimiter field", [](Latin1Fields& t) { return t.keep(new TabTextField); }},
       {"the new mean's comment",
        [](Latin1Fields& t) { return t.keep(new NewMeanDirectionWindow)->CommentEF(); }},
@@ -230,6 +227,30 @@ TEST_F(Latin1Fields, PastedOrDroppedTextIsJudgedAsTypedTextIs) {
           << "Latin-1 text is taken";
       EXPECT_EQ(prompter.beeps - before, 1) << "without a beep";
     }
+  }
+}
+
+// A drop the field refuses is not taken: the source of a moved text keeps it. A drop it takes
+// is taken.
+TEST_F(Latin1Fields, ARefusedDropLeavesTheSourceItsText) {
+  QPointer<MeansListWindow> means = new MeansListWindow;  // the save dialog's target
+  const auto dropMoving = [](QWidget* field, const QString& text) {
+    QMimeData data;
+    data.setText(text);
+    QDragEnterEvent enter(QPoint(2, 2), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(pointedAt(field), &enter);
+    QDropEvent drop(QPointF(2, 2), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(pointedAt(field), &drop);
+    return drop.isAccepted();
+  };
+  for (const FieldCase& c : fileTextFields()) {
+    SCOPED_TRACE(c.rule);
+    QWidget* field = c.field(*this);
+    startWith(field, "a");
+    EXPECT_FALSE(dropMoving(field, QString::fromUtf8("45\u00B0N\u20AC\u0142")))
+        << "refused: the source keeps what was dragged";
+    EXPECT_EQ(textOf(field), "a");
+    EXPECT_TRUE(dropMoving(field, "b")) << "taken: the text moves";
   }
 }
 
