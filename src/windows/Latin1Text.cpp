@@ -2,6 +2,7 @@
 
 #include "app/AppPorts.h"
 #include "app/ModalRun.h"
+#include "windows/Latin1Validator.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -43,8 +44,10 @@ QMenu* contextMenuOf(QLineEdit* field) {
   return menu;
 }
 
-// Stands between a one-line field and whatever puts text into it: the keyboard (or an input
-// method), the paste key, a drop and the contextual menu's Paste.
+// The validator judges whatever the field takes, but only what it takes: a field of a few
+// characters cuts a text to its room first. Text that comes in whole from the keyboard, an
+// input method, the clipboard or a drop is judged whole here, before the field sees it, and
+// a refused drop is left to its source.
 class Refuser : public QObject {
  public:
   explicit Refuser(QLineEdit* field) : QObject(field), field_(field) {}
@@ -108,6 +111,7 @@ bool admits(const QString& text) {
 }
 
 void refuseOthersIn(QLineEdit* field) {
+  new Latin1Validator(field);
   field->installEventFilter(new Refuser(field));
 }
 
