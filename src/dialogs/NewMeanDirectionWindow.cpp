@@ -5,6 +5,7 @@
 #include "canvas/EditNumberField.h"
 #include "core/NumberText.h"
 #include "core/TextCompare.h"
+#include "windows/Latin1PlainTextEdit.h"
 #include "windows/Latin1Text.h"
 
 #include <QComboBox>
@@ -66,7 +67,7 @@ NewMeanDirectionWindow::NewMeanDirectionWindow(QWidget* parent) : QDialog(parent
                               QRect(3, 113, 193, 22), FontUnit::Pixels);
   tiltIncText_ = placeControl(new QLabel("Tilt-Corrected Inclination:", this), "TiltIncText",
                               QRect(3, 146, 185, 22), FontUnit::Pixels);
-  comment_ = placeControl(new QPlainTextEdit(this), "CommentEF", QRect(68, 173, 217, 59),
+  comment_ = placeControl(new Latin1PlainTextEdit(this), "CommentEF", QRect(68, 173, 217, 59),
                           FontUnit::Pixels);
   comment_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   comment_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -77,8 +78,7 @@ NewMeanDirectionWindow::NewMeanDirectionWindow(QWidget* parent) : QDialog(parent
       placeControl(new QLabel("ID:", this), "IDText", QRect(3, 244, 47, 20), FontUnit::Pixels);
   id_ = placeControl(new QLineEdit(this), "IDEditField", QRect(28, 243, 37, 21), FontUnit::Pixels);
   id_->setMaxLength(3);
-  // The comment and the ID go into the means file.
-  Latin1Text::refuseOthersIn(comment_);
+  // The ID goes into the means file, as the comment does.
   Latin1Text::refuseOthersIn(id_);
   a95Text_ = placeControl(new QLabel("\u03b195:", this), "A95text", QRect(6, 285, 62, 20),
                           FontUnit::Pixels);

@@ -2,8 +2,8 @@
 
 #include "app/AppPorts.h"
 #include "app/ModalRun.h"
+#include "windows/Latin1Validator.h"
 
-#include <QAbstractScrollArea>
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -16,46 +16,27 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QObject>
-#include <QPlainTextEdit>
 #include <QPointer>
-#include <QTextEdit>
-#include <QWidget>
 
 namespace {
 
-// Text that Latin-1 cannot hold does not go into the field: a beep instead.
-bool admits(const QString& text) {
-  if (Latin1Text::holds(text)) return true;
-  thePrompter().beep();
-  return false;
-}
-
 // Paste judged as typing is.
-void pasteInto(QWidget* field) {
-  if (admits(QGuiApplication::clipboard()->text()))
-    QMetaObject::invokeMethod(field, "paste", Qt::DirectConnection);
+void pasteInto(QLineEdit* field) {
+  if (Latin1Text::admits(QGuiApplication::clipboard()->text())) field->paste();
 }
 
-// The Paste item of a field's standard menu: named so by the many-line fields; a one-line
-// field's goes by its caption alone, translated as the field translates it.
+// The Paste item of a one-line field's standard menu, by its caption, translated as the field
+// translates it.
 QAction* pasteItemOf(const QMenu& menu) {
-  if (auto* paste = menu.findChild<QAction*>(QStringLiteral("edit-paste"))) return paste;
   const QString caption = QCoreApplication::translate("QLineEdit", "&Paste");
   for (QAction* item : menu.actions())
     if (item->text().section(QLatin1Char('\t'), 0, 0) == caption) return item;
   return nullptr;
 }
 
-// The field's own contextual menu, its Paste judged; none for a field of another kind.
-QMenu* contextMenuOf(QWidget* field, const QPoint& position) {
-  QMenu* menu = nullptr;
-  if (auto* line = qobject_cast<QLineEdit*>(field))
-    menu = line->createStandardContextMenu();
-  else if (auto* plain = qobject_cast<QPlainTextEdit*>(field))
-    menu = plain->createStandardContextMenu(position);
-  else if (auto* rich = qobject_cast<QTextEdit*>(field))
-    menu = rich->createStandardContextMenu(position);
-  if (!menu) return nullptr;
+// The field's own contextual menu, its Paste judged.
+QMenu* contextMenuOf(QLineEdit* field) {
+  QMenu* menu = field->createStandardContextMenu();
   if (QAction* paste = pasteItemOf(*menu)) {
     QObject::disconnect(paste, &QAction::triggered, nullptr, nullptr);
     QObject::connect(paste, &QAction::triggered, field, [field] { pasteInto(field); });
@@ -63,40 +44,40 @@ QMenu* contextMenuOf(QWidget* field, const QPoint& position) {
   return menu;
 }
 
-// Stands between a field and whatever puts text into it: the keyboard (or an input method),
-// the paste key, a drop and the contextual menu's Paste. A scrolling field gets its drops and
-// menu requests through its viewport, so it watches that too.
+// The validator judges whatever the field takes, but only what it takes: a field of a few
+// characters cuts a text to its room first. Text that comes in whole from the keyboard, an
+// input method, the clipboard or a drop is judged whole here, before the field sees it, and
+// a refused drop is left to its source.
 class Refuser : public QObject {
  public:
-  explicit Refuser(QWidget* field) : QObject(field), field_(field) {}
+  explicit Refuser(QLineEdit* field) : QObject(field), field_(field) {}
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     // A field that takes no typing refuses nothing of its own.
-    if (field_->property("readOnly").toBool()) return QObject::eventFilter(watched, event);
+    if (field_->isReadOnly()) return QObject::eventFilter(watched, event);
     switch (event->type()) {
       case QEvent::KeyPress: {
         auto* key = static_cast<QKeyEvent*>(event);
         const QString text =
             key->matches(QKeySequence::Paste) ? QGuiApplication::clipboard()->text() : key->text();
-        if (admits(text)) break;
+        if (Latin1Text::admits(text)) break;
         event->accept();
         return true;
       }
       case QEvent::InputMethod:
-        if (admits(static_cast<QInputMethodEvent*>(event)->commitString())) break;
+        if (Latin1Text::admits(static_cast<QInputMethodEvent*>(event)->commitString())) break;
         event->accept();
         return true;
       case QEvent::Drop: {
         const QMimeData* data = static_cast<QDropEvent*>(event)->mimeData();
-        if (!data || admits(data->text())) break;
+        if (!data || Latin1Text::admits(data->text())) break;
         event->ignore();  // the source keeps what was dragged
         return true;
       }
       case QEvent::ContextMenu: {
         auto* request = static_cast<QContextMenuEvent*>(event);
-        const QPointer<QMenu> menu = contextMenuOf(field_, request->pos());
-        if (!menu) break;
+        const QPointer<QMenu> menu = contextMenuOf(field_);
         // The field, and this, may go while the menu is up: nothing of them is used after.
         Modal::runMenu(*menu, request->globalPos());
         delete menu.data();
@@ -110,7 +91,7 @@ class Refuser : public QObject {
   }
 
  private:
-  QWidget* field_;
+  QLineEdit* field_;
 };
 
 }  // namespace
@@ -123,11 +104,15 @@ bool holds(const QString& text) {
   return true;
 }
 
-void refuseOthersIn(QWidget* field) {
-  auto* refuser = new Refuser(field);
-  field->installEventFilter(refuser);
-  if (auto* area = qobject_cast<QAbstractScrollArea*>(field))
-    area->viewport()->installEventFilter(refuser);
+bool admits(const QString& text) {
+  if (holds(text)) return true;
+  thePrompter().beep();
+  return false;
+}
+
+void refuseOthersIn(QLineEdit* field) {
+  new Latin1Validator(field);
+  field->installEventFilter(new Refuser(field));
 }
 
 }  // namespace Latin1Text

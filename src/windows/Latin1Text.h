@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <string>
 
-class QWidget;
+class QLineEdit;
 
 namespace Latin1Text {
 
@@ -30,9 +30,15 @@ inline std::string forMessage(const QString& text) {
   return text.toStdString();
 }
 
-// The field refuses a character that Latin-1 cannot hold, typed, pasted (the paste key or the
-// contextual menu's Paste) or dropped: a beep, and the field stays as it was. Keys that type
-// nothing pass. One-line and many-line text fields.
-void refuseOthersIn(QWidget* field);
+// Latin-1 holds the text; otherwise the program beeps. For a field to judge what comes in.
+bool admits(const QString& text);
+
+// The one-line field refuses a character that Latin-1 cannot hold, however it comes in (typed,
+// from an input method, pasted, dropped, the middle click's paste of the selection): a beep,
+// and the field stays as it was. Keys that type nothing pass. Of a middle-clicked text, a field
+// of a few characters keeps what it has room for, and that is judged. Give the field its own
+// validator first: this rule judges in front of it. A many-line field for file text is a
+// Latin1PlainTextEdit.
+void refuseOthersIn(QLineEdit* field);
 
 }  // namespace Latin1Text

@@ -1,12 +1,13 @@
 // Fields whose text goes into a file take only what Latin-1 can hold: a character it cannot
-// hold is refused as it is typed, pasted or dropped (a beep, the field as it was), every other
-// one is taken.
+// hold is refused as it is typed, pasted (the paste key, the contextual menu, the middle click)
+// or dropped (a beep, the field as it was), every other one is taken.
 
 #include "app/ModalRun.h"
 #include "app/ShellTestSupport.h"
 #include "dialogs/NewMeanDirectionWindow.h"
 #include "dialogs/SaveMeanWindow.h"
 #include "dialogs/TabTextField.h"
+#include "windows/Latin1PlainTextEdit.h"
 #include "windows/Latin1Text.h"
 #include "windows/fits/LSQapproveWindow.h"
 #include "windows/means/MeansListWindow.h"
@@ -24,6 +25,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QRegularExpressionValidator>
 #include <QTest>
 #include <QTreeView>
 
@@ -55,6 +57,21 @@ void commitText(QWidget* field, const QString& text) {
   QInputMethodEvent event;
   event.setCommitString(text);
   QApplication::sendEvent(field, &event);
+}
+
+// The insertion a middle click makes with the selection's text (the offscreen platform has no
+// selection): a one-line field inserts the text, a many-line field takes the selection's data.
+void insertAsTheMiddleClickDoes(QWidget* field, const QString& text) {
+  if (auto* line = qobject_cast<QLineEdit*>(field)) {
+    line->insert(text);
+    return;
+  }
+  struct Reach : QPlainTextEdit {
+    using QPlainTextEdit::insertFromMimeData;
+  };
+  QMimeData selection;
+  selection.setText(text);
+  (static_cast<QPlainTextEdit*>(field)->*&Reach::insertFromMimeData)(&selection);
 }
 
 // Where a field gets its drops and its contextual menu: a scrolling field through its viewport.
@@ -107,12 +124,8 @@ std::vector<FieldCase> fileTextFields() {
          Latin1Text::refuseOthersIn(f);
          return f;
        }},
-      {"a many-line field with the rule",
-       [](Latin1Fields& t) {
-         auto* f = t.keep(new QPlainTextEdit);
-         Latin1Text::refuseOthersIn(f);
-         return f;
-       }},
+      {"a many-line field for file text",
+       [](Latin1Fields& t) { return t.keep(new Latin1PlainTextEdit); }},
       {"the delimiter field", [](Latin1Fields& t) { return t.keep(new TabTextField); }},
       {"the new mean's comment",
        [](Latin1Fields& t) { return t.keep(new NewMeanDirectionWindow)->CommentEF(); }},
@@ -165,8 +178,8 @@ TEST_F(Latin1Fields, FieldsForFileTextRefuseWhatLatin1CannotHold) {
 }
 
 // Text that comes in whole is judged as typed text is, whichever way it comes: the paste key,
-// the contextual menu's Paste or a drop. Refused, the field keeps its text and the program
-// beeps; Latin-1 text is taken.
+// the contextual menu's Paste, a drop or the middle click's paste of the selection. Refused,
+// the field keeps its text and the program beeps; Latin-1 text is taken.
 TEST_F(Latin1Fields, PastedOrDroppedTextIsJudgedAsTypedTextIs) {
   QPointer<MeansListWindow> means = new MeansListWindow;  // the save dialog's target
   shelltest::ScopedModalRunner modal;
@@ -184,6 +197,9 @@ TEST_F(Latin1Fields, PastedOrDroppedTextIsJudgedAsTypedTextIs) {
   struct Way {
     const char* rule;
     std::function<void(QWidget*, const QString&)> bringIn;
+    // A one-line field cuts what this way brings to the field's room before anything judges
+    // it: a field with less room than the text has its own test.
+    bool cutToRoom = false;
   };
   const Way ways[] = {
       {"the paste key",
@@ -209,6 +225,7 @@ TEST_F(Latin1Fields, PastedOrDroppedTextIsJudgedAsTypedTextIs) {
          QDropEvent drop(QPointF(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
          QApplication::sendEvent(pointedAt(field), &drop);
        }},
+      {"the middle click", insertAsTheMiddleClickDoes, true},
   };
   const QString refused = QString::fromUtf8("45\u00B0N\u20AC\u0142");
   const QString taken = QString::fromUtf8("45\u00B0N");
@@ -216,6 +233,8 @@ TEST_F(Latin1Fields, PastedOrDroppedTextIsJudgedAsTypedTextIs) {
     for (const Way& way : ways) {
       SCOPED_TRACE(std::string(c.rule) + ", " + way.rule);
       QWidget* field = c.field(*this);
+      const auto* line = qobject_cast<QLineEdit*>(field);
+      if (way.cutToRoom && line && line->maxLength() <= refused.size()) continue;
       field->setFocus();
       startWith(field, "a");
       const int before = prompter.beeps;
@@ -225,11 +244,94 @@ TEST_F(Latin1Fields, PastedOrDroppedTextIsJudgedAsTypedTextIs) {
       startWith(field, "");
       way.bringIn(field, taken);
       // as far as a field of a few characters holds it
-      const auto* line = qobject_cast<QLineEdit*>(field);
       EXPECT_EQ(textOf(field), line ? taken.left(line->maxLength()) : taken)
           << "Latin-1 text is taken";
       EXPECT_EQ(prompter.beeps - before, 1) << "without a beep";
     }
+  }
+}
+
+// A drop the field refuses is not taken: the source of a moved text keeps it. A drop it takes
+// is taken.
+TEST_F(Latin1Fields, ARefusedDropLeavesTheSourceItsText) {
+  QPointer<MeansListWindow> means = new MeansListWindow;  // the save dialog's target
+  const auto dropMoving = [](QWidget* field, const QString& text) {
+    QMimeData data;
+    data.setText(text);
+    QDragEnterEvent enter(QPoint(2, 2), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(pointedAt(field), &enter);
+    QDropEvent drop(QPointF(2, 2), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(pointedAt(field), &drop);
+    return drop.isAccepted();
+  };
+  for (const FieldCase& c : fileTextFields()) {
+    SCOPED_TRACE(c.rule);
+    QWidget* field = c.field(*this);
+    startWith(field, "a");
+    EXPECT_FALSE(dropMoving(field, QString::fromUtf8("45\u00B0N\u20AC\u0142")))
+        << "refused: the source keeps what was dragged";
+    EXPECT_EQ(textOf(field), "a");
+    EXPECT_TRUE(dropMoving(field, "b")) << "taken: the text moves";
+  }
+}
+
+// A field of a few characters takes, of a middle-clicked text, what it has room for, and that
+// is judged: a character Latin-1 cannot hold within it is refused with a beep; a start that
+// fits and holds only Latin-1 is taken.
+TEST_F(Latin1Fields, AShortFieldJudgesWhatItHasRoomForOfAMiddleClick) {
+  QPointer<MeansListWindow> means = new MeansListWindow;  // the save dialog's target
+  const QString fault = QString::fromUtf8("45\u00B0N\u20AC\u0142");
+  int shortFields = 0;
+  for (const FieldCase& c : fileTextFields()) {
+    auto* field = qobject_cast<QLineEdit*>(c.field(*this));
+    if (!field || field->maxLength() > fault.size()) continue;
+    ++shortFields;
+    SCOPED_TRACE(c.rule);
+    field->setText("a");
+    const int before = prompter.beeps;
+    insertAsTheMiddleClickDoes(field, QString::fromUtf8("4\u20AC"));
+    EXPECT_EQ(field->text(), "a") << "refused within its room, the field as it was";
+    EXPECT_EQ(prompter.beeps - before, 1) << "the refusal beeps";
+    insertAsTheMiddleClickDoes(field, fault);
+    EXPECT_EQ(field->text(), "a" + fault.left(field->maxLength() - 1))
+        << "what fits holds only Latin-1 and is taken";
+    EXPECT_EQ(prompter.beeps - before, 1) << "without a beep";
+  }
+  EXPECT_EQ(shortFields, 2) << "the IDs of the new and of the saved mean";
+}
+
+// A field with rules of its own keeps them: what Latin-1 holds is then judged by the field's
+// own rule, which refuses in its own way, without this rule's beep.
+TEST_F(Latin1Fields, AFieldsOwnRulesStillApply) {
+  struct Case {
+    const char* rule;
+    std::function<void(QLineEdit&)> giveOwnRule;
+  };
+  const Case cases[] = {
+      {"its own validator takes no digit",
+       [](QLineEdit& f) {
+         f.setValidator(new QRegularExpressionValidator(QRegularExpression("\\D*"), &f));
+       }},
+      {"its input mask takes letters only", [](QLineEdit& f) { f.setInputMask("aaaaaa"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rule);
+    auto* field = keep(new QLineEdit);
+    c.giveOwnRule(*field);
+    Latin1Text::refuseOthersIn(field);
+    field->setText("a");
+    field->setCursorPosition(1);
+    const int before = prompter.beeps;
+    insertAsTheMiddleClickDoes(field, "5");
+    EXPECT_EQ(field->text(), "a") << "the field's own rule refuses";
+    EXPECT_EQ(prompter.beeps - before, 0) << "in its own way";
+    // a letter, no digit: the field's own rule alone would take it
+    insertAsTheMiddleClickDoes(field, QString::fromUtf8("\u0142"));
+    EXPECT_EQ(field->text(), "a") << "Latin-1 is judged as well";
+    EXPECT_EQ(prompter.beeps - before, 1) << "with the beep";
+    insertAsTheMiddleClickDoes(field, QString::fromUtf8("\u00E9"));
+    EXPECT_EQ(field->text(), QString::fromUtf8("a\u00E9")) << "taken by both rules";
+    EXPECT_EQ(prompter.beeps - before, 1);
   }
 }
 
