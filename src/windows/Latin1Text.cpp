@@ -54,9 +54,15 @@ class Refuser : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
+    // Only the events that bring text in are looked at: the field's own destruction still sends
+    // others (its hiding) when it is no longer a line edit.
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::InputMethod && type != QEvent::Drop &&
+        type != QEvent::ContextMenu)
+      return QObject::eventFilter(watched, event);
     // A field that takes no typing refuses nothing of its own.
     if (field_->isReadOnly()) return QObject::eventFilter(watched, event);
-    switch (event->type()) {
+    switch (type) {
       case QEvent::KeyPress: {
         auto* key = static_cast<QKeyEvent*>(event);
         const QString text =
