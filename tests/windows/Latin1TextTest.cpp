@@ -80,6 +80,17 @@ QWidget* pointedAt(QWidget* field) {
   return field;
 }
 
+// A drag of the text comes in over the field and is let go; whether the field took the drop.
+bool dropInto(QWidget* field, const QString& text, Qt::DropAction action) {
+  QMimeData data;
+  data.setText(text);
+  QDragEnterEvent enter(QPoint(2, 2), action, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(pointedAt(field), &enter);
+  QDropEvent drop(QPointF(2, 2), action, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(pointedAt(field), &drop);
+  return drop.isAccepted();
+}
+
 class Latin1Fields : public sitetest::SiteWindowTest {
  public:
   void SetUp() override {
@@ -216,15 +227,7 @@ TEST_F(Latin1Fields, PastedOrDroppedTextIsJudgedAsTypedTextIs) {
          QApplication::sendEvent(target, &request);
        }},
       {"a drop",
-       [](QWidget* field, const QString& text) {
-         QMimeData data;
-         data.setText(text);
-         // The drag comes in over the field, then is let go.
-         QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-         QApplication::sendEvent(pointedAt(field), &enter);
-         QDropEvent drop(QPointF(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-         QApplication::sendEvent(pointedAt(field), &drop);
-       }},
+       [](QWidget* field, const QString& text) { dropInto(field, text, Qt::CopyAction); }},
       {"the middle click", insertAsTheMiddleClickDoes, true},
   };
   const QString refused = QString::fromUtf8("45\u00B0N\u20AC\u0142");
@@ -256,13 +259,7 @@ TEST_F(Latin1Fields, PastedOrDroppedTextIsJudgedAsTypedTextIs) {
 TEST_F(Latin1Fields, ARefusedDropLeavesTheSourceItsText) {
   QPointer<MeansListWindow> means = new MeansListWindow;  // the save dialog's target
   const auto dropMoving = [](QWidget* field, const QString& text) {
-    QMimeData data;
-    data.setText(text);
-    QDragEnterEvent enter(QPoint(2, 2), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(pointedAt(field), &enter);
-    QDropEvent drop(QPointF(2, 2), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(pointedAt(field), &drop);
-    return drop.isAccepted();
+    return dropInto(field, text, Qt::MoveAction);
   };
   for (const FieldCase& c : fileTextFields()) {
     SCOPED_TRACE(c.rule);
