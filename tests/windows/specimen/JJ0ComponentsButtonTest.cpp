@@ -6,6 +6,7 @@
 #include "windows/specimen/SampleListTestSupport.h"
 
 #include "canvas/CanvasScrollBar.h"
+#include "canvas/CanvasTestSupport.h"
 #include "canvas/J0Canvas.h"
 #include "core/Angles.h"
 #include "support/VectorHelpers.h"
@@ -19,6 +20,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 
 namespace specimentest {
@@ -434,6 +436,72 @@ TEST_F(JJ0ComponentsButtonTest, ARealSpecimen) {
       EXPECT_NEAR(std::hypot(along, normal), j->JJ0Plot()->Mag_data[k].length(),
                   1e-9 * j->JJ0Plot()->Mag_data[k].length());
     }
+  }
+}
+
+// A real specimen with one component. Away from its remanence (opposite the NRM) J and its
+// derivative are never above zero: both ranges keep their extent, mirrored about the zero row
+// they share, and the derivative's bars are drawn hanging from it. Along the remanence both
+// are never below zero and the bars rise from the bottom row.
+TEST_F(JJ0ComponentsButtonTest, ARealSpecimensComponentPaneDrawsItsDerivativeEitherWay) {
+  VELLACOR_REQUIRE_TESTDATA();
+  const fs::path folder = copyTestSite("bl9-1");
+  site = open(folder / "bl9-1.sam");
+  list = SampleListTest::openSpecimen(site, "BL9001-1");
+  ASSERT_TRUE(list);
+  list->OpenJJ0Window();
+  auto* j = static_cast<JJ0Window*>(list->JJ0Wind());
+  ASSERT_TRUE(j);
+  struct Case {
+    const char* rule;
+    Row component;
+    double sign;  // the sign of every shown J and derivative
+  } cases[] = {
+      {"away from the remanence", {"356.4", "-79.3"}, -1},
+      {"along the remanence", {"176.4", "79.3"}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rule);
+    define(j, 1, {c.component});
+    J0Canvas* pane = j->JJ0Panel1();
+    double jLow = 0, jHigh = 0, dLow = 0, dHigh = 0;
+    for (std::int64_t k = 1; k <= j->numPoints; ++k) {
+      const auto i = std::size_t(k);
+      if (pane->pt_vis[i] == 0) continue;
+      EXPECT_GE(c.sign * pane->yd_Data[i], 0.0) << k;
+      EXPECT_GE(c.sign * pane->yi_Data[i], 0.0) << k;
+      jLow = std::min(jLow, pane->yd_Data[i]);
+      jHigh = std::max(jHigh, pane->yd_Data[i]);
+      dLow = std::min(dLow, pane->yi_Data[i]);
+      dHigh = std::max(dHigh, pane->yi_Data[i]);
+    }
+    ASSERT_GT(jHigh - jLow, 0.0);
+    ASSERT_GT(dHigh - dLow, 0.0);
+
+    // Each range holds all its values, and J = 0 and derivative 0 share a row.
+    EXPECT_LE(pane->y_Min, jLow);
+    EXPECT_GE(pane->y_Max, jHigh);
+    EXPECT_LE(pane->Yi_Min, dLow);
+    EXPECT_GE(pane->Yi_Max, dHigh);
+    EXPECT_LE(std::llabs(pane->YS(0) - pane->YiS(0)), 1);
+
+    // The tallest bar is the largest derivative's, reaching from the zero row to the frame's
+    // edge on its side (bottom row for a falling J, top row for a rising one), and it is drawn.
+    const std::vector<J0Series::Rect> bars =
+        J0Series::derivativeBars(*pane, pane->pt_vis, pane->mapping(), pane->derivativeMapping());
+    ASSERT_FALSE(bars.empty());
+    const J0Series::Rect tallest = *std::max_element(
+        bars.begin(), bars.end(), [](const auto& a, const auto& b) { return a.height < b.height; });
+    const std::int64_t zero = pane->YiS(0);
+    const std::int64_t edge = c.sign < 0 ? pane->y_bottom : pane->y_top;
+    EXPECT_NEAR(double(tallest.height), double(std::llabs(edge - zero)), 1.0);
+    EXPECT_GT(tallest.height, 20);
+    const QImage img = pane->MakePicture();
+    int barPixels = 0;
+    for (std::int64_t y = tallest.top; y < tallest.top + tallest.height; ++y)
+      for (std::int64_t x = tallest.left; x < tallest.left + tallest.width; ++x)
+        barPixels += canvastest::hasColourAt(img, int(x), int(y), pane->ColorDer);
+    EXPECT_GT(barPixels, tallest.width * tallest.height / 2);
   }
 }
 
