@@ -95,8 +95,12 @@ class JJ0ComponentsButtonTest : public SampleListTest {
     s.geoInc = std::atan2(v.z, std::hypot(v.x, v.y)) / Utilities::kDegToRad;
   }
   // Only step k shown: its series value is the value of its own vector.
-  void showOnly(int k) {
-    for (long long n = 1; n < list->thisSample().numSteps; ++n) list->changeState(n, n == k);
+  void showOnly(int k) { showOnly(std::vector<int>{k}); }
+  // Only these steps shown: a component's series value at each is the share of its own vector,
+  // the differences between shown steps summing up to it.
+  void showOnly(const std::vector<int>& shown) {
+    for (long long n = 1; n < list->thisSample().numSteps; ++n)
+      list->changeState(n, std::find(shown.begin(), shown.end(), n) != shown.end());
     list->updateDependentWindows();
   }
   static std::vector<const ScrollableCanvas*> driven(JJ0Window* j) {
@@ -120,8 +124,9 @@ TEST_F(JJ0ComponentsButtonTest, TwoComponentsAndTheirNormal) {
   EXPECT_TRUE(j->ComponentsButtone()->isEnabled());
   define(j, 2, {{"30", "20"}, {"120", "10"}});
   EXPECT_EQ(j->numComponents, 2);
-  expectNear(j->comp3, vec(-0.2101103, -0.3097265, 0.9254166), 1e-7);
-  EXPECT_NEAR(j->comp3.length(), 0.9982348, 1e-7);
+  // The third is their normal as a unit vector (their cross product is 0.9982348 long).
+  expectNear(j->comp3, vec(-0.2101103, -0.3097265, 0.9254166).times(1 / 0.9982348), 1e-7);
+  EXPECT_NEAR(j->comp3.length(), 1.0, 1e-15);
   expectNear(j->comp3source, j->comp3, 0);
   EXPECT_TRUE(j->comp3Geo);
   EXPECT_EQ(label(j->JJ0Panel2()), "30. 20. Geo");
@@ -147,6 +152,54 @@ TEST_F(JJ0ComponentsButtonTest, TwoComponentsAndTheirNormal) {
   EXPECT_NEAR(j->JJ0Panel2()->yd_Data[3], 2.0, 1e-9);
   EXPECT_NEAR(j->JJ0Panel1()->yd_Data[3], 1.0, 1e-9);
   EXPECT_NEAR(j->JJ0Plot()->yd_Data[3], 0.5, 1e-9);
+}
+
+// With two components the main pane plots the moment along their normal, a unit vector,
+// whatever the angle between them: the same as when the user gives that normal as the third
+// component. The component panes show each component's share either way.
+TEST_F(JJ0ComponentsButtonTest, TheNormalOfTwoComponentsShowsTheMomentAlongIt) {
+  struct Case {
+    const char* rule;
+    double second;  // azimuth of component 2; component 1 points north, both horizontal
+    double share1[2], share2[2];  // each step's share of components 1 and 2
+  } cases[] = {
+      {"30 degrees apart, steps straight down", 30, {0, 0}, {0, 0}},
+      {"10 degrees apart, steps straight down", 10, {0, 0}, {0, 0}},
+      {"30 degrees apart, steps with horizontal parts", 30, {1e-3, 0.5e-3}, {2e-3, -1e-3}},
+  };
+  // Down, each step's moment along the normal of the two.
+  const double down[2] = {2e-3, 1e-3};
+  JJ0Window* j = openWindow(4);
+  ASSERT_TRUE(j);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rule);
+    const QString second = QString::number(c.second);
+    for (int k = 0; k < 2; ++k)
+      setVector(2 + k, testsupport::dir(0, 0)
+                           .times(c.share1[k])
+                           .plus(testsupport::dir(c.second, 0).times(c.share2[k]))
+                           .plus(vec(0, 0, down[k])));
+    showOnly({2, 3});
+    const J0Canvas* panes[] = {j->JJ0Panel2(), j->JJ0Panel1(), j->JJ0Plot()};
+    const double* shares[] = {c.share1, c.share2, down};
+
+    define(j, 2, {{"0", "0"}, {second, "0"}});
+    ASSERT_EQ(j->numComponents, 2);
+    std::vector<double> two;
+    for (int p = 0; p < 3; ++p)
+      for (int k = 0; k < 2; ++k) {
+        const double shown = panes[p]->yd_Data[std::size_t(2 + k)];
+        EXPECT_NEAR(shown, shares[p][k], 1e-12) << "pane " << p << " step " << 2 + k;
+        two.push_back(shown);
+      }
+
+    define(j, 3, {{"0", "0"}, {second, "0"}, {"0", "90"}});
+    ASSERT_EQ(j->numComponents, 3);
+    for (int p = 0; p < 3; ++p)
+      for (int k = 0; k < 2; ++k)
+        EXPECT_NEAR(panes[p]->yd_Data[std::size_t(2 + k)], two[std::size_t(2 * p + k)], 1e-10)
+            << "pane " << p << " step " << 2 + k << ": the normal given as the third";
+  }
 }
 
 // One component: pane 1 plots it and the main pane the part normal to it; the basis is
@@ -256,7 +309,7 @@ TEST_F(JJ0ComponentsButtonTest, ALoweredCountIsLaidOutAsThatCount) {
       EXPECT_EQ(label(j->JJ0Plot()), "Normal " + label(j->JJ0Panel1()));
     } else {
       EXPECT_EQ(j->JJ0Plot()->componentNumber, 3);
-      expectNear(j->comp3, j->comp1.cross(j->comp2), 1e-15);
+      expectNear(j->comp3, j->comp1.cross(j->comp2).unit(), 1e-15);
       EXPECT_TRUE(label(j->JJ0Plot()).ends_with(" Geo"));
     }
     list->close();
