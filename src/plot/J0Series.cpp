@@ -138,9 +138,11 @@ void alignZeros(Ranges& r) {
         r.Yi_Min = -r.Yi_Max;
       }
     } else {
-      // A top of zero leaves no ratio to match; mirror the bottoms instead.
+      // J and its derivative are never above zero: both tops are 0 and there is no ratio to
+      // match. Each range is mirrored about its own zero, keeping its extent, so that both
+      // zeros fall on the middle row.
       r.y_Max = -r.y_Min;
-      r.Yi_Min = -r.Yi_Max;
+      r.Yi_Max = -r.Yi_Min;
     }
   }
 }

@@ -19,6 +19,15 @@ myVector clockwiseHorizontal(const myVector& v) {
   return unitOf(v.declination() + 90.0, 0.0);
 }
 
+// The unit normal of two components, which the third component is when two are given: the
+// pane of the third then shows the moment along it, as it does for a third given by the user.
+// Their bare cross product is only sin(angle) long and would scale that pane by 1/sin(angle).
+// Parallel components have no normal; their zero cross product is returned as it is.
+myVector unitNormal(const myVector& a, const myVector& b) {
+  const myVector n = a.cross(b);
+  return n.length() > 0.0 ? n.unit() : n;
+}
+
 std::string suffix(bool geo) {
   return geo ? " Geo" : " Tilt";
 }
@@ -37,7 +46,7 @@ void JJ0Components::define(long long count, const std::array<Entry, 3>& entries,
   if (count >= 2) {
     take(entries[1], comp2, comp2source, comp2Geo);
     if (count == 2) {
-      comp3source = comp1.cross(comp2);
+      comp3source = unitNormal(comp1, comp2);
       comp3Geo = true;
       comp3 = comp3source;
     } else {
@@ -66,12 +75,13 @@ JJ0Components::Build JJ0Components::buildComponentMatrix() {
       comp2 = clockwiseHorizontal(comp1);
       comp3 = comp1.cross(comp2);
     } else if (numComponents == 2) {
-      comp3 = comp1.cross(comp2);
-      if (comp3.length() < kDegenerate) {
+      if (comp1.cross(comp2).length() < kDegenerate) {
         numComponents = 1;
         result.message = kIdenticalMessage;
         comp2 = clockwiseHorizontal(comp1);
         comp3 = comp1.cross(comp2);
+      } else {
+        comp3 = unitNormal(comp1, comp2);
       }
     } else if (std::fabs(comp1.dot(comp2.cross(comp3))) < kDegenerate) {
       --numComponents;  // three in one plane: the third goes, without a word
@@ -92,7 +102,7 @@ JJ0Components::Build JJ0Components::buildComponentMatrix() {
   }
   // A count lowered to two takes the configuration of two: the third is their normal.
   if (numComponents == 2 && entered == 3) {
-    comp3source = comp1.cross(comp2);
+    comp3source = unitNormal(comp1, comp2);
     comp3Geo = true;
   }
   result.numComponents = numComponents;
@@ -104,7 +114,7 @@ JJ0Components::Build JJ0Components::rebuildComps(const ToGeographic& toGeographi
   if (!comp1Geo) comp1 = toGeographic(comp1source.declination(), comp1source.inclination());
   if (!comp2Geo) comp2 = toGeographic(comp2source.declination(), comp2source.inclination());
   if (numComponents == 2) {
-    comp3source = comp1.cross(comp2);
+    comp3source = unitNormal(comp1, comp2);
     comp3 = comp3source;
   } else if (!comp3Geo) {
     comp3 = toGeographic(comp3source.declination(), comp3source.inclination());

@@ -76,23 +76,25 @@ class JJ0Components {
 
   long long numComponents = 0;
   myVector comp1, comp2, comp3;                    // geographic basis for the specimen shown
-  myVector comp1source, comp2source, comp3source;  // as entered (comp3source is comp1 x comp2
-                                                   // with two components)
+  myVector comp1source, comp2source, comp3source;  // as entered (comp3source is the unit
+                                                   // normal of comp1 and comp2 with two
+                                                   // components)
   bool comp1Geo = false, comp2Geo = false, comp3Geo = false;
   std::optional<EigenResult> JJ0CompMat;  // the inverse; none until the first build
 
   // Takes the dialog's choice: the count (0 to 3) and, for each component in use, its source,
-  // frame and geographic vector; with two components the third is comp1 x comp2, geographic.
-  // The matrix is not built here.
+  // frame and geographic vector; with two components the third is the unit vector along
+  // comp1 x comp2, geographic. The matrix is not built here.
   void define(long long count, const std::array<Entry, 3>& entries,
               const ToGeographic& toGeographic);
 
   // Completes the basis (one component: comp2 horizontal 90 degrees clockwise of comp1's
-  // declination, comp3 = comp1 x comp2; two: comp3 = comp1 x comp2) and inverts it. Two
+  // declination, comp3 = comp1 x comp2; two: comp3 the unit vector along comp1 x comp2, so that
+  // its coefficient is the moment along their normal whatever their angle) and inverts it. Two
   // (nearly) parallel components drop to one with kIdenticalMessage; a singular set of three
   // loses its third silently, and any set that cannot be inverted loses its last component,
   // down to none. A lowered count takes that count's configuration (for two, comp3source is
-  // comp1 x comp2 and geographic). Built is false only for a count outside 0 to 3, with
+  // their unit normal and geographic). Built is false only for a count outside 0 to 3, with
   // kBuildErrorMessage.
   Build buildComponentMatrix();
 

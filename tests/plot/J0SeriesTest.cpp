@@ -247,11 +247,52 @@ TEST(J0Ranges, ZerosOfJAndOfTheDerivativeShareARow) {
   }
 }
 
-TEST(J0Ranges, ATopOfZeroYieldsNoNaN) {
+// J and its derivative never above zero (a component pointing away from the remanence): both
+// tops are 0, so there is no ratio to match. Both ranges are mirrored about their zero, each
+// keeping its own extent, so the zeros share the middle row and the bars hang below it.
+TEST(J0Ranges, ATopOfZeroMirrorsBothRanges) {
   Ranges r{0, 0, -3, 0, -2, 0};
   alignZeros(r);
   for (double v : {r.y_Min, r.y_Max, r.Yi_Min, r.Yi_Max}) EXPECT_TRUE(std::isfinite(v));
+  EXPECT_DOUBLE_EQ(r.y_Min, -3.0);
   EXPECT_DOUBLE_EQ(r.y_Max, 3.0);
+  EXPECT_DOUBLE_EQ(r.Yi_Min, -2.0);
+  EXPECT_DOUBLE_EQ(r.Yi_Max, 2.0);
+}
+
+struct ExtentCase {
+  const char* rule;
+  Ranges in;
+};
+
+// Aligning the zeros only widens: each range still holds everything it held (every bar and
+// point stays inside the frame), a range with extent keeps it, and J = 0 and derivative 0 fall
+// on one row.
+TEST(J0Ranges, AligningTheZerosKeepsEveryRangesExtent) {
+  const ExtentCase cases[] = {
+      {"J's top 0, derivative never above 0", {0, 0, -3, 0, -2, 0}},
+      {"J's top 0, derivative both ways", {0, 0, -3, 0, -2, 1}},
+      {"J's bottom 0, derivative never below 0", {0, 0, 0, 4, 0, 2}},
+      {"J's bottom 0, derivative never above 0", {0, 0, 0, 4, -2, 0}},
+      {"J's bottom 0, derivative both ways", {0, 0, 0, 4, -1, 2}},
+      {"J spanning 0, derivative never above 0", {0, 0, -1, 4, -2, 0}},
+      {"J spanning 0, derivative both ways, its negative part relatively shorter",
+       {0, 0, -4, 1, -1, 2}},
+      {"J spanning 0, derivative both ways, J's negative part relatively shorter",
+       {0, 0, -1, 4, -2, 2}},
+  };
+  for (const ExtentCase& c : cases) {
+    SCOPED_TRACE(c.rule);
+    Ranges r = c.in;
+    alignZeros(r);
+    EXPECT_LE(r.y_Min, c.in.y_Min);
+    EXPECT_GE(r.y_Max, c.in.y_Max);
+    EXPECT_LE(r.Yi_Min, c.in.Yi_Min);
+    EXPECT_GE(r.Yi_Max, c.in.Yi_Max);
+    EXPECT_GT(r.y_Max - r.y_Min, 0.0);
+    EXPECT_GT(r.Yi_Max - r.Yi_Min, 0.0);
+    EXPECT_NEAR(r.y_Min * r.Yi_Max, r.Yi_Min * r.y_Max, 1e-12);
+  }
 }
 
 TEST(J0Scales, EmptyRangesGiveZeroScalesAndNoTicks) {

@@ -44,8 +44,9 @@ TEST(JJ0Components, TwoGeographicComponentsAndTheirNormal) {
   ASSERT_TRUE(b.built);
   EXPECT_EQ(b.numComponents, 2);
   EXPECT_EQ(b.message, "");
-  expectNear(c.comp3, vec(-0.2101103, -0.3097265, 0.9254166), 1e-7);
-  EXPECT_NEAR(c.comp3.length(), 0.9982348, 1e-7);
+  // The third is their normal as a unit vector (their cross product is 0.9982348 long).
+  expectNear(c.comp3, vec(-0.2101103, -0.3097265, 0.9254166).times(1 / 0.9982348), 1e-7);
+  EXPECT_NEAR(c.comp3.length(), 1.0, 1e-15);
 
   auto p = c.panes();
   EXPECT_EQ(p.panel2.compLabel, "30. 20. Geo");
@@ -160,6 +161,45 @@ TEST(JJ0Components, TheNormalOfTwoTiltCorrectedComponentsIsGeographic) {
             JJ0Components::directionText(dir(90, 20).cross(dir(200, 10))) + " Geo");
 }
 
+// With two components the third is their normal as a unit vector, whatever their angle: its
+// coefficient is the moment along the normal, and the basis is the one the user gets by giving
+// that normal as a third component. Only the third coefficient depends on the normal's length,
+// so the first two are those of three components either way.
+TEST(JJ0Components, TheNormalOfTwoComponentsShowsTheMomentAlongIt) {
+  struct Case {
+    const char* rule;
+    double azimuth1, azimuth2;  // two horizontal components
+    myVector step;
+    double alongNormal;
+  } cases[] = {
+      {"30 degrees apart, straight down", 0, 30, vec(0, 0, 2e-3), 2e-3},
+      {"30 degrees apart, a smaller step straight down", 0, 30, vec(0, 0, 1e-3), 1e-3},
+      {"10 degrees apart, straight down", 0, 10, vec(0, 0, 2e-3), 2e-3},
+      {"150 degrees apart, straight down", 0, 150, vec(0, 0, 2e-3), 2e-3},
+      {"30 degrees apart, a step with a horizontal part", 0, 30, vec(1e-3, 2e-3, 2e-3), 2e-3},
+      {"the other order: the normal points up", 30, 0, vec(0, 0, 2e-3), -2e-3},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.rule);
+    const Entry first{k.azimuth1, 0, true}, second{k.azimuth2, 0, true};
+    JJ0Components two = defined(2, {first, second, Entry{}});
+    ASSERT_EQ(two.buildComponentMatrix().numComponents, 2);
+    EXPECT_NEAR(two.comp3.length(), 1.0, 1e-15);
+    EXPECT_NEAR(two.comp3source.length(), 1.0, 1e-15);
+    const auto a = two.coefficients(k.step);
+    EXPECT_NEAR(a[2], k.alongNormal, 1e-15);
+
+    const myVector normal = two.comp1.cross(two.comp2);
+    JJ0Components three =
+        defined(3, {first, second, Entry{normal.declination(), normal.inclination(), true}});
+    ASSERT_EQ(three.buildComponentMatrix().numComponents, 3);
+    // The normal typed as a direction goes through the degree constant, which tilts it by
+    // about 1e-8.
+    const auto b = three.coefficients(k.step);
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_NEAR(a[i], b[i], 1e-10) << "coefficient " << i + 1;
+  }
+}
+
 TEST(JJ0Components, ParallelComponentsDropToOneWithOneMessage) {
   struct Case {
     Entry first, second;
@@ -205,8 +245,8 @@ TEST(JJ0Components, ThreeComponentsInOnePlaneLoseTheThirdSilently) {
   EXPECT_EQ(b.numComponents, 2);
   EXPECT_EQ(b.message, "");
   // Laid out as two components: the third is their normal, geographic.
-  expectNear(c.comp3, c.comp1.cross(c.comp2), 1e-15);
-  expectNear(c.comp3source, c.comp1.cross(c.comp2), 1e-15);
+  expectNear(c.comp3, c.comp1.cross(c.comp2).unit(), 1e-15);
+  expectNear(c.comp3source, c.comp1.cross(c.comp2).unit(), 1e-15);
   EXPECT_TRUE(c.comp3Geo);
   EXPECT_EQ(c.panes().main.compLabel, JJ0Components::directionText(c.comp3) + " Geo");
 }

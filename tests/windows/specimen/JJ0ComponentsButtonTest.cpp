@@ -6,6 +6,7 @@
 #include "windows/specimen/SampleListTestSupport.h"
 
 #include "canvas/CanvasScrollBar.h"
+#include "canvas/CanvasTestSupport.h"
 #include "canvas/J0Canvas.h"
 #include "core/Angles.h"
 #include "support/VectorHelpers.h"
@@ -19,6 +20,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 
 namespace specimentest {
@@ -93,8 +95,12 @@ class JJ0ComponentsButtonTest : public SampleListTest {
     s.geoInc = std::atan2(v.z, std::hypot(v.x, v.y)) / Utilities::kDegToRad;
   }
   // Only step k shown: its series value is the value of its own vector.
-  void showOnly(int k) {
-    for (long long n = 1; n < list->thisSample().numSteps; ++n) list->changeState(n, n == k);
+  void showOnly(int k) { showOnly(std::vector<int>{k}); }
+  // Only these steps shown: a component's series value at each is the share of its own vector,
+  // the differences between shown steps summing up to it.
+  void showOnly(const std::vector<int>& shown) {
+    for (long long n = 1; n < list->thisSample().numSteps; ++n)
+      list->changeState(n, std::find(shown.begin(), shown.end(), n) != shown.end());
     list->updateDependentWindows();
   }
   static std::vector<const ScrollableCanvas*> driven(JJ0Window* j) {
@@ -118,8 +124,9 @@ TEST_F(JJ0ComponentsButtonTest, TwoComponentsAndTheirNormal) {
   EXPECT_TRUE(j->ComponentsButtone()->isEnabled());
   define(j, 2, {{"30", "20"}, {"120", "10"}});
   EXPECT_EQ(j->numComponents, 2);
-  expectNear(j->comp3, vec(-0.2101103, -0.3097265, 0.9254166), 1e-7);
-  EXPECT_NEAR(j->comp3.length(), 0.9982348, 1e-7);
+  // The third is their normal as a unit vector (their cross product is 0.9982348 long).
+  expectNear(j->comp3, vec(-0.2101103, -0.3097265, 0.9254166).times(1 / 0.9982348), 1e-7);
+  EXPECT_NEAR(j->comp3.length(), 1.0, 1e-15);
   expectNear(j->comp3source, j->comp3, 0);
   EXPECT_TRUE(j->comp3Geo);
   EXPECT_EQ(label(j->JJ0Panel2()), "30. 20. Geo");
@@ -145,6 +152,54 @@ TEST_F(JJ0ComponentsButtonTest, TwoComponentsAndTheirNormal) {
   EXPECT_NEAR(j->JJ0Panel2()->yd_Data[3], 2.0, 1e-9);
   EXPECT_NEAR(j->JJ0Panel1()->yd_Data[3], 1.0, 1e-9);
   EXPECT_NEAR(j->JJ0Plot()->yd_Data[3], 0.5, 1e-9);
+}
+
+// With two components the main pane plots the moment along their normal, a unit vector,
+// whatever the angle between them: the same as when the user gives that normal as the third
+// component. The component panes show each component's share either way.
+TEST_F(JJ0ComponentsButtonTest, TheNormalOfTwoComponentsShowsTheMomentAlongIt) {
+  struct Case {
+    const char* rule;
+    double second;  // azimuth of component 2; component 1 points north, both horizontal
+    double share1[2], share2[2];  // each step's share of components 1 and 2
+  } cases[] = {
+      {"30 degrees apart, steps straight down", 30, {0, 0}, {0, 0}},
+      {"10 degrees apart, steps straight down", 10, {0, 0}, {0, 0}},
+      {"30 degrees apart, steps with horizontal parts", 30, {1e-3, 0.5e-3}, {2e-3, -1e-3}},
+  };
+  // Down, each step's moment along the normal of the two.
+  const double down[2] = {2e-3, 1e-3};
+  JJ0Window* j = openWindow(4);
+  ASSERT_TRUE(j);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rule);
+    const QString second = QString::number(c.second);
+    for (int k = 0; k < 2; ++k)
+      setVector(2 + k, testsupport::dir(0, 0)
+                           .times(c.share1[k])
+                           .plus(testsupport::dir(c.second, 0).times(c.share2[k]))
+                           .plus(vec(0, 0, down[k])));
+    showOnly({2, 3});
+    const J0Canvas* panes[] = {j->JJ0Panel2(), j->JJ0Panel1(), j->JJ0Plot()};
+    const double* shares[] = {c.share1, c.share2, down};
+
+    define(j, 2, {{"0", "0"}, {second, "0"}});
+    ASSERT_EQ(j->numComponents, 2);
+    std::vector<double> two;
+    for (int p = 0; p < 3; ++p)
+      for (int k = 0; k < 2; ++k) {
+        const double shown = panes[p]->yd_Data[std::size_t(2 + k)];
+        EXPECT_NEAR(shown, shares[p][k], 1e-12) << "pane " << p << " step " << 2 + k;
+        two.push_back(shown);
+      }
+
+    define(j, 3, {{"0", "0"}, {second, "0"}, {"0", "90"}});
+    ASSERT_EQ(j->numComponents, 3);
+    for (int p = 0; p < 3; ++p)
+      for (int k = 0; k < 2; ++k)
+        EXPECT_NEAR(panes[p]->yd_Data[std::size_t(2 + k)], two[std::size_t(2 * p + k)], 1e-10)
+            << "pane " << p << " step " << 2 + k << ": the normal given as the third";
+  }
 }
 
 // One component: pane 1 plots it and the main pane the part normal to it; the basis is
@@ -254,7 +309,7 @@ TEST_F(JJ0ComponentsButtonTest, ALoweredCountIsLaidOutAsThatCount) {
       EXPECT_EQ(label(j->JJ0Plot()), "Normal " + label(j->JJ0Panel1()));
     } else {
       EXPECT_EQ(j->JJ0Plot()->componentNumber, 3);
-      expectNear(j->comp3, j->comp1.cross(j->comp2), 1e-15);
+      expectNear(j->comp3, j->comp1.cross(j->comp2).unit(), 1e-15);
       EXPECT_TRUE(label(j->JJ0Plot()).ends_with(" Geo"));
     }
     list->close();
@@ -434,6 +489,72 @@ TEST_F(JJ0ComponentsButtonTest, ARealSpecimen) {
       EXPECT_NEAR(std::hypot(along, normal), j->JJ0Plot()->Mag_data[k].length(),
                   1e-9 * j->JJ0Plot()->Mag_data[k].length());
     }
+  }
+}
+
+// A real specimen with one component. Away from its remanence (opposite the NRM) J and its
+// derivative are never above zero: both ranges keep their extent, mirrored about the zero row
+// they share, and the derivative's bars are drawn hanging from it. Along the remanence both
+// are never below zero and the bars rise from the bottom row.
+TEST_F(JJ0ComponentsButtonTest, ARealSpecimensComponentPaneDrawsItsDerivativeEitherWay) {
+  VELLACOR_REQUIRE_TESTDATA();
+  const fs::path folder = copyTestSite("bl9-1");
+  site = open(folder / "bl9-1.sam");
+  list = SampleListTest::openSpecimen(site, "BL9001-1");
+  ASSERT_TRUE(list);
+  list->OpenJJ0Window();
+  auto* j = static_cast<JJ0Window*>(list->JJ0Wind());
+  ASSERT_TRUE(j);
+  struct Case {
+    const char* rule;
+    Row component;
+    double sign;  // the sign of every shown J and derivative
+  } cases[] = {
+      {"away from the remanence", {"356.4", "-79.3"}, -1},
+      {"along the remanence", {"176.4", "79.3"}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rule);
+    define(j, 1, {c.component});
+    J0Canvas* pane = j->JJ0Panel1();
+    double jLow = 0, jHigh = 0, dLow = 0, dHigh = 0;
+    for (std::int64_t k = 1; k <= j->numPoints; ++k) {
+      const auto i = std::size_t(k);
+      if (pane->pt_vis[i] == 0) continue;
+      EXPECT_GE(c.sign * pane->yd_Data[i], 0.0) << k;
+      EXPECT_GE(c.sign * pane->yi_Data[i], 0.0) << k;
+      jLow = std::min(jLow, pane->yd_Data[i]);
+      jHigh = std::max(jHigh, pane->yd_Data[i]);
+      dLow = std::min(dLow, pane->yi_Data[i]);
+      dHigh = std::max(dHigh, pane->yi_Data[i]);
+    }
+    ASSERT_GT(jHigh - jLow, 0.0);
+    ASSERT_GT(dHigh - dLow, 0.0);
+
+    // Each range holds all its values, and J = 0 and derivative 0 share a row.
+    EXPECT_LE(pane->y_Min, jLow);
+    EXPECT_GE(pane->y_Max, jHigh);
+    EXPECT_LE(pane->Yi_Min, dLow);
+    EXPECT_GE(pane->Yi_Max, dHigh);
+    EXPECT_LE(std::llabs(pane->YS(0) - pane->YiS(0)), 1);
+
+    // The tallest bar is the largest derivative's, reaching from the zero row to the frame's
+    // edge on its side (bottom row for a falling J, top row for a rising one), and it is drawn.
+    const std::vector<J0Series::Rect> bars =
+        J0Series::derivativeBars(*pane, pane->pt_vis, pane->mapping(), pane->derivativeMapping());
+    ASSERT_FALSE(bars.empty());
+    const J0Series::Rect tallest = *std::max_element(
+        bars.begin(), bars.end(), [](const auto& a, const auto& b) { return a.height < b.height; });
+    const std::int64_t zero = pane->YiS(0);
+    const std::int64_t edge = c.sign < 0 ? pane->y_bottom : pane->y_top;
+    EXPECT_NEAR(double(tallest.height), double(std::llabs(edge - zero)), 1.0);
+    EXPECT_GT(tallest.height, 20);
+    const QImage img = pane->MakePicture();
+    int barPixels = 0;
+    for (std::int64_t y = tallest.top; y < tallest.top + tallest.height; ++y)
+      for (std::int64_t x = tallest.left; x < tallest.left + tallest.width; ++x)
+        barPixels += canvastest::hasColourAt(img, int(x), int(y), pane->ColorDer);
+    EXPECT_GT(barPixels, tallest.width * tallest.height / 2);
   }
 }
 
