@@ -234,17 +234,37 @@ void StratCanvas::Plot_Data(QPainter& g) {
 
 // ---- Picture, print and data text ----
 
+void StratCanvas::drawCaption(QPainter& g, const QString& text, double baseline, double left,
+                              double right) const {
+  if (text.isEmpty()) return;
+  const QFont keep = g.font();
+  // Half a blank inside each side of the band: captions of panes side by side stay a blank
+  // apart.
+  const double inset = textWidth(g, " ") / 2;
+  const double room = right - left - 2 * inset;
+  const double size =
+      StratGeometry::fittedTextSize(double(keep.pixelSize()), room, [&g, &text](double s) {
+        setTextSize(g, s);
+        return textWidth(g, text);
+      });
+  setTextSize(g, size);
+  const double w = textWidth(g, text);
+  drawString(
+      g, text,
+      StratGeometry::captionLeft(double(x_bottom + x_top) / 2, w, left + inset, right - inset),
+      baseline);
+  g.setFont(keep);
+}
+
 QImage StratCanvas::MakePicture() {
   const double asc = GraphicsTextAscent;
   QImage picture = newPicture(3 * asc);
   QPainter g(&picture);
   DrawPlot(g);
   // DrawPlot leaves "Monaco" at 12 * dpi / 72 and ColorTicks for the two lines.
-  const double mid = double(x_bottom + x_top);
-  double w = std::trunc(textWidth(g, Graph_Title));
-  drawString(g, Graph_Title, (mid - w) / 2, double(y_bottom) + asc + 13, w + 5);
-  w = std::trunc(textWidth(g, ViewLine));
-  drawString(g, ViewLine, (mid - w) / 2, double(y_bottom) + 2 * asc + 16, w + 5);
+  const double width = double(picture.width());
+  drawCaption(g, Graph_Title, double(y_bottom) + asc + 13, 0, width);
+  drawCaption(g, ViewLine, double(y_bottom) + 2 * asc + 16, 0, width);
   return picture;
 }
 
@@ -257,16 +277,16 @@ bool StratCanvas::PrintPicture(QPainter& g, std::int64_t left, std::int64_t righ
   setTextFont(g, "Monaco");
   setTextSize(g, 12 * k);
   const double a = textAscent(g);
-  setFrame(StratGeometry::sliceFrame(left, right, double(deviceHeight(g)), a, dpi, ShowAxisLabels,
-                                     textWidth(g, "-0.00")));
+  const double descent = textHeight(g) - a;
+  setFrame(StratGeometry::sliceFrame(left, right, double(deviceHeight(g)), a, descent, dpi,
+                                     ShowAxisLabels, textWidth(g, "-0.00")));
   set_Scales();
   DrawPlot(g);
   setForeColor(g, ColorTicks);
-  const double mid = double(x_bottom + x_top);
-  double w = std::trunc(textWidth(g, Graph_Title));
-  drawString(g, Graph_Title, (mid - w) / 2, a + double(y_bottom) + 16, w + 5);
-  w = std::trunc(textWidth(g, ViewLine));
-  drawString(g, ViewLine, (mid - w) / 2, 2 * a + double(y_bottom) + 19, w + 5);
+  drawCaption(g, Graph_Title, a + double(y_bottom) + StratGeometry::kTitleOffset, double(left),
+              double(right));
+  drawCaption(g, ViewLine, 2 * a + double(y_bottom) + StratGeometry::kLineOffset, double(left),
+              double(right));
   setForeColor(g, ColorFill);
   dpi = keepDpi;
   setFrame(screen);

@@ -75,6 +75,12 @@ class StratCanvas : public PlotCanvas, public StratGeometry::Points {
 
  private:
   StratGeometry::Ranges ranges() const { return {x_Min, x_Max, y_Min, y_Max}; }
+  // One caption line under the frame (the title or the coordinates line) with its baseline at
+  // the row given: centred under the frame, kept within the band left..right of its pane and
+  // drawn smaller where the band is narrower than the line, so that captions of panes side by
+  // side stay whole and apart. The painter's font is put back.
+  void drawCaption(QPainter& g, const QString& text, double baseline, double left,
+                   double right) const;
   // The foreground colour with the drawing's pen width.
   void setColour(QPainter& g, const QColor& c) const;
   std::int64_t penWidth() const;

@@ -1,6 +1,7 @@
 #include "plot/StratCopySpecial.h"
 
 #include "core/NumberText.h"
+#include "plot/StratGeometry.h"
 
 #include <cmath>
 
@@ -50,13 +51,16 @@ float fontSize(double dpi) {
 }
 
 Picture pictureSize(std::string_view dpiText, std::string_view unitsText,
-                    std::string_view widthText, double totalSection, double ascent) {
+                    std::string_view widthText, double totalSection, double ascent,
+                    double descent) {
   Picture p;
   p.dpi = copyDpi(dpiText);
   const double U = NumberText::val(unitsText);
   const double A = ascent;
   p.frameHeight = std::trunc(totalSection / U * p.dpi / 2.54);
-  p.height = std::trunc(A + p.frameHeight + 5 + 2 * A + 19 * p.dpi / 72);
+  // The panes keep the same room under their frames, so the frames come out D tall.
+  p.height =
+      std::trunc(A + p.frameHeight + 5 + StratGeometry::sliceBottomReserve(A, descent, p.dpi));
   p.width = std::trunc(NumberText::val(widthText) * p.dpi / 2.54);
   return p;
 }

@@ -47,11 +47,13 @@ double copyDpi(std::string_view dpiText);
 // precision as the drawing holds it.
 float fontSize(double dpi);
 
-// The picture for the fields and totalSection, with `ascent` the pixel ascent of the label font
-// at fontSize(dpi): D = T / U * dpi / 2.54, H = A + D + 5 + 2A + 19 * dpi / 72 and
-// W = Wcm * dpi / 2.54, each truncated toward zero.
+// The picture for the fields and totalSection, with `ascent` and `descent` the pixel ascent and
+// descent of the label font at fontSize(dpi): D = T / U * dpi / 2.54, H = A + D + 5 and the
+// room a pane keeps under its frame for its labels and captions (2A + 19 * dpi / 72, or more
+// where the coordinates line's descent needs it), and W = Wcm * dpi / 2.54, each truncated
+// toward zero.
 Picture pictureSize(std::string_view dpiText, std::string_view unitsText,
-                    std::string_view widthText, double totalSection, double ascent);
+                    std::string_view widthText, double totalSection, double ascent, double descent);
 
 // The limit on a picture's pixels; a larger one would take gigabytes to make.
 inline constexpr double kMaxPixels = 1e8;

@@ -81,16 +81,40 @@ PixelFrame screenFrame(Area& area, std::int64_t canvasWidth, std::int64_t canvas
   return f;
 }
 
+double sliceBottomReserve(double a, double descent, double dpi) {
+  const double scaled = 2.0 * a + 19.0 * dpi / 72.0;
+  const double below = std::isfinite(descent) ? std::max(0.0, std::ceil(descent)) : 0.0;
+  return std::max(scaled, 2.0 * a + kLineOffset + below + 1.0);
+}
+
 PixelFrame sliceFrame(std::int64_t left, std::int64_t right, double targetHeight, double a,
-                      std::int64_t dpi, bool ShowAxisLabels, double labelWidth) {
+                      double descent, std::int64_t dpi, bool ShowAxisLabels, double labelWidth) {
   double k = static_cast<double>(dpi) / 72.0;
   PixelFrame f;
   f.y_top = truncPixel(a + 5.0);
-  f.y_bottom = truncPixel(targetHeight - 2.0 * a - 19.0 * k);
+  f.y_bottom = truncPixel(targetHeight - sliceBottomReserve(a, descent, static_cast<double>(dpi)));
   f.x_top = right - 15;
   f.x_bottom =
       ShowAxisLabels ? truncPixel(labelWidth + k * 6.0 + static_cast<double>(left)) : left + 15;
   return f;
+}
+
+double fittedTextSize(double size, double room, const std::function<double(double)>& widthAt) {
+  const double full = widthAt(size);
+  if (full <= room) return size;
+  if (!(room > 0) || !std::isfinite(room) || !(size > 1)) return 1.0;
+  // Widths grow about as the size does: start a size above the proportional one, then go down.
+  double s = std::ceil(size) - 1.0;
+  if (full > 0 && std::isfinite(full)) s = std::min(s, std::floor(size * room / full) + 1.0);
+  for (; s > 1.0; s -= 1.0)
+    if (widthAt(s) <= room) return s;
+  return 1.0;
+}
+
+double captionLeft(double centre, double width, double low, double high) {
+  const double x = centre - width / 2.0;
+  if (width >= high - low) return low;
+  return std::clamp(x, low, high - width);
 }
 
 std::vector<Tick> levelTicks(const Mapping& m, const Ranges& r, std::int64_t Power, double offset,

@@ -8,6 +8,7 @@
 #include "plot/PlotFrame.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -68,11 +69,32 @@ PlotFrame::PixelFrame screenFrame(Area& area, std::int64_t canvasWidth, std::int
                                   bool ShowAxisLabels, std::int64_t dpi, double labWidth,
                                   double myTextAscent);
 
-// The frame of a slice left..right of a target height high; a is the ascent of the 12-point
-// (at dpi) font and labelWidth the width of "-0.00" at it.
+// Under a printed slice's frame stand the value labels, then the title with its baseline
+// a + kTitleOffset below the frame and the coordinates line with its baseline 2a + kLineOffset
+// below it (a: the ascent of the 12-point, at dpi, caption font).
+inline constexpr double kTitleOffset = 16;
+inline constexpr double kLineOffset = 19;
+
+// The room a printed slice keeps under its frame: 2a + 19 * dpi / 72, and more where that would
+// not hold the coordinates line with its descent and a blank row under it (at 72 dpi the line's
+// baseline would otherwise lie on the target's bottom edge and its descenders be cut).
+double sliceBottomReserve(double a, double descent, double dpi);
+
+// The frame of a slice left..right of a target height high; a and descent are those of the
+// 12-point (at dpi) caption font and labelWidth the width of "-0.00" at it.
 PlotFrame::PixelFrame sliceFrame(std::int64_t left, std::int64_t right, double targetHeight,
-                                 double a, std::int64_t dpi, bool ShowAxisLabels,
+                                 double a, double descent, std::int64_t dpi, bool ShowAxisLabels,
                                  double labelWidth);
+
+// The text size, in pixels, at which a caption fits the room it has: `size` itself where the
+// caption is no wider there, otherwise the largest whole size below it that fits, or 1 where
+// none does. widthAt gives the caption's width at a size.
+double fittedTextSize(double size, double room, const std::function<double(double)>& widthAt);
+
+// Where a caption of the width given starts: centred on `centre` (the middle of its frame), but
+// moved as far as it must to stay within low..high, the band of its pane; at low where it is
+// wider than the band.
+double captionLeft(double centre, double width, double low, double high);
 
 // One level tick: the whole multiple h of 10^Power and its pixel row.
 struct Tick {

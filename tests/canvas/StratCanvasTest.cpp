@@ -4,6 +4,7 @@
 // Renderings are written as PNGs for people to look at.
 #include "CanvasTestSupport.h"
 #include "PlotCanvasTestSupport.h"
+#include "canvas/PixelDrawing.h"
 #include "canvas/StratCanvas.h"
 
 #include <gtest/gtest.h>
@@ -364,6 +365,73 @@ TEST_F(StratCanvasTest, PrintedSliceAtThreeHundredDpi) {
   }
   EXPECT_TRUE(hasColourAt(page2, 800 + 30 + 25, 1500, kGrey));
   EXPECT_TRUE(hasColourAt(page2, 800 + 30 + 25 - 3, 1500, Qt::white));
+}
+
+// The captions under a plot (its title and its coordinates line) in the pictures the canvas
+// makes, for a plot narrower than its coordinates line in the desktop's label font: the picture
+// dragged out of a pane and slices printed at several resolutions, each slice in the middle of
+// its page. Each caption, found as the ink that leaving it out removes, lies whole inside its
+// picture or slice (a blank column at either side, nothing on the last row).
+TEST_F(StratCanvasTest, CaptionsOfANarrowPlotStayInsideItsPicture) {
+  setTextMetrics(nullptr);
+  loadFits();
+  double lineWidth = 0;
+  {
+    QImage scratch(8, 8, QImage::Format_ARGB32);
+    QPainter g(&scratch);
+    PixelDrawing::setTextFont(g, "Monaco");
+    PixelDrawing::setTextSize(g, 12);
+    lineWidth = PixelDrawing::textWidth(g, canvas.ViewLine);
+  }
+  const int narrow = int(lineWidth * 2 / 3);
+  canvas.resize(narrow, 400);
+  canvas.scWidth = narrow;
+  canvas.scHeight = 400;
+  canvas.DataChanged();
+  render();
+  canvas.DataChanged();
+
+  struct Picture {
+    const char* name;
+    int resolution;  // 0: the dragged picture
+  };
+  const Picture pictures[] = {{"dragged out of the pane", 0},
+                              {"printed at 72 dpi", 72},
+                              {"printed at 150 dpi", 150},
+                              {"printed at 300 dpi", 300}};
+  for (const Picture& p : pictures) {
+    SCOPED_TRACE(p.name);
+    const double k = p.resolution / 72.0;
+    const int left = int(narrow * k), right = left + int(narrow * k);
+    auto draw = [&] {
+      if (p.resolution == 0) return canvas.MakePicture();
+      QImage page(right + left, int(450 * k), QImage::Format_ARGB32);
+      page.fill(Qt::white);
+      QPainter g(&page);
+      canvas.PrintPicture(g, left, right, p.resolution);
+      return page;
+    };
+    const int low = p.resolution == 0 ? 0 : left, high = p.resolution == 0 ? narrow : right;
+    for (QString* caption : {&canvas.Graph_Title, &canvas.ViewLine}) {
+      const QString text = *caption;
+      const QImage with = draw();
+      caption->clear();
+      const QImage without = draw();
+      *caption = text;
+      int first = with.width(), last = -1, bottom = -1;
+      for (int y = 0; y < with.height(); ++y)
+        for (int x = 0; x < with.width(); ++x)
+          if (with.pixel(x, y) != without.pixel(x, y)) {
+            first = std::min(first, x);
+            last = std::max(last, x);
+            bottom = y;
+          }
+      ASSERT_GE(last, 0) << text.toStdString() << " is drawn";
+      EXPECT_GT(first, low) << text.toStdString() << " reaches out on the left";
+      EXPECT_LT(last, high - 1) << text.toStdString() << " reaches out on the right";
+      EXPECT_LT(bottom, with.height() - 1) << text.toStdString() << " is cut at the bottom";
+    }
+  }
 }
 
 TEST_F(StratCanvasTest, DataTextListsVisibleFitsInIndexOrder) {

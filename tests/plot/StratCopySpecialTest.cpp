@@ -77,14 +77,15 @@ TEST(StratCopySpecialPicture, TheExtentIsThatOfTheLevelsShown) {
 
 TEST(StratCopySpecialPicture, SizesFollowResolutionScaleAndWidth) {
   // Extent 100 at 5 units per cm: 566.93 pixels at 72 dpi; 15 cm: 425.197 pixels.
-  auto p = StratCopySpecial::pictureSize("72", "5", "15", 100, 10);
+  auto p = StratCopySpecial::pictureSize("72", "5", "15", 100, 10, 3);
   EXPECT_EQ(p.dpi, 72);
   EXPECT_EQ(p.frameHeight, 566);
   EXPECT_EQ(p.width, 425);
-  // Ascent 10 above, 5 more, and 2 ascents and 19 points below the frame.
-  EXPECT_EQ(p.height, 10 + 566 + 5 + 20 + 19);
-  // At 300 dpi every length grows with the resolution.
-  auto hi = StratCopySpecial::pictureSize("300", "5", "15", 100, 41.5);
+  // Ascent 10 above, 5 more; below the frame 2 ascents and the coordinates line's 19, then its
+  // descent of 3 and a blank row, which 19 points at 72 dpi would not hold.
+  EXPECT_EQ(p.height, 10 + 566 + 5 + 20 + 19 + 3 + 1);
+  // At 300 dpi every length grows with the resolution, and 19 points hold the descent.
+  auto hi = StratCopySpecial::pictureSize("300", "5", "15", 100, 41.5, 12);
   EXPECT_EQ(hi.frameHeight, 2362);                                           // 2362.2
   EXPECT_EQ(hi.width, 1771);                                                 // 1771.65
   EXPECT_EQ(hi.height, std::trunc(41.5 + 2362 + 5 + 83 + 19.0 * 300 / 72));  // 2570.67
@@ -100,7 +101,7 @@ TEST(StratCopySpecialPicture, TheProposedScaleKeepsTheFrameAsTallAsOnScreen) {
   for (double frame : {400.0, 433.0, 97.0}) {
     for (double extent : {100.0, 3.75, 1234.5}) {
       std::string units = StratCopySpecial::proposedUnits(extent, frame);
-      auto p = StratCopySpecial::pictureSize("72", units, "15", extent, 10);
+      auto p = StratCopySpecial::pictureSize("72", units, "15", extent, 10, 3);
       EXPECT_NEAR(p.frameHeight, frame, 1.0) << extent << " " << frame << " " << units;
     }
   }
@@ -109,17 +110,17 @@ TEST(StratCopySpecialPicture, TheProposedScaleKeepsTheFrameAsTallAsOnScreen) {
 
 TEST(StratCopySpecialPicture, PicturesWithoutWidthOrTooLargeAreRefused) {
   // T 1000, U 1, width 10 cm: at half a dot per inch the copy is made at 0 dpi.
-  auto none = StratCopySpecial::pictureSize("0.5", "1", "10", 1000, 2);
-  EXPECT_EQ(StratCopySpecial::pictureRefusal(none), "Cannot make a picture of 0 \xd7 11 pixels");
+  auto none = StratCopySpecial::pictureSize("0.5", "1", "10", 1000, 2, 1);
+  EXPECT_EQ(StratCopySpecial::pictureRefusal(none), "Cannot make a picture of 0 \xd7 32 pixels");
   // At 3000 dpi: 11811 x 1181102 and more.
-  auto huge = StratCopySpecial::pictureSize("3000", "1", "10", 1000, 500);
+  auto huge = StratCopySpecial::pictureSize("3000", "1", "10", 1000, 500, 120);
   EXPECT_EQ(StratCopySpecial::pictureRefusal(huge).rfind("Cannot make a picture of 11811 \xd7 ", 0),
             0u);
   EXPECT_EQ(StratCopySpecial::pictureRefusal(huge),
             "Cannot make a picture of 11811 \xd7 " + NumberText::str(huge.height) + " pixels");
   // Within the limit, and at it.
   EXPECT_EQ(
-      StratCopySpecial::pictureRefusal(StratCopySpecial::pictureSize("72", "5", "15", 100, 10)),
+      StratCopySpecial::pictureRefusal(StratCopySpecial::pictureSize("72", "5", "15", 100, 10, 3)),
       "");
   EXPECT_EQ(StratCopySpecial::pictureRefusal({72, 0, 10000, 10000}), "");
   EXPECT_NE(StratCopySpecial::pictureRefusal({72, 0, 10000, 10001}), "");

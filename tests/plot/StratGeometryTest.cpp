@@ -169,12 +169,81 @@ TEST(StratFrames, ScreenFrameAndSlice) {
   EXPECT_EQ(f300.x_top, 287);
 
   // 300 dpi page, slice 0..800 without labels.
-  PixelFrame slice = sliceFrame(0, 800, 3000, 40, 300, false, 200);
+  PixelFrame slice = sliceFrame(0, 800, 3000, 40, 10, 300, false, 200);
   EXPECT_EQ(slice.x_bottom, 15);
   EXPECT_EQ(slice.x_top, 785);
   EXPECT_EQ(slice.y_top, 45);
   EXPECT_EQ(slice.y_bottom, 2840);  // 3000 - 80 - 79.17, cut
-  EXPECT_EQ(sliceFrame(800, 1600, 3000, 40, 300, true, 200).x_bottom, 800 + 200 + 25);
+  EXPECT_EQ(sliceFrame(800, 1600, 3000, 40, 10, 300, true, 200).x_bottom, 800 + 200 + 25);
+  // At 72 dpi 19 points under the two ascents would put the coordinates line's baseline on the
+  // bottom edge: the frame rises by the line's descent (3.2, a whole 4 rows) and a blank row.
+  EXPECT_EQ(sliceFrame(0, 200, 500, 12, 3.2, 72, false, 30).y_bottom, 500 - 24 - 19 - 4 - 1);
+}
+
+// Under a slice's frame: the value labels, the title and the coordinates line, whose baseline
+// stands 2a + 19 below the frame. The room kept there is 2a + 19 * dpi / 72 where that leaves
+// the line's descent (in whole rows) and a blank row under the baseline, and just that otherwise.
+TEST(StratFrames, TheRoomUnderASliceHoldsTheCoordinatesLineWhole) {
+  struct Case {
+    const char* rule;
+    double a, descent, dpi, reserve;
+  };
+  const Case cases[] = {
+      {"72 dpi: 19 points leave no room under the line", 12, 3.2, 72, 24 + 19 + 4 + 1},
+      {"a font without descent still keeps a blank row", 12, 0, 72, 24 + 19 + 1},
+      {"300 dpi: 19 points hold the descent", 50, 12, 300, 100 + 19.0 * 300 / 72},
+      {"100 dpi: 19 points just hold it", 16, 6, 100, 32 + 19.0 * 100 / 72},
+  };
+  for (const Case& c : cases) {
+    const double reserve = sliceBottomReserve(c.a, c.descent, c.dpi);
+    EXPECT_DOUBLE_EQ(reserve, c.reserve) << c.rule;
+    EXPECT_GE(reserve - (2 * c.a + kLineOffset), std::ceil(c.descent) + 1) << c.rule;
+  }
+}
+
+// A caption keeps its size where its band holds it; otherwise it takes the largest whole size
+// that fits (widths here 10 pixels to a pixel of size, and a step at 8 that the proportional
+// guess would miss), and 1 where nothing fits.
+TEST(StratCaptions, ACaptionIsDrawnAsLargeAsItsBandHolds) {
+  const auto linear = [](double s) { return 10 * s; };
+  const auto stepped = [](double s) { return s > 7 ? 10 * s + 25 : 10 * s; };
+  struct Case {
+    const char* rule;
+    double size, room;
+    std::function<double(double)> widthAt;
+    double fitted;
+  };
+  const Case cases[] = {
+      {"a caption that fits keeps its size", 12, 130, linear, 12},
+      {"exactly as wide as its room fits", 12, 120, linear, 12},
+      {"a fractional size that fits stays as it is", 16.67, 200, linear, 16.67},
+      {"narrower room: the largest whole size that fits", 12, 95, linear, 9},
+      {"widths that do not grow evenly are measured, not guessed", 12, 100, stepped, 7},
+      {"a fractional size too wide goes to a whole one", 16.67, 160, linear, 16},
+      {"no room at all: the smallest size", 12, 0, linear, 1},
+      {"nothing fits: the smallest size", 12, 5, linear, 1},
+  };
+  for (const Case& c : cases)
+    EXPECT_DOUBLE_EQ(fittedTextSize(c.size, c.room, c.widthAt), c.fitted) << c.rule;
+}
+
+// A caption stands centred under its frame, unless that would take it out of its pane's band:
+// then it moves in just as far as it must.
+TEST(StratCaptions, ACaptionStaysInItsBand) {
+  struct Case {
+    const char* rule;
+    double centre, width, low, high, left;
+  };
+  const Case cases[] = {
+      {"centred under the frame", 100, 40, 50, 150, 80},
+      {"a frame off centre in its band (the level labels): moved in from the right", 130, 60, 50,
+       150, 90},
+      {"moved in from the left", 60, 40, 50, 150, 50},
+      {"as wide as the band: its whole width", 100, 100, 50, 150, 50},
+      {"wider than the band: from its left edge", 100, 120, 50, 150, 50},
+  };
+  for (const Case& c : cases)
+    EXPECT_DOUBLE_EQ(captionLeft(c.centre, c.width, c.low, c.high), c.left) << c.rule;
 }
 
 // The ends of the value range are labelled to two decimal places, rounded half away from

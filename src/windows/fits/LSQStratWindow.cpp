@@ -460,18 +460,20 @@ bool LSQStratWindow::_EditCopySpecial_Action() {
 
   const std::string dpiText = toBytes(dialog.DPIEditField()->text());
   const double dpi = StratCopySpecial::copyDpi(dpiText);
-  double ascent = 0;
+  double ascent = 0, descent = 0;
   {
-    // The label font's ascent at the resolution, measured as the panes will measure it.
+    // The label font's ascent and descent at the resolution, measured as the panes will
+    // measure them.
     QImage scratch(content_->size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32);
     QPainter g(&scratch);
     PixelDrawing::setTextFont(g, "Monaco");
     PixelDrawing::setTextSize(g, double(StratCopySpecial::fontSize(dpi)));
     ascent = PixelDrawing::textAscent(g);
+    descent = PixelDrawing::textHeight(g) - ascent;
   }
   const StratCopySpecial::Picture size = StratCopySpecial::pictureSize(
       dpiText, toBytes(dialog.MPCMEditField()->text()), toBytes(dialog.WidthEditField()->text()),
-      dialog.totalSection, ascent);
+      dialog.totalSection, ascent, descent);
   std::string refusal = StratCopySpecial::pictureRefusal(size);
   QImage picture;
   if (refusal.empty()) {

@@ -14,6 +14,7 @@
 #include "canvas/PixelDrawing.h"
 #include "canvas/StratCanvas.h"
 #include "core/NumberText.h"
+#include "plot/StratTable.h"
 #include "windows/fits/LSQStratWindow.h"
 #include "windows/fits/StratCopySpecialWindow.h"
 
@@ -26,6 +27,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
+#include <QSvgRenderer>
 #include <QTest>
 
 #include <QComboBox>
@@ -37,6 +39,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -895,6 +898,181 @@ TEST_F(LSQStratOutputTest, CopySpecialDrawsAtTheChosenScaleAndWidth) {
   std::string table = w->makeDataTable();
   std::replace(table.begin(), table.end(), '\r', '\n');
   EXPECT_EQ(clipboardText(), table) << "the table beside the picture";
+}
+
+// ---- The captions under the panes ----
+
+// The box of the pixels in which one picture differs from another: the ink of what the first
+// draws and the second leaves out.
+struct InkBox {
+  int left = 0, top = 0, right = -1, bottom = -1;  // inclusive; empty while right < left
+  int letterFoot = -1;  // the row on which most inked columns end: the foot of the letters
+  bool empty() const { return right < left; }
+};
+
+InkBox inkBetween(const QImage& with, const QImage& without) {
+  InkBox box;
+  box.left = with.width();
+  box.top = with.height();
+  std::map<int, int> columnEnds;  // lowest inked row of a column -> how many columns end there
+  for (int x = 0; x < with.width(); ++x) {
+    int lowest = -1;
+    for (int y = 0; y < with.height(); ++y) {
+      if (with.pixel(x, y) == without.pixel(x, y)) continue;
+      box.left = std::min(box.left, x);
+      box.right = std::max(box.right, x);
+      box.top = std::min(box.top, y);
+      box.bottom = std::max(box.bottom, y);
+      lowest = y;
+    }
+    if (lowest >= 0) ++columnEnds[lowest];
+  }
+  int most = 0;
+  for (const auto& [row, count] : columnEnds)
+    if (count >= most) {
+      most = count;
+      box.letterFoot = row;  // the lower of two rows as frequent
+    }
+  return box;
+}
+
+// The captions of the panes in every picture of the window: 7 line fits on Declination,
+// Inclination and MAD, in panes narrower than "Geographic coordinates" at the label font of the
+// pictures (measured on this desktop). In the pictures of File > Save As (PNG, and the SVG as
+// drawn), Edit > Copy and Edit > Copy Special at 72 dpi, each caption (a pane's title and its
+// coordinates line, found as the ink that leaving it out removes) is whole: nothing on the
+// picture's last row, and the foot of its letters at least the font's descent above the bottom
+// edge, so that its descenders have room. It lies inside its pane's band, clear of the other
+// panes, and apart from the captions beside and above it. The text stays the system's.
+TEST_F(LSQStratOutputTest, EveryCaptionStandsWholeInsideItsPanesBand) {
+  LSQStratWindow* w = openStrat(listOf(7));
+  const QString coordinates = "Geographic coordinates";
+  double lineWidth = 0, descent = 0;
+  {
+    QImage scratch(8, 8, QImage::Format_ARGB32);
+    QPainter g(&scratch);
+    PixelDrawing::setTextFont(g, "Monaco");
+    PixelDrawing::setTextSize(g, 12);
+    lineWidth = PixelDrawing::textWidth(g, coordinates);
+    descent = PixelDrawing::textHeight(g) - PixelDrawing::textAscent(g);
+  }
+  ASSERT_GT(descent, 1);
+  // Panes two thirds as wide as the line; pane 0 also holds the margin of the level labels.
+  const int narrow = int(lineWidth * 2 / 3);
+  for (int i = 0; i < 3; ++i) {
+    StratCanvas* pane = w->StratCanvas1(i);
+    ASSERT_EQ(pane->ViewLine, coordinates);
+    const int extra = i == 0 ? int(pane->labWidth) + 6 : 0;
+    pane->resize(narrow + extra, pane->height());
+  }
+  ASSERT_LT(w->StratCanvas1(0)->width() + 2 * narrow, contentWidth(w));
+  const QString titles[] = {"Declination", "Inclination", "MAD"};
+  for (int i = 0; i < 3; ++i) ASSERT_EQ(w->StratCanvas1(i)->Graph_Title, titles[i]);
+
+  const fs::path png = dir / "captions.png";
+  const fs::path svg = dir / "captions.svg";
+  auto saveAs = [&](const fs::path& file) {
+    Modal::setRunner([file](QDialog& d) {
+      auto* f = qobject_cast<QFileDialog*>(&d);
+      if (!f) return int(QDialog::Rejected);
+      f->selectFile(toQString(file));
+      return int(QDialog::Accepted);
+    });
+    EXPECT_TRUE(w->_FileSaveAs_Action()) << file;
+    Modal::setRunner({});
+  };
+  struct Output {
+    const char* name;
+    StratTable::Edge edge;  // how the picture's bands are laid
+    std::function<QImage()> picture;
+  };
+  const Output outputs[] = {
+      {"File > Save As, PNG", StratTable::Edge::Real,
+       [&] {
+         saveAs(png);
+         return QImage(toQString(png));
+       }},
+      {"File > Save As, SVG", StratTable::Edge::Real,
+       [&] {
+         saveAs(svg);
+         // Drawn a pixel to a unit of its view box, as the window's picture is.
+         QSvgRenderer svgFile(toQString(svg));
+         QImage drawn(svgFile.viewBox().size(), QImage::Format_ARGB32);
+         drawn.fill(Qt::white);
+         QPainter g(&drawn);
+         svgFile.render(&g, QRectF(QPointF(0, 0), QSizeF(drawn.size())));
+         return drawn;
+       }},
+      {"Edit > Copy", StratTable::Edge::Whole,
+       [&] {
+         EXPECT_TRUE(w->_EditCopy_Action());
+         return QApplication::clipboard()->image();
+       }},
+      {"Edit > Copy Special at 72 dpi", StratTable::Edge::Whole,
+       [&] {
+         EXPECT_TRUE(copySpecial(w, [](StratCopySpecialWindow& d) {
+           d.DPIEditField()->setText("72");
+           d.WidthEditField()->setText("15");
+           return d.OKButton();
+         }));
+         return QApplication::clipboard()->image();
+       }},
+  };
+
+  // Caption k is pane k / 2's title (k even) or its coordinates line (k odd).
+  auto setCaptions = [&](int only) {
+    for (int k = 0; k < 6; ++k) {
+      StratCanvas* pane = w->StratCanvas1(k / 2);
+      QString& text = k % 2 == 0 ? pane->Graph_Title : pane->ViewLine;
+      text = k == only ? (k % 2 == 0 ? titles[k / 2] : coordinates) : QString();
+    }
+  };
+  for (const Output& out : outputs) {
+    SCOPED_TRACE(out.name);
+    setCaptions(-1);
+    const QImage bare = out.picture();
+    ASSERT_FALSE(bare.isNull());
+    const int H = bare.height();
+    std::vector<int> widths;
+    for (int i = 0; i < 3; ++i) widths.push_back(w->StratCanvas1(i)->width());
+    const std::vector<StratTable::Band> bands =
+        StratTable::paneBands(bare.width(), widths, contentWidth(w), out.edge);
+    std::vector<InkBox> boxes;
+    for (int k = 0; k < 6; ++k) {
+      setCaptions(k);
+      const QImage one = out.picture();
+      ASSERT_EQ(one.size(), bare.size());
+      boxes.push_back(inkBetween(one, bare));
+    }
+    setCaptions(-1);
+    for (int k = 0; k < 6; ++k) {
+      const InkBox& b = boxes[std::size_t(k)];
+      const StratTable::Band& band = bands[std::size_t(k / 2)];
+      const std::string what = std::string(k % 2 == 0 ? "the title" : "the coordinates line") +
+                               " of pane " + std::to_string(k / 2);
+      ASSERT_FALSE(b.empty()) << what << " is drawn";
+      EXPECT_LT(b.bottom, H - 1) << what << ": cut at the bottom edge";
+      EXPECT_GE(H - 1 - b.letterFoot, descent - 1)
+          << what << ": its letters stand on the bottom edge, no room for their descenders";
+      EXPECT_GE(b.left, band.left) << what << " reaches out of its band";
+      EXPECT_LT(b.right, band.right) << what << " reaches out of its band";
+    }
+    for (int k = 0; k < 6; k += 2)
+      EXPECT_LT(boxes[std::size_t(k)].bottom, boxes[std::size_t(k + 1)].top)
+          << "pane " << k / 2 << ": the title runs into the coordinates line";
+    for (int k = 2; k < 6; ++k)
+      EXPECT_GT(boxes[std::size_t(k)].left, boxes[std::size_t(k - 2)].right + 1)
+          << "captions of panes " << k / 2 - 1 << " and " << k / 2 << " run together";
+  }
+  for (int i = 0; i < 3; ++i) {
+    w->StratCanvas1(i)->Graph_Title = titles[i];
+    w->StratCanvas1(i)->ViewLine = coordinates;
+  }
+  // The SVG holds the system's text, whole: one coordinates line to a pane.
+  saveAs(svg);
+  QFile file(toQString(svg));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(QString::fromUtf8(file.readAll()).count(">" + coordinates + "<"), 3);
 }
 
 // A picture without a pixel of width, or one too large to make, is refused with a message and
