@@ -13,12 +13,15 @@
 //                    with the kappas k1, k2 of the frame;
 //   three or more:   (S - R^2 / S) / (2 (k - 1) (N - S));
 //   none or one:     0.
-// The means come from their text, which keeps R to one decimal: a tight mean's N - R only to a
-// third or so, while its kappa keeps a fraction of a per cent. A mean whose kappa this program
-// computed from N and R (the Fisher means of lines, folded or not, and the combined means of
-// lines with planes or arcs; not one entered by hand) therefore takes N - R from its kappa, by
-// the inverse of the formula that gave it, wherever its kappa is there and its text held it
-// (positive and below 99999, the widest value of the field). Every other mean keeps R as given.
+// The means come from their text, which keeps R and kappa to one decimal. For a mean whose
+// kappa this program computed from N and R (the Fisher means of lines, folded or not, and the
+// combined means of lines with planes or arcs; not one entered by hand) both hold N - R: a tight
+// mean's kappa far more closely than its R, a scattered mean's (kappa below about the root of
+// N) less closely. Such a mean takes N - R from its kappa, by the inverse of the formula that
+// gave it, where kappa holds it the closer and the text held kappa (positive and below 99999,
+// the widest value of the field); otherwise it keeps R as read. Any other mean with such a
+// kappa takes N - R as (N - 1) / kappa where its R reads as N, and keeps R as read elsewhere.
+// R never leaves what its text allows (its value +- 0.05) nor 0 to N.
 // Two means are weighed by their kappas: a mean without one (kappa not a positive number in
 // either frame) leaves the test without a ratio and without a verdict.
 // The values are not checked otherwise: a zero denominator gives an infinite or undefined F,
