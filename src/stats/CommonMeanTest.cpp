@@ -9,6 +9,7 @@
 #include <cmath>
 #include <limits>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -146,6 +147,15 @@ CommonMeanResult CommonMean(const std::vector<meanDirection>& means) {
     result.geoF = manyMeanRatio(geo, geoR, k, N);
     result.strF = manyMeanRatio(str, strR, k, N);
   }
+  // With every kappa there, a ratio is 0 / 0 only where the means' R leave nothing to compare:
+  // no resultant at all, or none short of N in one direction.
+  if (result.withoutKappa.empty()) {
+    for (const auto& [F, sums] : {std::pair{result.geoF, geo}, std::pair{result.strF, str}}) {
+      if (std::isnan(F) && result.undefined == RatioUndefined::No) {
+        result.undefined = sums.S > 0.0 ? RatioUndefined::NoSpread : RatioUndefined::NoResultant;
+      }
+    }
+  }
   result.critical = std::pow(20.0, 1.0 / (N - 2.0)) - 1.0;
   // A ratio that is not a number compares false and fails, as it must.
   result.shared = result.critical > result.geoF && result.critical > result.strF;
@@ -166,4 +176,19 @@ std::string commonMeanWithoutKappa(const std::vector<std::string>& names) {
   }
   text += names.size() == 1 ? ", which has none." : ", which have none.";
   return text;
+}
+
+std::string commonMeanUndefined(RatioUndefined why) {
+  const std::string compares =
+      "The test for a common mean compares the spread between the means with the spread within "
+      "them: it cannot be computed for these means, ";
+  switch (why) {
+    case RatioUndefined::NoSpread:
+      return compares + "which show neither (the R of each is its N, and they point one way).";
+    case RatioUndefined::NoResultant:
+      return compares + "whose resultants R are all 0.";
+    case RatioUndefined::No:
+      break;
+  }
+  return {};
 }

@@ -495,6 +495,7 @@ TEST(CommonMeanTest, ScatteredMeansReadFromTheirTextKeepTheRatioAndVerdictOfTheM
           EXPECT_NEAR(fromText, computedF, 0.25 * computedF);
         }
         EXPECT_EQ(read.shared, exact.shared);
+        EXPECT_EQ(read.undefined, RatioUndefined::No);
         ++verdicts[exact.shared];
       }
     }
@@ -550,8 +551,65 @@ TEST(CommonMeanTest, AMeanOfAStatisticThisProgramDoesNotKnowTakesNMinusRFromKapp
     const CommonMeanResult r = CommonMean(c.means);
     EXPECT_TRUE(std::isfinite(r.geoF) && std::isfinite(r.strF));
     EXPECT_GE(r.geoF, 0.0);
+    EXPECT_EQ(r.undefined, RatioUndefined::No);
     EXPECT_EQ(r.shared, c.shared);
   }
+}
+
+// A ratio that is 0 / 0 though every mean has a kappa gives no verdict but the reason: means
+// whose R is their N in one direction (their kappa filled its field, which then says only that it
+// was at least that large, so R stays as read), or means without any resultant (entered by hand,
+// with N, R and kappa 0). An infinite ratio keeps its verdict, and a mean without kappa its own
+// message.
+TEST(CommonMeanTest, ARatioThatIsNotANumberGivesNoVerdict) {
+  const meanDirection full = sixLines("FLL", 0, "99999 99999", "6.0");
+  const meanDirection fullApart = sixLines("FLL", 30, "99999 99999", "6.0");
+  meanDirection byHand;
+  byHand.type = "Fisher";
+  byHand.sourceType = "N";
+  byHand.localityAbbrev = "vell";
+  byHand.GeoDeclination = byHand.StrDeclination = 12;
+  byHand = throughText(byHand);
+  ASSERT_EQ(byHand.nUsed, 0);
+  struct Case {
+    const char* rule;
+    std::vector<meanDirection> means;
+    RatioUndefined undefined;
+    bool infinite;
+  } cases[] = {
+      {"two means of one direction, R read as N, kappa filling its field: 0 / 0",
+       {full, full},
+       RatioUndefined::NoSpread,
+       false},
+      {"three such means", {full, full, full}, RatioUndefined::NoSpread, false},
+      {"three means entered by hand", {byHand, byHand, byHand}, RatioUndefined::NoResultant, false},
+      {"two such means apart: an infinite ratio, which fails",
+       {full, fullApart},
+       RatioUndefined::No,
+       true},
+      {"three such means apart", {full, full, fullApart}, RatioUndefined::No, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rule);
+    const CommonMeanResult r = CommonMean(c.means);
+    EXPECT_EQ(r.undefined, c.undefined);
+    EXPECT_TRUE(r.withoutKappa.empty());
+    EXPECT_EQ(std::isnan(r.geoF) && std::isnan(r.strF), !c.infinite);
+    EXPECT_EQ(std::isinf(r.geoF) && std::isinf(r.strF), c.infinite);
+    EXPECT_FALSE(r.shared);
+  }
+  // Two means entered by hand: the test cannot weigh them, and says so first.
+  const CommonMeanResult r = CommonMean({byHand, byHand});
+  EXPECT_EQ(r.withoutKappa, (std::vector<std::size_t>{0, 1}));
+  EXPECT_EQ(r.undefined, RatioUndefined::No);
+
+  const std::string compares =
+      "The test for a common mean compares the spread between the means with the spread within "
+      "them: it cannot be computed for these means, ";
+  EXPECT_EQ(commonMeanUndefined(RatioUndefined::NoSpread),
+            compares + "which show neither (the R of each is its N, and they point one way).");
+  EXPECT_EQ(commonMeanUndefined(RatioUndefined::NoResultant),
+            compares + "whose resultants R are all 0.");
 }
 
 // Two means are weighed by their kappas. A mean without one (a non-parametric mean and one
