@@ -35,7 +35,8 @@ bool fishLinePl(meanDirection& mean, const FitList& fits, bool hemisphere, bool 
                 std::string* error = nullptr);
 
 // N - R from the kappa that fishLinePl gave for N: its exact inverse, (N - 1) / kappa. For a
-// mean whose R is known only from kappa (its text keeps kappa to far more figures than N - R).
+// mean whose R is known more closely from kappa (a tight mean's text keeps kappa to far more
+// figures than N - R).
 double combinedSpread(double n, double kappa);
 
 }  // namespace MeanStats

@@ -13,22 +13,33 @@
 //                    with the kappas k1, k2 of the frame;
 //   three or more:   (S - R^2 / S) / (2 (k - 1) (N - S));
 //   none or one:     0.
-// The means come from their text, which keeps R to one decimal: a tight mean's N - R only to a
-// third or so, while its kappa keeps a fraction of a per cent. A mean whose kappa this program
-// computed from N and R (the Fisher means of lines, folded or not, and the combined means of
-// lines with planes or arcs; not one entered by hand) therefore takes N - R from its kappa, by
-// the inverse of the formula that gave it, wherever its kappa is there and its text held it
-// (positive and below 99999, the widest value of the field). Every other mean keeps R as given.
+// The means come from their text, which keeps R and kappa to one decimal. For a mean whose
+// kappa this program computed from N and R (the Fisher means of lines, folded or not, and the
+// combined means of lines with planes or arcs; not one entered by hand) both hold N - R: a tight
+// mean's kappa far more closely than its R, a scattered mean's (kappa below about the root of
+// N) less closely. Such a mean takes N - R from its kappa, by the inverse of the formula that
+// gave it, where kappa holds it the closer and the text held kappa (positive and below 99999,
+// the widest value of the field); otherwise it keeps R as read. Any other mean with such a
+// kappa takes N - R as (N - 1) / kappa where its R reads as N, and keeps R as read elsewhere.
+// R never leaves what its text allows (its value +- 0.05) nor 0 to N.
 // Two means are weighed by their kappas: a mean without one (kappa not a positive number in
-// either frame) leaves the test without a ratio and without a verdict.
-// The values are not checked otherwise: a zero denominator gives an infinite or undefined F,
-// which never passes; N of 2 gives an infinite c, N below 2 a negative one.
+// either frame) leaves the test without a ratio and without a verdict. A ratio that is 0 / 0
+// all the same (the means' R leave nothing to compare) gives no verdict either.
+// The values are not checked otherwise: a zero denominator under a positive numerator gives an
+// infinite F, which never passes; N of 2 gives an infinite c, N below 2 a negative one.
 
 #include "core/meanDirection.h"
 
 #include <cstddef>
 #include <string>
 #include <vector>
+
+// Why the ratio of a frame is not a number though every mean has its kappa.
+enum class RatioUndefined {
+  No,
+  NoSpread,     // each mean's R is its N and all point one way: 0 / 0
+  NoResultant,  // every R is 0
+};
 
 struct CommonMeanResult {
   double geoF = 0.0;      // the ratio in geographic coordinates
@@ -38,6 +49,9 @@ struct CommonMeanResult {
   // Of two means, the places (from 0) of those without a kappa in a frame: the test cannot
   // weigh them. Both ratios are then not a number and shared is false; there is no verdict.
   std::vector<std::size_t> withoutKappa;
+  // With every kappa there, why a ratio is not a number; shared is then false, and there is no
+  // verdict.
+  RatioUndefined undefined = RatioUndefined::No;
 };
 
 // The test on the means (directions, R and kappa of each frame, nUsed, which serves both, and
@@ -49,3 +63,6 @@ std::string commonMeanVerdict(bool shared);
 
 // What the user is told in place of a verdict when the test cannot weigh the named means.
 std::string commonMeanWithoutKappa(const std::vector<std::string>& names);
+
+// What the user is told in place of a verdict when the ratio is not a number, and why.
+std::string commonMeanUndefined(RatioUndefined why);

@@ -19,8 +19,8 @@ namespace MeanStats {
 double FishKappa(double n, double R);
 
 // N - R from the kappa that FishKappa gave for N directions: its exact inverse, by the same
-// rule for N above 15 and up to 15. For a mean whose R is known only from kappa (its text
-// keeps kappa to far more figures than N - R).
+// rule for N above 15 and up to 15. For a mean whose R is known more closely from kappa (a
+// tight mean's text keeps kappa to far more figures than N - R).
 double FishSpread(double n, double kappa);
 
 // The 95 % confidence semi-angle in degrees for N unit vectors with resultant R and precision

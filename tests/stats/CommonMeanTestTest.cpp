@@ -2,6 +2,8 @@
 
 #include "FitListHelpers.h"
 #include "core/FitList.h"
+#include "core/FixedColumns.h"
+#include "core/NumberText.h"
 #include "formats/MeanText.h"
 #include "stats/Bingham.h"
 #include "stats/CombinedMean.h"
@@ -10,8 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -176,7 +180,7 @@ TEST(CommonMeanTest, ADegenerateRatioNeverPasses) {
 
 // What the test takes for N - R in each frame, seen through its ratios: the mean beside a
 // partner, in the formula for two means and in that for three, against the same with R given
-// outright by a mean whose R the test takes as it is (no statistic named).
+// outright by a mean whose R the test takes as it is (no statistic named, R below N).
 void expectSpread(const meanDirection& m, double geoSpread, double strSpread) {
   meanDirection given = m;
   given.type.clear();
@@ -206,7 +210,10 @@ meanDirection named(const char* type, const char* source, double n, double R, do
 // loses it (R reads as N); its kappa keeps far more. A mean whose kappa this program computed
 // from N and R gives N - R back by the inverse of that formula: Fisher's of lines (FishKappa)
 // (N - 1)^2 / (N kappa) up to 15 directions and (N - 1) / kappa above, the combined means
-// (N - 1) / kappa whatever N. Every other mean keeps R as read.
+// (N - 1) / kappa whatever N; but only where kappa, written to the tenth, holds N - R more
+// closely than R does (N - R over kappa below 1). Any other mean with a kappa takes N - R as
+// (N - 1) / kappa where R reads as N. R stays within 0.05 of what its text says, and above 0.
+// The tilt-corrected kappa is 10 % lower.
 TEST(CommonMeanTest, AMeanTakesNMinusRFromTheFormulaOfItsKappa) {
   auto smallN = [](double n, double kappa) { return (n - 1) * (n - 1) / (n * kappa); };
   auto largeN = [](double n, double kappa) { return (n - 1) / kappa; };
@@ -219,10 +226,10 @@ TEST(CommonMeanTest, AMeanTakesNMinusRFromTheFormulaOfItsKappa) {
        named("Fisher ", "L", 6, 6, 270.7), smallN(6, 270.7), smallN(6, 0.9 * 270.7)},
       {"Fisher of lines, 15 directions: still the small-sample form",
        named("Fisher ", "L", 15, 14.9, 98.3), smallN(15, 98.3), smallN(15, 0.9 * 98.3)},
-      {"Fisher of lines, 16 directions: (N - 1) / kappa", named("Fisher ", "L", 16, 15.9, 98.3),
+      {"Fisher of lines, 16 directions: (N - 1) / kappa", named("Fisher ", "L", 16, 15.8, 98.3),
        largeN(16, 98.3), largeN(16, 0.9 * 98.3)},
-      {"Fisher of lines as computed, not read", named("Fisher", "L", 20, 19.9, 130.5),
-       largeN(20, 130.5), largeN(20, 0.9 * 130.5)},
+      {"Fisher of lines as computed, not read", named("Fisher", "L", 20, 19.9, 150.5),
+       largeN(20, 150.5), largeN(20, 0.9 * 150.5)},
       {"Fisher folded into one hemisphere, 5 directions",
        named("Fisher Hemisphere", "L", 5, 5, 180.2), smallN(5, 180.2), smallN(5, 0.9 * 180.2)},
       {"combined mean of lines and planes, 5 directions: (N - 1) / kappa",
@@ -242,6 +249,26 @@ TEST(CommonMeanTest, AMeanTakesNMinusRFromTheFormulaOfItsKappa) {
       {"a non-parametric mean: R as read", named("Non-parametric", "L", 12, 11.8, 18.5), 0.2, 0.2},
       {"a statistic this program does not write: R as read", named("Unknown ", "L", 12, 11.8, 18.5),
        0.2, 0.2},
+      {"a scattered Fisher mean, kappa 0.8 of N 10 holds N - R to 0.6: R as read",
+       named("Fisher ", "L", 10, 0.3, 0.8), 9.7, 9.7},
+      {"a Fisher mean of 10 with kappa 3.1 above the root of N: N - R from kappa; tilt-corrected "
+       "kappa 2.79 below it: R as read",
+       named("Fisher ", "L", 10, 7.4, 3.1), smallN(10, 3.1), 2.6},
+      {"a combined mean of 10 with kappa 2.9, below the root of N - 1: R as read",
+       named("Fisher Line+Plane", "L", 10, 6.9, 2.9), 3.1, 3.1},
+      {"kappa says more than the text's R allows: R within 0.05 of it",
+       named("Fisher ", "L", 10, 9.0, 50), 0.95, 0.95},
+      {"an R read below 0: 0", named("Fisher ", "L", 10, -0.3, 0.8), 10, 10},
+      {"a statistic this program does not write, R read as N: (N - 1) / kappa",
+       named("Unknown ", "L", 6, 6, 270.7), largeN(6, 270.7), largeN(6, 0.9 * 270.7)},
+      {"a statistic this program does not write, R read as N, kappa at the width of its field",
+       named("Unknown ", "L", 6, 6, 99999), 0, largeN(6, 0.9 * 99999)},
+      {"a statistic this program does not write, R read as N, kappa 20: R within 0.05 of N",
+       named("Unknown ", "L", 6, 6, 20), 0.05, 0.05},
+      {"a Fisher mean entered by hand, R read as N: (N - 1) / kappa",
+       named("Fisher", "N", 6, 6, 150), largeN(6, 150), largeN(6, 0.9 * 150)},
+      {"a Bingham mean, R read as N, with a positive kappa: (N - 1) / kappa",
+       named("Bingham ", "L", 12, 12, 300), largeN(12, 300), largeN(12, 0.9 * 300)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rule);
@@ -376,6 +403,213 @@ TEST(CommonMeanTest, MeansReadFromTheirTextGiveTheRatioOfTheMeansComputed) {
     EXPECT_EQ(exact.shared, c.shared);
     EXPECT_EQ(fromText.shared, c.shared);
   }
+}
+
+// Selected lines, the same in both frames, at the given distance from a centre (declination,
+// inclination), at azimuths spread evenly around it: a ring whose Fisher mean is its centre.
+FitList ringAbout(double declination, double inclination, double distance, int n) {
+  const double rad = 0.01745329242;
+  const double D = declination * rad, I = inclination * rad, psi = distance * rad;
+  // The centre and two unit vectors square to it and to each other (north, east, down).
+  const double c[3] = {std::cos(I) * std::cos(D), std::cos(I) * std::sin(D), std::sin(I)};
+  const double e1[3] = {-std::sin(I) * std::cos(D), -std::sin(I) * std::sin(D), std::cos(I)};
+  const double e2[3] = {-std::sin(D), std::cos(D), 0};
+  FitList list;
+  for (int k = 0; k < n; ++k) {
+    const double a = 2.0 * 3.141592635 * k / n;
+    double v[3];
+    for (int j = 0; j < 3; ++j)
+      v[j] = std::cos(psi) * c[j] + std::sin(psi) * (std::cos(a) * e1[j] + std::sin(a) * e2[j]);
+    const double dec = std::atan2(v[1], v[0]) / rad;
+    const double inc = std::asin(std::clamp(v[2], -1.0, 1.0)) / rad;
+    list.append(testsupport::makeFit({dec, inc, dec, inc}));
+  }
+  return list;
+}
+
+// A list rebuilds its means from their text, which writes R and kappa to the tenth. A scattered
+// mean's kappa holds N - R less closely than its R does (kappa below about the root of N: the
+// kappa of 10 directions 1.5 degrees below the horizontal, 0.832, written 0.8, gives R -0.125
+// where it is 0.262); a tight mean's more closely. Rings of directions read from their text,
+// beside a tight mean and beside a ring like them at distances from 30 to 180 degrees, must give
+// a ratio that is never below 0, within 25 % of that of the means computed (R 0.131 read as 0.1
+// allows no closer) and the same verdict.
+TEST(CommonMeanTest, ScatteredMeansReadFromTheirTextKeepTheRatioAndVerdictOfTheMeansComputed) {
+  enum Statistic { Fisher, Combined };
+  struct Ring {
+    const char* rule;
+    Statistic statistic;
+    int n;
+    double distance;  // of its directions from its centre, straight down
+    double kappa;     // as computed
+  } rings[] = {
+      {"1.5 degrees below the horizontal, N 5: R from the text", Fisher, 5, 88.5, 0.657},
+      {"1.5 degrees below the horizontal, N 10: R from the text", Fisher, 10, 88.5, 0.832},
+      {"1.5 degrees below the horizontal, N 20: R from the text", Fisher, 20, 88.5, 0.976},
+      {"N 5, kappa below the root of N: R from the text", Fisher, 5, 60, 1.280},
+      {"N 5, kappa at the root of N", Fisher, 5, 50, 1.792},
+      {"N 5, kappa above the root of N: N - R from kappa", Fisher, 5, 40, 2.736},
+      {"N 5, kappa 4, well above the root of N", Fisher, 5, 33, 3.967},
+      {"N 10, kappa below the root of N", Fisher, 10, 75, 1.093},
+      {"N 10, kappa below the root of N", Fisher, 10, 50, 2.268},
+      {"N 10, kappa about the root of N", Fisher, 10, 45, 2.766},
+      {"N 10, kappa above the root of N", Fisher, 10, 40, 3.462},
+      {"N 10, kappa 5, well above the root of N", Fisher, 10, 33, 5.021},
+      {"N 20, kappa below the root of N", Fisher, 20, 60, 1.900},
+      {"N 20, kappa about the root of N", Fisher, 20, 40, 4.061},
+      {"N 20, kappa 5.9, above the root of N", Fisher, 20, 33, 5.889},
+      {"combined mean, 1.5 degrees below the horizontal, N 10", Combined, 10, 88.5, 0.924},
+      {"combined mean, N 10, kappa below the root of N - 1", Combined, 10, 50, 2.520},
+      {"combined mean, N 10, kappa above the root of N - 1", Combined, 10, 40, 3.847},
+      {"combined mean, N 20, kappa about the root of N - 1", Combined, 20, 45, 3.244},
+  };
+  auto computed = [](Statistic statistic, const FitList& fits) {
+    meanDirection m;
+    if (statistic == Fisher) {
+      EXPECT_TRUE(MeanStats::fisher(m, fits));
+    } else {
+      EXPECT_TRUE(MeanStats::fishLinePl(m, fits, false, false));
+    }
+    m.sourceType = "L";
+    m.localityAbbrev = "SITE";
+    return m;
+  };
+  int verdicts[2] = {0, 0};
+  for (const Ring& ring : rings) {
+    const meanDirection scattered =
+        computed(ring.statistic, ringAbout(0, 90, ring.distance, ring.n));
+    ASSERT_NEAR(scattered.geoKappaMax, ring.kappa, 5e-4) << ring.rule;
+    for (bool tightPartner : {true, false}) {
+      for (double apart : {30.0, 60.0, 90.0, 135.0, 180.0}) {
+        SCOPED_TRACE(testing::Message()
+                     << ring.rule << ", beside a " << (tightPartner ? "tight mean" : "ring like it")
+                     << " " << apart << " degrees away");
+        const meanDirection partner = computed(
+            ring.statistic, tightPartner ? ringAbout(30, 90 - apart, 7, 10)
+                                         : ringAbout(30, 90 - apart, ring.distance, ring.n));
+        const CommonMeanResult exact = CommonMean({scattered, partner});
+        const CommonMeanResult read = CommonMean({throughText(scattered), throughText(partner)});
+        for (const auto& [fromText, computedF] :
+             {std::pair{read.geoF, exact.geoF}, std::pair{read.strF, exact.strF}}) {
+          EXPECT_GE(fromText, 0.0);
+          EXPECT_NEAR(fromText, computedF, 0.25 * computedF);
+        }
+        EXPECT_EQ(read.shared, exact.shared);
+        EXPECT_EQ(read.undefined, RatioUndefined::No);
+        ++verdicts[exact.shared];
+      }
+    }
+  }
+  EXPECT_GT(verdicts[0], 0) << "means that do not share";
+  EXPECT_GT(verdicts[1], 0) << "means that share";
+}
+
+// A mean as a means list reads it from its three lines.
+meanDirection fromLines(const std::string& geo, const std::string& tilted,
+                        const std::string& site = "F       .0     .0 six lines") {
+  meanDirection m;
+  EXPECT_TRUE(MeanText::loadTextLines(m, geo, tilted, site));
+  return m;
+}
+
+// The two direction lines of a mean of six lines named by its code letters, at declination 11.8
+// plus the given turn, with the kappas and R given as its text writes them.
+meanDirection sixLines(const char* code, double turn, const char* kappas, const char* R) {
+  auto line = [&](char frame, double declination, const char* inclination) {
+    const std::string dec = FixedColumns::rightAlign(NumberText::format(declination, "-###.0"), 5);
+    return std::string("F    ") + code + frame + "F1    6 " + dec + "  " + inclination +
+           "   3.72   3.72    .00 " + kappas + "  " + R;
+  };
+  return fromLines(line('G', 11.8 + turn, "50.6"), line('T', 14.8 + turn, "45.6"));
+}
+
+// A text with other code letters names a statistic whose kappa formula this program does not
+// know. Where its R reads as N, its kappa is the only word on its spread: N - R is taken as
+// kappa defines it, (N - 1) / kappa, so that one direction twice shares a common mean instead of
+// giving 0 / 0.
+TEST(CommonMeanTest, AMeanOfAStatisticThisProgramDoesNotKnowTakesNMinusRFromKappaWhereRReadsAsN) {
+  const meanDirection a = sixLines("?L?", 0, "270.7 270.7", "6.0");
+  ASSERT_EQ(a.type, "Unknown ");
+  ASSERT_EQ(a.geo_R, 6.0);
+  struct Case {
+    const char* rule;
+    std::vector<meanDirection> means;
+    bool shared;
+  } cases[] = {
+      {"one direction twice shares a common mean", {a, a}, true},
+      {"one degree apart, within the means' spread",
+       {a, sixLines("?L?", 1, "270.7 270.7", "6.0")},
+       true},
+      {"ten degrees apart, beyond the means' spread",
+       {a, sixLines("?L?", 10, "270.7 270.7", "6.0")},
+       false},
+      {"other letters still", {a, sixLines("XLZ", 0, "270.7 270.7", "6.0")}, true},
+      {"three means", {a, a, a}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rule);
+    const CommonMeanResult r = CommonMean(c.means);
+    EXPECT_TRUE(std::isfinite(r.geoF) && std::isfinite(r.strF));
+    EXPECT_GE(r.geoF, 0.0);
+    EXPECT_EQ(r.undefined, RatioUndefined::No);
+    EXPECT_EQ(r.shared, c.shared);
+  }
+}
+
+// A ratio that is 0 / 0 though every mean has a kappa gives no verdict but the reason: means
+// whose R is their N in one direction (their kappa filled its field, which then says only that it
+// was at least that large, so R stays as read), or means without any resultant (entered by hand,
+// with N, R and kappa 0). An infinite ratio keeps its verdict, and a mean without kappa its own
+// message.
+TEST(CommonMeanTest, ARatioThatIsNotANumberGivesNoVerdict) {
+  const meanDirection full = sixLines("FLL", 0, "99999 99999", "6.0");
+  const meanDirection fullApart = sixLines("FLL", 30, "99999 99999", "6.0");
+  meanDirection byHand;
+  byHand.type = "Fisher";
+  byHand.sourceType = "N";
+  byHand.localityAbbrev = "vell";
+  byHand.GeoDeclination = byHand.StrDeclination = 12;
+  byHand = throughText(byHand);
+  ASSERT_EQ(byHand.nUsed, 0);
+  struct Case {
+    const char* rule;
+    std::vector<meanDirection> means;
+    RatioUndefined undefined;
+    bool infinite;
+  } cases[] = {
+      {"two means of one direction, R read as N, kappa filling its field: 0 / 0",
+       {full, full},
+       RatioUndefined::NoSpread,
+       false},
+      {"three such means", {full, full, full}, RatioUndefined::NoSpread, false},
+      {"three means entered by hand", {byHand, byHand, byHand}, RatioUndefined::NoResultant, false},
+      {"two such means apart: an infinite ratio, which fails",
+       {full, fullApart},
+       RatioUndefined::No,
+       true},
+      {"three such means apart", {full, full, fullApart}, RatioUndefined::No, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rule);
+    const CommonMeanResult r = CommonMean(c.means);
+    EXPECT_EQ(r.undefined, c.undefined);
+    EXPECT_TRUE(r.withoutKappa.empty());
+    EXPECT_EQ(std::isnan(r.geoF) && std::isnan(r.strF), !c.infinite);
+    EXPECT_EQ(std::isinf(r.geoF) && std::isinf(r.strF), c.infinite);
+    EXPECT_FALSE(r.shared);
+  }
+  // Two means entered by hand: the test cannot weigh them, and says so first.
+  const CommonMeanResult r = CommonMean({byHand, byHand});
+  EXPECT_EQ(r.withoutKappa, (std::vector<std::size_t>{0, 1}));
+  EXPECT_EQ(r.undefined, RatioUndefined::No);
+
+  const std::string compares =
+      "The test for a common mean compares the spread between the means with the spread within "
+      "them: it cannot be computed for these means, ";
+  EXPECT_EQ(commonMeanUndefined(RatioUndefined::NoSpread),
+            compares + "which show neither (the R of each is its N, and they point one way).");
+  EXPECT_EQ(commonMeanUndefined(RatioUndefined::NoResultant),
+            compares + "whose resultants R are all 0.");
 }
 
 // Two means are weighed by their kappas. A mean without one (a non-parametric mean and one

@@ -582,12 +582,14 @@ bool MeansListWindow::_StatisticsTestforCommonMean_Action() {
   std::vector<meanDirection> means;
   for (const SelectedMean& s : selectedMeans()) means.push_back(s.mean);
   const CommonMeanResult result = CommonMean(means);
-  if (result.withoutKappa.empty()) {
-    thePrompter().message(commonMeanVerdict(result.shared));
-  } else {
+  if (!result.withoutKappa.empty()) {
     std::vector<std::string> names;
     for (std::size_t i : result.withoutKappa) names.push_back(rowName(means[i]));
     thePrompter().message(commonMeanWithoutKappa(names));
+  } else if (result.undefined != RatioUndefined::No) {
+    thePrompter().message(commonMeanUndefined(result.undefined));
+  } else {
+    thePrompter().message(commonMeanVerdict(result.shared));
   }
   return false;
 }

@@ -120,7 +120,8 @@ class MeansListWindow : public PlottingMeansList {
   bool _editcopy_Action();
   bool _editpaste_Action();
   // Statistics > "Test for Common Mean" on the selected means: its verdict, or, where two
-  // means are to be weighed and one has no kappa, which of them it cannot weigh.
+  // means are to be weighed and one has no kappa, which of them it cannot weigh, or, where the
+  // ratio is 0 / 0 all the same, why the test cannot be computed.
   bool _StatisticsTestforCommonMean_Action();
 
   // ---- VellWindow ----

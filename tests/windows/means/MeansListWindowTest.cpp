@@ -1123,4 +1123,67 @@ TEST_F(MeansListWindowTest, CommonMeanTestNamesTheMeansItCannotWeigh) {
   }
 }
 
+TEST_F(MeansListWindowTest, CommonMeanTestGivesNoVerdictWhereItsRatioIsNotANumber) {
+  // Rows as a means file holds them. Fisher means of six lines whose R reads as N and whose kappa
+  // filled its field (any kappa that large): R stays N, and one direction twice gives 0 / 0.
+  // Means entered by hand (N, R and kappa 0): three have no resultant. Means of a statistic this
+  // program does not write (other code letters), R read as N and kappa 270.7: N - R comes from
+  // kappa, and one direction twice shares a common mean.
+  auto sixLines = [](const char* code, const char* id, const char* declination,
+                     const char* kappas) {
+    return std::string("F    ") + code + "G" + id + "    6 " + declination +
+           "  50.6   3.72   3.72    .00 " + kappas + "  6.0\n" + "F    " + code + "T" + id +
+           "    6 " + declination + "  45.6   3.91   3.91    .00 " + kappas + "  6.0\n" +
+           "F       .0     .0 six lines\n#!Prefs,0,0,0,0,0,0,0\n";
+  };
+  meanDirection byHand;
+  byHand.type = "Fisher";
+  byHand.sourceType = "N";
+  byHand.localityAbbrev = "vell";
+  byHand.userAbbrev = "h1";
+  byHand.GeoDeclination = byHand.StrDeclination = 12;
+  std::string file;
+  for (const char* id : {"F1", "F2"}) file += sixLines("FLL", id, " 11.8", "99999 99999");
+  file += sixLines("FLL", "F3", " 41.8", "99999 99999");
+  for (int k = 0; k < 3; ++k) file += record(byHand, "#!Prefs,0,0,0,0,0,0,0");
+  for (const char* id : {"U1", "U2"}) file += sixLines("?L?", id, " 11.8", "270.7 270.7");
+  const std::string cannot =
+      "The test for a common mean compares the spread between the means with the spread within "
+      "them: it cannot be computed for these means, ";
+  struct Case {
+    const char* rule;
+    std::vector<int> rows;
+    std::string message;
+  } cases[] = {
+      {"two means of one direction, R read as N: 0 / 0",
+       {0, 1},
+       cannot + "which show neither (the R of each is its N, and they point one way)."},
+      {"three means entered by hand: no resultant",
+       {3, 4, 5},
+       cannot + "whose resultants R are all 0."},
+      {"two such means apart: an infinite ratio",
+       {0, 2},
+       "these populations do not share a common mean direction"},
+      {"two means entered by hand: no kappa to weigh them",
+       {3, 4},
+       "The test for a common mean of two means weighs each by its kappa: it cannot weigh vell "
+       "FNL h1 and vell FNL h1, which have none."},
+      {"a statistic this program does not write, one direction twice",
+       {6, 7},
+       "these populations share a common mean direction"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rule);
+    MeansListWindow* w = readList(file);
+    ASSERT_EQ(w->numMeans(), 8);
+    for (int row : c.rows) click(w, row);
+    ask.messages.clear();
+    enableWith(w);
+    app->routeCommand("StatisticsTestforCommonMean");
+    EXPECT_EQ(ask.messages, std::vector<std::string>{c.message});
+    EXPECT_EQ(w->list().selectedRows().size(), c.rows.size());
+    EXPECT_FALSE(w->hasChanged());
+  }
+}
+
 }  // namespace
