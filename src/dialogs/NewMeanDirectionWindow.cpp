@@ -322,6 +322,13 @@ void NewMeanDirectionWindow::OKButton_Action() {
     AddedMean.GeoDeclination = AddedMean.StrDeclination;
     AddedMean.GeoInclination = AddedMean.StrInclination;
   }
+  // A Fisher mean is a cone: its second alpha95 is its alpha95, and it has no ellipse to turn.
+  // An ellipse typed while Bingham or Watson was chosen stays only in the hidden fields' texts.
+  if (!poleMode() && statistic_->currentIndex() == 0) {
+    AddedMean.Geo_a95_2 = AddedMean.Geo_a95;
+    AddedMean.Str_a95_2 = AddedMean.Str_a95;
+    AddedMean.Geo_a95_azimuth = AddedMean.Str_a95_azimuth = 0;
+  }
   ok = true;
   hide();
   done(QDialog::Accepted);

@@ -55,6 +55,20 @@ double passDeclination(double x, double y) {
   return d;
 }
 
+// Share of each summed vector's length that a resultant may have left when the vectors cancel:
+// a fit and its reversed copy. Directions are built from degrees with 0.01745329242, about
+// 1e-10 short of pi/180 per degree, so a unit vector stands up to 360 x 1e-10 = 3.6e-8 off its
+// direction, and the pair sums to a few 1e-8 instead of 0. Fits that differ by more than a
+// thousandth of a degree leave far more.
+constexpr double kCancelPerLength = 1e-7;
+
+// Whether the vectors summed into a resultant (their lengths adding up to summedLength) cancel
+// to within rounding. Such a resultant has no direction to fold toward: folding by the sign of
+// its noise would turn a fit and its reversed copy into a mean at right angles to both.
+bool cancels(const myVector& resultant, double summedLength) {
+  return resultant.length() <= kCancelPerLength * summedLength;
+}
+
 void setEmpty(meanDirection& mean) {
   mean.GeoDeclination = 0.0;
   mean.GeoInclination = 0.0;
@@ -196,14 +210,14 @@ bool fisherHemi(meanDirection& mean, const FitList& list) {
     double R = 0.0;
     double z = 0.0;  // down component of the unit mean
   };
-  auto start = [](const myVector& s, const myVector& first) {
+  auto start = [n](const myVector& s, const myVector& first) {
     Frame f;
     f.R = s.length();
     f.D = Utilities::atanl2(s.x, s.y);
     f.z = unitDown(s, f.R);
     f.I = inclinationAngle(f.z);
-    // Fits that cancel exactly give no plain mean to fold toward: fold toward the first.
-    f.reference = f.R > 0.0 ? (1.0 / f.R) * s : first;
+    // Fits that cancel give no plain mean to fold toward: fold toward the first.
+    f.reference = cancels(s, n) ? first : (1.0 / f.R) * s;
     return f;
   };
   Frame geo = start(geoSum, selected.front().geo);
@@ -223,7 +237,7 @@ bool fisherHemi(meanDirection& mean, const FitList& list) {
 
   // A frame's new angles, R and reference from the resultant of its folding pass. True when
   // the mean moved by less than a degree in both angles.
-  auto settle = [](Frame& f, const myVector& s) {
+  auto settle = [n](Frame& f, const myVector& s) {
     f.R = s.length();
     const double D = passDeclination(s.x, s.y);
     f.z = unitDown(s, f.R);
@@ -231,7 +245,8 @@ bool fisherHemi(meanDirection& mean, const FitList& list) {
     // The angles are compared as computed; a mean between 270 and 360 degrees therefore
     // takes one more pass before it counts as settled.
     const bool settled = std::fabs(I - f.I) < kDegToRad && std::fabs(D - f.D) < kDegToRad;
-    if (f.R > 0.0) f.reference = (1.0 / f.R) * s;
+    // A pass whose folded fits cancel keeps the reference it folded toward.
+    if (!cancels(s, n)) f.reference = (1.0 / f.R) * s;
     f.D = D;
     f.I = I;
     return settled;
@@ -267,13 +282,20 @@ bool fisherHemi(meanDirection& mean, const FitList& list) {
 myVector autoReverse(std::span<const myVector> vectors) {
   const std::span<const myVector> used = vectors.empty() ? vectors : vectors.subspan(1);
   myVector total;
-  for (const myVector& v : used) total = total + v;
+  double summedLength = 0.0;
+  for (const myVector& v : used) {
+    total = total + v;
+    summedLength += v.length();
+  }
 
   double c = 0.0;
   for (int passes = 0; c < 0.999 && passes < 10; ++passes) {
     const myVector previous = total;
+    // Vectors that cancel are folded toward the first of them.
+    const myVector& target =
+        !used.empty() && cancels(previous, summedLength) ? used.front() : previous;
     total.zero();
-    for (const myVector& v : used) total = previous.dot(v) > 0.0 ? total + v : total - v;
+    for (const myVector& v : used) total = target.dot(v) > 0.0 ? total + v : total - v;
     const double lengths = total.length() * previous.length();
     // A resultant of length zero has no direction to compare: the folding ends.
     if (lengths == 0.0) break;

@@ -37,14 +37,18 @@ bool fisher(meanDirection& mean, const FitList& list);
 
 // The Fisher mean after folding, in each frame separately, every selected fit that points
 // away from the running mean onto its antipode; repeated against the new mean until the mean
-// moves less than one degree, at most six times. Named "Fisher Hemisphere". Same empty and
-// one-fit results as fisher, except that one fit sets all four kappas to 0 and leaves R alone.
+// moves less than one degree, at most six times. Fits whose plain resultant is zero to within
+// rounding (a fit and its reversed copy) are folded toward the first of them. Named "Fisher
+// Hemisphere". Same empty and one-fit results as fisher, except that one fit sets all four
+// kappas to 0 and leaves R alone.
 bool fisherHemi(meanDirection& mean, const FitList& list);
 
 // The resultant of vectors[1 ..] (element 0 is a placeholder and not read) folded into the
 // hemisphere of the running resultant: each pass adds the vectors that point toward the last
 // resultant and subtracts the others, until the resultant turns by less than the angle whose
-// cosine is 0.999, or a resultant has length zero, or after ten passes. Not normalised.
+// cosine is 0.999, or a resultant has length zero, or after ten passes. Where the resultant is
+// zero to within rounding (a vector and its opposite), they are folded toward vectors[1].
+// Not normalised.
 myVector autoReverse(std::span<const myVector> vectors);
 
 // The sense from angle a to angle b (degrees) along a great circle: both brought into 0 to 360,

@@ -174,7 +174,8 @@ void ReversalTest::testGroups(RandomSource& random) {
     if (N1 > 1.0 && NR > 1.0) {
       simulate(random);
     } else if (N1 > 1.0 || NR > 1.0) {
-      analyticSmallGroups();
+      // One direction against a small group: the same analytic test as for larger groups.
+      analytic(c);
     } else {
       tell("Too few samples for any tests");
     }
@@ -194,15 +195,10 @@ void ReversalTest::simulate(RandomSource& random) {
   if (boot.cosgc) cosgc = *boot.cosgc;
 }
 
-void ReversalTest::analyticSmallGroups() {
-  const double n = N1 + NR;
-  const double a = Utilities::analyticA(n, R1, r2);
-  cosgc = Utilities::analyticCosgc(n, R1, r2);
-  gc = Utilities::angleOfCosine(cosgc);
-  prob1 = 100.0 - 100.0 * std::pow(1.0 + (1.0 - cosgc) / a, -(n - 2.0));
-}
-
 void ReversalTest::analytic(double c) {
+  // The level is the one at which the observed angle (cosine c) would be the critical angle:
+  // below 95 when it is smaller, so that the level agrees with the verdict. Taken at the
+  // critical cosine instead it would be 95 whatever the groups.
   const double n = N1 + NR;
   const double a = Utilities::analyticA(n, R1, r2);
   cosgc = Utilities::analyticCosgc(n, R1, r2);

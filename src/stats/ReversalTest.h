@@ -104,7 +104,8 @@ class ReversalTest {
   // The combined mean of lines with planes, or with arcs, folded into one hemisphere.
   bool combinedMean(const FitList& list, bool arcs);
   void simulate(RandomSource& random);
-  void analyticSmallGroups();
+  // The analytic test, for groups of five or more and for one direction against a small
+  // group; c is the cosine of the observed angle.
   void analytic(double c);
 
   std::function<void(const std::string&)> messageListener_;

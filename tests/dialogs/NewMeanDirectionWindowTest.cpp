@@ -292,6 +292,62 @@ TEST_F(NewMeanDirectionWindowTest, AddMeanDirectionAddsTheMeanOnlyAfterOk) {
   }
 }
 
+// A mean entered as Fisher is a cone whatever was typed while another statistic was chosen: OK
+// writes its second alpha95 as its alpha95 and its azimuth as 0. The hidden fields keep their
+// texts, and picking Bingham again shows them and keeps the ellipse.
+TEST_F(NewMeanDirectionWindowTest, AFisherMeanIsWrittenAsACone) {
+  const struct {
+    const char* rule;
+    bool backToBingham;
+    const char* type;
+    double a95_2, azimuth;
+  } cases[] = {
+      {"Bingham fields filled, then Fisher: a cone of alpha95 5", false, "Fisher", 5, 0},
+      {"and back to Bingham: the 8 x 5 ellipse at 30 again", true, "Bingham", 8, 30},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.rule);
+    QPointer<MeansListWindow> list = new MeansListWindow;
+    WindowRegistry::instance().bringToFront(list);
+    modal.set([&](QDialog& d) {
+      auto& dialog = dynamic_cast<NewMeanDirectionWindow&>(d);
+      dialog.DecLatEF()->setText("20");
+      dialog.IncLongEF()->setText("40");
+      dialog.FitTypePopup()->setCurrentIndex(1);
+      dialog.A95EditField(1)->setText("5");
+      dialog.A95EditField(2)->setText("8");
+      dialog.A95EditField(3)->setText("30");
+      dialog.FitTypePopup()->setCurrentIndex(0);
+      for (int i : {2, 3}) {
+        EXPECT_FALSE(dialog.A95EditField(i)->isVisibleTo(&dialog)) << "Fisher shows alpha95 alone";
+      }
+      if (c.backToBingham) {
+        dialog.FitTypePopup()->setCurrentIndex(1);
+        EXPECT_TRUE(dialog.A95EditField(2)->isVisibleTo(&dialog));
+        EXPECT_TRUE(dialog.A95EditField(3)->isVisibleTo(&dialog));
+      }
+      EXPECT_EQ(dialog.A95EditField(2)->text(), "8") << "the hidden texts stay";
+      EXPECT_EQ(dialog.A95EditField(3)->text(), "30");
+      QTest::mouseClick(dialog.OKButton(), Qt::LeftButton);
+      return dialog.result();
+    });
+    app->routeCommand("EditSample");
+    ASSERT_EQ(list->numMeans(), 1);
+    // The list holds the mean as its text: read it back as the fit plot does to draw it.
+    meanDirection added;
+    const auto& lines = list->list().row(0).lines;
+    ASSERT_TRUE(MeanText::loadTextLines(added, lines[0], lines[1], lines[2]));
+    EXPECT_EQ(added.type.rfind(c.type, 0), 0u) << "the statistic read back: " << added.type;
+    EXPECT_EQ(added.Geo_a95, 5);
+    EXPECT_EQ(added.Str_a95, 5);
+    EXPECT_EQ(added.Geo_a95_2, c.a95_2);
+    EXPECT_EQ(added.Str_a95_2, c.a95_2);
+    EXPECT_EQ(added.Geo_a95_azimuth, c.azimuth);
+    EXPECT_EQ(added.Str_a95_azimuth, c.azimuth);
+    delete list.data();
+  }
+}
+
 // The means file is Latin-1 text: a typed comment keeps one byte a character, so that it reads
 // back as it was typed.
 TEST_F(NewMeanDirectionWindowTest, ACommentWithADegreeSignReadsBackFromTheMeansFile) {

@@ -2,11 +2,13 @@
 
 #include "FitListHelpers.h"
 #include "core/Angles.h"
+#include "stats/CombinedMean.h"
 #include "support/VectorHelpers.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 #include <vector>
 
 using MeanStats::autoReverse;
@@ -283,15 +285,61 @@ TEST(FisherHemisphereMean, FramesFoldIndependently) {
   EXPECT_NEAR(m.str_R, plain.str_R, 1e-12);
 }
 
-TEST(FisherHemisphereMean, TwoOppositeFitsStayFinite) {
-  // Two unit vectors both lie within 90 degrees of their plain mean, so nothing is turned
-  // over; the resultant all but vanishes and the cone is the widest.
-  const FitList list = sameInBothFrames({{10, 40}, {190, -40}});
-  meanDirection m;
-  EXPECT_TRUE(fisherHemi(m, list));
-  expectFinite(m);
-  EXPECT_LT(m.geo_R, 1e-6);
-  EXPECT_EQ(m.Geo_a95, 90);
+// A fit and its own reversed copy: built from degrees with the system's constant, their plain
+// resultant is a few 1e-8 long, zero to within rounding. It counts as cancelling, and both are
+// folded toward the first fit: the mean is that fit's axis, with R 2 and no cone. A pair that is
+// near but does not cancel folds by the sign against its plain resultant as before: both lie
+// within 90 degrees of it, nothing is turned over, and the mean is the plain Fisher mean. The
+// same rule holds for the hemisphere mean of fits, the folding of vectors and the combined mean
+// that folds its lines with it.
+struct OppositePair {
+  const char* rule;
+  std::pair<double, double> first, second;
+  bool cancels;
+};
+
+const OppositePair kOppositePairs[] = {
+    {"a fit and its reversed copy fold to the fit's axis", {10, 40}, {190, -40}, true},
+    {"the reversed copy first: its own end of the axis", {190, -40}, {10, 40}, true},
+    {"a declination near 360 and its copy", {359.9, -12.3}, {179.9, 12.3}, true},
+    {"a steep fit and its copy", {250, 89}, {70, -89}, true},
+    {"a degree apart from antipodal: no cancelling, nothing turned over",
+     {10, 40},
+     {190, -39},
+     false},
+    {"a thousandth of a degree apart: still no cancelling", {10, 40}, {190.001, -40}, false},
+};
+
+TEST(FisherHemisphereMean, AFitAndItsReversedCopyFoldToItsAxis) {
+  for (const OppositePair& c : kOppositePairs) {
+    SCOPED_TRACE(c.rule);
+    const FitList list = sameInBothFrames({c.first, c.second});
+    meanDirection m;
+    ASSERT_TRUE(fisherHemi(m, list));
+    expectFinite(m);
+    if (c.cancels) {
+      for (auto [dec, inc, R, a95] :
+           {std::tuple{m.GeoDeclination, m.GeoInclination, m.geo_R, m.Geo_a95},
+            std::tuple{m.StrDeclination, m.StrInclination, m.str_R, m.Str_a95}}) {
+        EXPECT_NEAR(testsupport::angleBetween(testsupport::dir(dec, inc),
+                                              testsupport::dir(c.first.first, c.first.second)),
+                    0.0, 1e-5);
+        EXPECT_NEAR(R, 2.0, 1e-12);
+        EXPECT_NEAR(a95, 0.0, 1e-3) << "two fits on one axis: no cone";
+      }
+    } else {
+      meanDirection plain;
+      fisher(plain, list);
+      // Angles of a resultant this short carry the rounding of its components.
+      EXPECT_NEAR(m.GeoDeclination, plain.GeoDeclination, 1e-6);
+      EXPECT_NEAR(m.GeoInclination, plain.GeoInclination, 1e-6);
+      EXPECT_NEAR(m.StrDeclination, plain.StrDeclination, 1e-6);
+      EXPECT_NEAR(m.geo_R, plain.geo_R, 1e-12);
+      EXPECT_NEAR(m.str_R, plain.str_R, 1e-12);
+      EXPECT_GT(m.geo_R, 1e-5);
+      EXPECT_LT(m.geo_R, 0.02);
+    }
+  }
 }
 
 TEST(FisherHemisphereMean, AMeanDependsOnItsOwnListAlone) {
@@ -352,11 +400,45 @@ TEST(AutoReverse, OneVectorIsItself) {
   testsupport::expectNear(autoReverse(v), testsupport::vec(1, 2, 3), 0);
 }
 
-TEST(AutoReverse, VectorAndItsOppositeCancel) {
+TEST(AutoReverse, VectorAndItsOppositeFoldTowardTheFirst) {
+  // Exactly opposite: the plain resultant is zero, and both go to the first's end.
   const std::vector<myVector> v = {{}, testsupport::vec(1, 2, 3), testsupport::vec(-1, -2, -3)};
-  const myVector r = autoReverse(v);
-  EXPECT_EQ(r.length(), 0.0);
-  EXPECT_TRUE(std::isfinite(r.x));
+  testsupport::expectNear(autoReverse(v), testsupport::vec(2, 4, 6), 0);
+}
+
+TEST(AutoReverse, AVectorAndItsReversedCopyFoldToItsAxis) {
+  for (const OppositePair& c : kOppositePairs) {
+    SCOPED_TRACE(c.rule);
+    const myVector first = testsupport::dir(c.first.first, c.first.second);
+    const myVector second = testsupport::dir(c.second.first, c.second.second);
+    const myVector r = autoReverse(std::vector<myVector>{{}, first, second});
+    if (c.cancels) {
+      EXPECT_NEAR(r.length(), 2.0, 1e-12);
+      EXPECT_NEAR(testsupport::angleBetween(r, first), 0.0, 1e-5);
+    } else {
+      testsupport::expectNear(r, first + second, 1e-15);
+    }
+  }
+}
+
+TEST(AutoReverse, TheCombinedMeanOfAFitAndItsReversedCopyIsItsAxis) {
+  // The combined mean folded into one hemisphere starts from the folded lines.
+  for (const OppositePair& c : kOppositePairs) {
+    SCOPED_TRACE(c.rule);
+    const FitList list = sameInBothFrames({c.first, c.second});
+    meanDirection m;
+    ASSERT_TRUE(MeanStats::fishLinePl(m, list, true, false));
+    expectFinite(m);
+    if (c.cancels) {
+      EXPECT_NEAR(testsupport::angleBetween(testsupport::dir(m.GeoDeclination, m.GeoInclination),
+                                            testsupport::dir(c.first.first, c.first.second)),
+                  0.0, 1e-5);
+      EXPECT_NEAR(m.geo_R, 2.0, 1e-12);
+      EXPECT_NEAR(m.str_R, 2.0, 1e-12);
+    } else {
+      EXPECT_LT(m.geo_R, 0.02) << "nothing turned over";
+    }
+  }
 }
 
 TEST(AutoReverse, FoldsReversedVectorsAndLeavesTheArrayAlone) {

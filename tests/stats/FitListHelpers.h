@@ -3,6 +3,7 @@
 
 #include "core/FitList.h"
 #include "core/LSQStep.h"
+#include "support/VectorHelpers.h"
 
 #include <initializer_list>
 
@@ -35,6 +36,21 @@ inline FitList makeList(std::initializer_list<FitValues> values) {
 inline FitList sameInBothFrames(std::initializer_list<std::pair<double, double>> directions) {
   FitList list;
   for (const auto& [d, i] : directions) list.append(makeFit({d, i, d, i}));
+  return list;
+}
+
+// Ten selected lines about 20/55 on one cone, at evenly spaced azimuths, so that their mean is
+// 20/55 and their resultant 9.8138 long, and one reversed line `observed` degrees from the
+// antipode of that mean; the same in both frames.
+inline FitList tenAndOneReversed(double observed) {
+  FitList list;
+  auto add = [&list](const myVector& v) {
+    list.append(makeFit({v.declination(), v.inclination(), v.declination(), v.inclination()}));
+  };
+  const myVector mean = dir(20, 55);
+  const double spread = std::acos(0.98138) / Utilities::kDegToRad;
+  for (int k = 0; k < 10; ++k) add(atAngleFrom(mean, spread, 36.0 * k));
+  add(-atAngleFrom(mean, observed, 250.0));
   return list;
 }
 

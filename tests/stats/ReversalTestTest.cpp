@@ -5,6 +5,7 @@
 
 #include "FitListHelpers.h"
 #include "core/Angles.h"
+#include "core/NumberText.h"
 #include "core/SeededRandom.h"
 #include "core/myVector.h"
 #include "stats/CriticalAngle.h"
@@ -27,6 +28,15 @@ using testsupport::makeFit;
 const std::string kDash = "\xE2\x80\x94";
 const std::string kDegree = "\xC2\xB0";
 const std::string kOops = "Oops.  Couldn't get a Fisher Hemisphere mean to start from.";
+
+// The confidence level at which an observed angle (degrees) would be the critical angle of the
+// analytic test for n directions with the resultants r1 and r2:
+// 100 - 100 (1 + (1 - cos angle) / A)^-(n - 2), A = (n - r1 - r2)(r1 + r2) / (r1 r2).
+double levelAtAngle(double n, double r1, double r2, double angle) {
+  const double a = (n - r1 - r2) * (r1 + r2) / (r1 * r2);
+  const double c = std::cos(angle * Utilities::kDegToRad);
+  return 100.0 - 100.0 * std::pow(1.0 + (1.0 - c) / a, -(n - 2.0));
+}
 
 class ReversalRun : public ::testing::Test {
  protected:
@@ -258,7 +268,11 @@ TEST_F(ReversalRun, SmallGroupAgainstOneDirectionUsesTheAnalyticTest) {
   EXPECT_DOUBLE_EQ(test.cosgc, cosgc);
   EXPECT_NEAR(test.cosgc, 0.943721, 1e-6);
   EXPECT_NEAR(test.gc, 19.313893, 1e-5);
-  EXPECT_NEAR(test.prob1, 95.0, 1e-9);
+  // The level is the one at which the observed angle would be critical; smaller than the
+  // critical angle, it lies below 95, as the verdict passes.
+  const double expectedLevel = levelAtAngle(4.0, test.R1, test.r2, test.go);
+  EXPECT_NEAR(test.prob1, expectedLevel, 1e-9);
+  EXPECT_LT(test.prob1, 95.0);
   std::vector<std::string> all = lines();
   ASSERT_EQ(all.size(), 27u);
   EXPECT_EQ(all[4], "Decl.: .0, incl.: 60.0, k= 999.00, N= 1.");
@@ -268,8 +282,74 @@ TEST_F(ReversalRun, SmallGroupAgainstOneDirectionUsesTheAnalyticTest) {
                 "Using analytic test (assumes identical k's)",
                 "       4.34" + kDegree + " difference between means",
                 "       19.31" + kDegree + " critical angle (95% confidence)",
-                "PASSES C quality reversal test; groups would not share a common mean at the "
-                "95.% confidence level"}));
+                "PASSES C quality reversal test; groups would not share a common mean at the " +
+                    NumberText::format(expectedLevel, "-###.##") + "% confidence level"}));
+}
+
+// One direction against a small group: the level of the analytic test is the level at which the
+// observed angle would be the critical one, as for larger groups, so that it is 95 only where the
+// observed angle is the critical angle, below 95 where the test passes and above where it fails.
+TEST_F(ReversalRun, OneDirectionAgainstASmallGroupGetsTheLevelOfItsObservedAngle) {
+  const struct {
+    const char* rule;
+    double observed;  // degrees from the antipode of the ten lines' mean
+    bool passes;
+  } cases[] = {
+      {"an angle below the critical one passes below 95 (ten lines about 20/55, one at 10.31)",
+       10.31, true},
+      {"an angle beyond the critical one fails above 95", 30.0, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.rule);
+    list = testsupport::tenAndOneReversed(c.observed);
+    test = ReversalTest();
+    report = ReversalReport();
+    ASSERT_TRUE(run());
+    EXPECT_TRUE(test.messages.empty());
+    ASSERT_EQ(test.N1, 10.0);
+    ASSERT_EQ(test.NR, 1.0);
+    EXPECT_NEAR(test.R1, 9.8138, 1e-9);
+    EXPECT_NEAR(test.r2, 1.0, 1e-12);
+    EXPECT_NEAR(test.go, c.observed, 1e-6);
+    // The critical angle comes from the resultants alone.
+    EXPECT_NEAR(test.gc, 23.22, 0.005);
+    const double level = levelAtAngle(11.0, test.R1, test.r2, c.observed);
+    EXPECT_NEAR(test.prob1, level, 1e-4);
+    EXPECT_EQ(test.prob1 < 95.0, c.passes);
+    // Both passes write the same closing lines; the verdict's level is the level above.
+    const std::string shown = NumberText::format(level, "-###.##");
+    const std::string verdict =
+        std::string(c.passes
+                        ? "PASSES Indeterminate reversal test; groups would not share a common mean"
+                        : "FAILED reversal test; groups do not share a common mean") +
+        " at the " + shown + "% confidence level";
+    const std::vector<std::string> all = lines();
+    ASSERT_EQ(all.size(), 27u);
+    for (std::size_t end : {12u, 26u}) {
+      EXPECT_EQ(all[end - 2], "       " + NumberText::format(c.observed, "-###.##") + kDegree +
+                                  " difference between means");
+      EXPECT_EQ(all[end - 1], "       23.22" + kDegree + " critical angle (95% confidence)");
+      EXPECT_EQ(all[end], verdict);
+    }
+  }
+  // The example as reported: 49.4 %, where 95 % would deny the pass.
+  list = testsupport::tenAndOneReversed(10.31);
+  test = ReversalTest();
+  ASSERT_TRUE(run());
+  EXPECT_NEAR(test.prob1, 49.4, 0.05);
+}
+
+TEST_F(ReversalRun, OneDirectionAtTheCriticalAngleIsAtTheNinetyFifthPercent) {
+  // The critical angle is where the level is 95: the same rule read the other way.
+  list = testsupport::tenAndOneReversed(10.0);
+  ASSERT_TRUE(run());
+  const double critical = test.gc;
+  list = testsupport::tenAndOneReversed(critical);
+  test = ReversalTest();
+  ASSERT_TRUE(run());
+  EXPECT_NEAR(test.gc, critical, 1e-9) << "the same resultants";
+  EXPECT_NEAR(test.go, critical, 1e-6);
+  EXPECT_NEAR(test.prob1, 95.0, 1e-4);
 }
 
 TEST_F(ReversalRun, TooLittleInAllGivesACriticalAngleOfOneEighty) {

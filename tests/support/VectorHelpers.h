@@ -35,4 +35,16 @@ inline double angleBetween(const myVector& a, const myVector& b) {
   return std::acos(c) / Utilities::kDegToRad;
 }
 
+// The direction at `angle` degrees from `axis` and at `azimuth` degrees about it, counted from
+// a fixed direction at right angles to the axis. Directions on one cone at evenly spaced azimuths
+// sum to cos(angle) times their number, along the axis.
+inline myVector atAngleFrom(const myVector& axis, double angle, double azimuth) {
+  const myVector a = axis.unit();
+  const myVector across = (std::fabs(a.z) < 0.9 ? vec(0, 0, 1) : vec(1, 0, 0)).cross(a).unit();
+  const myVector third = a.cross(across);
+  const double t = angle * Utilities::kDegToRad;
+  const double p = azimuth * Utilities::kDegToRad;
+  return std::cos(t) * a + std::sin(t) * (std::cos(p) * across + std::sin(p) * third);
+}
+
 }  // namespace testsupport

@@ -4,8 +4,11 @@
 #include "app/AppPorts.h"
 #include "app/PdfPrintPort.h"
 #include "app/ShellTestSupport.h"
+#include "core/Angles.h"
 #include "core/FitList.h"
+#include "core/NumberText.h"
 #include "core/SeededRandom.h"
+#include "stats/FitListHelpers.h"
 #include "windows/means/RevTestWindow.h"
 
 #include <QClipboard>
@@ -15,6 +18,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
+
+#include <cmath>
 
 using namespace shelltest;
 
@@ -161,6 +166,31 @@ TEST_F(RevTestWindowTest, TheTestFillsTheTextWithTheStyledReport) {
   EXPECT_EQ(grade.fontWeight(), QFont::Normal);
   EXPECT_EQ(grade.foreground().color(), QColor(0, 0, 0));
   EXPECT_TRUE(formatAt("Normal Direction").fontWeight() == QFont::Bold);
+}
+
+// Ten lines about 20/55 and one reversed line 10.31 degrees from their antipode: the small-group
+// analytic test passes, and its verdict names the level at which the observed angle would be
+// critical, 100 - 100 (1 + (1 - cos 10.31)/A)^-9 with A = (11 - R1 - R2)(R1 + R2)/(R1 R2), in
+// both frames; not the 95 % at which the groups would be refused.
+TEST_F(RevTestWindowTest, OneReversedLineAgainstTenPassesAtTheLevelOfItsAngle) {
+  fits = testsupport::tenAndOneReversed(10.31);
+  RevTestWindow* w = openTest();
+  const ReversalTest& t = w->test();
+  const double a = (11.0 - t.R1 - t.r2) * (t.R1 + t.r2) / (t.R1 * t.r2);
+  const double level =
+      100.0 - 100.0 * std::pow(1.0 + (1.0 - std::cos(10.31 * Utilities::kDegToRad)) / a, -9.0);
+  ASSERT_NEAR(level, 49.4, 0.05) << "the example as reported";
+  const QString verdict = QString::fromStdString(
+      "PASSES Indeterminate reversal test; groups would not share a common mean at the " +
+      NumberText::format(level, "-###.##") + "% confidence level\n");
+  const QString text = w->EditField1()->toPlainText() + "\n";
+  EXPECT_EQ(text.count(QString::fromUtf8("       10.31\xC2\xB0 difference between means\n"
+                                         "       23.22\xC2\xB0 critical angle (95% confidence)\n") +
+                       verdict),
+            2)
+      << text.toStdString();
+  EXPECT_FALSE(text.contains("95.% confidence level"));
+  EXPECT_FALSE(text.contains("FAILED"));
 }
 
 TEST_F(RevTestWindowTest, CopyPutsTheWholeReportAsPlainText) {
