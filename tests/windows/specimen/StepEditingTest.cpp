@@ -14,6 +14,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
+#include <functional>
+
 namespace specimentest {
 namespace {
 
@@ -309,6 +311,61 @@ TEST_F(StepEditingTest, CitAnd2GSitesStillCutAndPaste) {
     EXPECT_EQ(window->thisSample().numSteps, steps);
     EXPECT_TRUE(window->isChanged);
     EXPECT_TRUE(events.messages.empty());
+  }
+}
+
+// A step pasted into a 2G specimen keeps the time its text gives after the thirteenth value,
+// whatever its length, and a save writes that time into the step's record of the .DAT file,
+// padded with NULs: never the step's own values. Each case pastes after the last measured step
+// of a copy of the real Kodama/165A.dat, saves it and reads the file's last record.
+TEST_F(StepEditingTest, APasted2GStepsTimeReachesItsFile) {
+  if (testsupport::testDataDir().empty()) GTEST_SKIP() << "no testdata";
+  fs::path dat;
+  SampleListWindow* twoG =
+      openSpecimen(open2GSite(twog::realFile("Kodama/165A.dat"), "Kodama", dat), "165A.dat");
+  ASSERT_TRUE(twoG);
+  const std::string fileTime = twoG->thisSample().measure[2]->time;
+  ASSERT_EQ(fileTime.size(), 18u);
+  const std::string columns = text(w, 1);  // an 84-column line of the CIT specimen S1
+
+  auto lastMeasured = [&] { return twoG->thisSample().numSteps - 1; };
+  auto copyStep = [&](SampleListWindow* window, long long step) {
+    window->changeState(step, 2);
+    toFront(window);
+    app->routeCommand("EditCopy");
+    window->changeState(step, 1);
+  };
+  struct Case {
+    const char* rule;
+    std::function<void()> fillClipboard;
+    std::string time;
+  };
+  const Case cases[] = {
+      {"a step read from the file keeps its 18 characters", [&] { copyStep(twoG, 2); }, fileTime},
+      {"a step that came from a CIT specimen has no time to give",
+       [&] {
+         copyStep(w, 1);
+         toFront(twoG);
+         app->routeCommand("EditPaste");  // it arrives without a time
+         copyStep(twoG, lastMeasured());
+       },
+       ""},
+      {"a short time", [&] { setClipboard(columns + " 1 2 3 4 5 6 7 8 9 10 11 12 13 13:20\n"); },
+       "13:20"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rule);
+    c.fillClipboard();
+    toFront(twoG);
+    ASSERT_TRUE(enabled(MenuItems::EditPaste()));
+    app->routeCommand("EditPaste");
+    EXPECT_EQ(twoG->thisSample().measure[static_cast<std::size_t>(lastMeasured())]->time, c.time);
+    app->routeCommand("FileSaveAs");
+    ASSERT_FALSE(twoG->isChanged);
+    const std::string bytes = testsupport::readFile(dat);
+    const twog::Walk walk = twog::walk(bytes);
+    ASSERT_EQ(static_cast<long long>(walk.records.size()), lastMeasured());
+    EXPECT_EQ(bytes.substr(walk.records.back() + twog::kRecTime, 18), twog::nulField(c.time, 18));
   }
 }
 
