@@ -333,22 +333,11 @@ void SampleListWindow::LoadSampleCompletion(bool trueNorth) {
                            : Utilities::globalPrefs ? Utilities::globalPrefs->MADThreshold
                                                     : 30.0;
   const long long last = thisSample_.heldUpTo(thisSample_.numSteps);
-  QStringList texts;
   for (long long n = 1; n <= last; ++n) {
     const std::shared_ptr<demagStep>& step = thisSample_.measure[static_cast<std::size_t>(n)];
-    texts.append(QString(stepLabel(n)) + ' ' + (step ? fromBytes(step->text) : QString()));
+    if (step && step->errs > threshold) step->On = 0;
   }
-  // The rows are the window's own doing: their selection says nothing of the steps.
-  updating_ = true;
-  model_->setRows(texts);
-  for (long long n = 1; n <= last; ++n) {
-    const std::shared_ptr<demagStep>& step = thisSample_.measure[static_cast<std::size_t>(n)];
-    if (!step || !(step->errs > threshold)) continue;
-    step->On = 0;
-    setRowSelected(static_cast<int>(n - 1), false);
-    model_->setItalic(static_cast<int>(n - 1), true);
-  }
-  updating_ = false;
+  relist();
 }
 
 SampleListWindow* SampleListWindow::findShowing(const QString& file, const QString& specimenName,
@@ -389,13 +378,16 @@ void SampleListWindow::changeState(long long step, long long state) {
   s->On = state;
   updating_ = true;
   const int row = static_cast<int>(step - 1);
-  if (state == 2 || state == 1 || state == 0) {
-    setRowSelected(row, state == 2);
-    model_->setItalic(row, state == 0);
-  }
+  showState(row, state);
   model_->refreshRow(row);
   updating_ = false;
   tellOthers(step, state);
+}
+
+void SampleListWindow::showState(int row, long long state) {
+  if (state != 2 && state != 1 && state != 0) return;
+  setRowSelected(row, state == 2);
+  model_->setItalic(row, state == 0);
 }
 
 void SampleListWindow::changeState() {
@@ -783,9 +775,14 @@ void SampleListWindow::relist() {
     const std::shared_ptr<demagStep>& step = thisSample_.measure[static_cast<std::size_t>(n)];
     texts.append(QString(stepLabel(n)) + ' ' + (step ? fromBytes(step->text) : QString()));
   }
+  // The rows are the window's own doing: the states stand, and the rows show them, so that
+  // what the list shows selected is what Copy, Cut, Paste and a fit take.
   updating_ = true;
   list_->selectionModel()->clearSelection();
   model_->setRows(texts);
+  for (long long n = 1; n <= last; ++n)
+    if (thisSample_.measure[static_cast<std::size_t>(n)])
+      showState(static_cast<int>(n - 1), stepState(n));
   updating_ = false;
 }
 

@@ -267,8 +267,11 @@ class SampleListWindow : public VellWindow, public OrientationEditorHost {
   LoadPlan namedPlan(const QString& file, const QString& name, SiteWindow* site,
                      long long siteType) const;
   bool moveToNeighbour(bool forward);
-  // Rows for every step as they stand, none selected, none italic.
+  // Rows for every step as it stands, each showing its step's state.
   void relist();
+  // The row shows the state: selected for 2, italic for 0, roman and not selected for 1; any
+  // other value leaves it alone.
+  void showState(int row, long long state);
   // Asks "Save changes to " + name + "?"; true when the caller may go on (saved, or the
   // changes dropped with No).
   bool askToSave();
