@@ -403,11 +403,16 @@ void SampleListWindow::tellOthers(long long step, long long state) {
       window->changeStepSel(step, state);
 }
 
+bool SampleListWindow::keepsAPointVisible(const std::function<bool(long long step)>& hides) {
+  for (long long step = 1; step <= thisSample_.numSteps; ++step)
+    if (stepState(step) != 0 && !hides(step)) return true;
+  thePrompter().message("Must keep at least one point visible");
+  return false;
+}
+
 void SampleListWindow::HideUnselected() {
-  if (list_->selectionModel()->selectedRows().isEmpty()) {
-    thePrompter().message("Must keep at least one point visible");
-    return;
-  }
+  // A hidden step's row may be selected while the step stays hidden: the steps decide.
+  if (!keepsAPointVisible([this](long long step) { return stepState(step) != 2; })) return;
   for (long long step = 1; step <= thisSample_.numSteps; ++step)
     if (stepState(step) != 2) changeState(step, 0);
 }
@@ -614,13 +619,8 @@ bool SampleListWindow::DemagList_ContextualMenuAction(QAction* item) {
     for (int row = 0; row < count; ++row)
       if (rowSelected(row) && stepState(row + 1) == 0) changeState(row + 1, 1);
   } else if (item->text() == QLatin1String(kHide)) {
-    bool visibleLeft = false;
-    for (int row = 0; row < count && !visibleLeft; ++row)
-      visibleLeft = !rowSelected(row) && stepState(row + 1) != 0;
-    if (!visibleLeft) {
-      thePrompter().message("Must keep at least one point visible");
+    if (!keepsAPointVisible([this](long long step) { return rowSelected(int(step - 1)); }))
       return true;
-    }
     for (int row = 0; row < count; ++row)
       if (rowSelected(row) && stepState(row + 1) != 0) changeState(row + 1, 0);
   }

@@ -132,8 +132,8 @@ class SampleListWindow : public VellWindow, public OrientationEditorHost {
   // Raises the orthogonal, equal-area and current-fit windows, then the list window when it is
   // visible (a hidden list window stays hidden).
   void bringSampleToFront();
-  // Hides every step not selected; with no row selected: "Must keep at least one point
-  // visible".
+  // Hides every step not selected; with no step selected, which would leave none visible:
+  // "Must keep at least one point visible".
   void HideUnselected();
   // Shows every hidden step; selected ones stay selected.
   void ShowAll();
@@ -272,6 +272,9 @@ class SampleListWindow : public VellWindow, public OrientationEditorHost {
   // The row shows the state: selected for 2, italic for 0, roman and not selected for 1; any
   // other value leaves it alone.
   void showState(int row, long long state);
+  // True when some visible step is not among those hides names; otherwise the user is told
+  // "Must keep at least one point visible".
+  bool keepsAPointVisible(const std::function<bool(long long step)>& hides);
   // Asks "Save changes to " + name + "?"; true when the caller may go on (saved, or the
   // changes dropped with No).
   bool askToSave();
