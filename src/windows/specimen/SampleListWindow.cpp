@@ -619,8 +619,8 @@ bool SampleListWindow::DemagList_ContextualMenuAction(QAction* item) {
     for (int row = 0; row < count; ++row)
       if (rowSelected(row) && stepState(row + 1) == 0) changeState(row + 1, 1);
   } else if (item->text() == QLatin1String(kHide)) {
-    if (!keepsAPointVisible([this](long long step) { return rowSelected(int(step - 1)); }))
-      return true;
+    auto selectedRow = [this](long long step) { return rowSelected(static_cast<int>(step - 1)); };
+    if (!keepsAPointVisible(selectedRow)) return true;
     for (int row = 0; row < count; ++row)
       if (rowSelected(row) && stepState(row + 1) != 0) changeState(row + 1, 0);
   }
