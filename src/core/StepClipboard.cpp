@@ -7,6 +7,7 @@
 #include "core/Sample.h"
 #include "core/TiltAndPoles.h"
 
+#include <optional>
 #include <vector>
 
 namespace {
@@ -70,19 +71,21 @@ Tail tailOf(const std::string& line) {
 // the number text of a value that is not finite, count), each followed by one blank, then the
 // step's time, at most its 18 characters (an empty time leaves the last blank, or nothing).
 // A laboratory's text, even one of numbers only (a date, a count, a reading), has another
-// shape.
-bool holdsTwoGValues(const Tail& tail) {
-  if (tail.items.size() < 13) return false;
+// shape. The answer is the time when the tail holds such values: what follows the blank after
+// the thirteenth value, blanks included, so that a short or empty time never takes in values.
+std::optional<std::string> twoGTime(const Tail& tail) {
+  if (tail.items.size() < 13) return std::nullopt;
   std::size_t length = 0;
   for (const std::string& part : tail.items) {
-    if (part.empty()) return false;
+    if (part.empty()) return std::nullopt;
     const bool number = NumberText::numberLength(part) == part.size();
-    if (!number && part != "NAN" && part != "INF" && part != "-INF") return false;
+    if (!number && part != "NAN" && part != "INF" && part != "-INF") return std::nullopt;
     length += part.size() + 1;
   }
-  if (length > tail.text.size() + 1) return false;
-  const std::size_t time = length > tail.text.size() ? 0 : tail.text.size() - length;
-  return time <= kTimeLength;
+  if (length > tail.text.size() + 1) return std::nullopt;
+  std::string time = length > tail.text.size() ? std::string() : tail.text.substr(length);
+  if (time.size() > kTimeLength) return std::nullopt;
+  return time;
 }
 
 }  // namespace
@@ -153,11 +156,11 @@ std::shared_ptr<demagStep> pastedStep(const std::string& line, const Sample& int
   // After the columns a line carries either a 2G step's values or a laboratory's text; each
   // is taken only where it belongs.
   const Tail tail = tailOf(line);
-  const bool values = holdsTwoGValues(tail);
+  const std::optional<std::string> time = twoGTime(tail);
   if (!twoG) {
     // An operator and a date stay with the step as they stood.
-    if (!values) step->trailer = FixedColumns::from(line, 85);
-  } else if (values) {
+    if (!time) step->trailer = FixedColumns::from(line, 85);
+  } else if (time) {
     std::vector<std::string> items = tail.items;
     items.resize(13);
     double* fields[13] = {&step->J,           &step->DATmomentX,  &step->DATnx,
@@ -166,9 +169,7 @@ std::shared_ptr<demagStep> pastedStep(const std::string& line, const Sample& int
                           &step->DATpercentZ, &step->signalnoise, &step->signaldrift,
                           &step->signalholder};
     for (std::size_t k = 0; k < 13; ++k) *fields[k] = item(items[k]);
-    // The time may hold blanks: it is the extension's last 18 characters.
-    step->time = tail.text.size() > kTimeLength ? tail.text.substr(tail.text.size() - kTimeLength)
-                                                : tail.text;
+    step->time = *time;
   }
   step->On = 1;
   return step;

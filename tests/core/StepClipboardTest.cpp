@@ -397,8 +397,8 @@ TEST(StepClipboard, APastedStepKeepsTheTextAfterItsColumns) {
       {"an operator and a date", columns + " verhooge 2010-03-16 12:35:19 ", false,
        " verhooge 2010-03-16 12:35:19 ", 0, 0, ""},
       {"nothing after the columns", columns, false, "", 0, 0, ""},
-      {"on a 2G site the text is the 2G values", columns + " 1 2 3 4 5 6 7 8 9 10 11 12 13 14",
-       true, "", 1, 2, "8 9 10 11 12 13 14"},
+      {"on a 2G site the text is the 2G values, the time what follows the thirteenth",
+       columns + " 1 2 3 4 5 6 7 8 9 10 11 12 13 14", true, "", 1, 2, "14"},
       {"2G values as Copy writes them are no laboratory's text", columns + values, false, "", 0, 0,
        ""},
       {"2G values as Copy writes them on a 2G site", columns + values, true, "", 2.5e-5, 0,
@@ -433,6 +433,52 @@ TEST(StepClipboard, APastedStepKeepsTheTextAfterItsColumns) {
     EXPECT_EQ(step->time, c.time);
     EXPECT_EQ(step->text.size(), 84u);
   }
+}
+
+// A 2G step's time is whatever follows the blank after its thirteenth value, as Copy writes it:
+// a short or empty time never takes in the values before it, and a time of the file's 18
+// characters, blanks and all, comes back as it was.
+TEST(StepClipboard, A2GStepsTimeIsWhatFollowsItsThirteenthValue) {
+  Sample from = specimen(1);
+  demagStep& step = *from.measure[1];
+  step.J = 2.5e-5;
+  step.DATnx = 3;
+  step.signalholder = 0.001;
+  step.On = 2;
+  struct Case {
+    const char* rule;
+    std::string time;
+  } cases[] = {
+      {"an empty time, as a step pasted from a CIT specimen holds it", ""},
+      {"a short time", "13:20"},
+      {"a time that starts with blanks keeps them", "  13:20"},
+      {"a time of the file's 18 characters", "May 31 2018 13:20 "},
+      {"a time of the file's 18 characters ended by its NUL",
+       std::string("Apr 28 2006 10:56\0", 18)},
+      {"a time of digits alone", "1320"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rule);
+    step.time = c.time;
+    std::string line = StepClipboard::copySelected(from, true).text;
+    line.pop_back();  // the line end
+    const auto back = StepClipboard::pastedStep(line, specimen(1), true);
+    EXPECT_EQ(back->time, c.time);
+    // The values before it are read as they were.
+    EXPECT_DOUBLE_EQ(back->J, 2.5e-5);
+    EXPECT_EQ(back->DATnx, 3);
+    EXPECT_EQ(back->signalholder, 0.001);
+  }
+  // A text that lost the blank after the thirteenth value (an empty time at the end of a line)
+  // gives no time either.
+  step.time = "";
+  std::string line = StepClipboard::copySelected(from, true).text;
+  line.pop_back();
+  ASSERT_EQ(line.back(), ' ');
+  line.pop_back();
+  const auto back = StepClipboard::pastedStep(line, specimen(1), true);
+  EXPECT_EQ(back->time, "");
+  EXPECT_EQ(back->signalholder, 0.001);
 }
 
 // ---- Cut ----

@@ -333,22 +333,11 @@ void SampleListWindow::LoadSampleCompletion(bool trueNorth) {
                            : Utilities::globalPrefs ? Utilities::globalPrefs->MADThreshold
                                                     : 30.0;
   const long long last = thisSample_.heldUpTo(thisSample_.numSteps);
-  QStringList texts;
   for (long long n = 1; n <= last; ++n) {
     const std::shared_ptr<demagStep>& step = thisSample_.measure[static_cast<std::size_t>(n)];
-    texts.append(QString(stepLabel(n)) + ' ' + (step ? fromBytes(step->text) : QString()));
+    if (step && step->errs > threshold) step->On = 0;
   }
-  // The rows are the window's own doing: their selection says nothing of the steps.
-  updating_ = true;
-  model_->setRows(texts);
-  for (long long n = 1; n <= last; ++n) {
-    const std::shared_ptr<demagStep>& step = thisSample_.measure[static_cast<std::size_t>(n)];
-    if (!step || !(step->errs > threshold)) continue;
-    step->On = 0;
-    setRowSelected(static_cast<int>(n - 1), false);
-    model_->setItalic(static_cast<int>(n - 1), true);
-  }
-  updating_ = false;
+  relist();
 }
 
 SampleListWindow* SampleListWindow::findShowing(const QString& file, const QString& specimenName,
@@ -389,13 +378,16 @@ void SampleListWindow::changeState(long long step, long long state) {
   s->On = state;
   updating_ = true;
   const int row = static_cast<int>(step - 1);
-  if (state == 2 || state == 1 || state == 0) {
-    setRowSelected(row, state == 2);
-    model_->setItalic(row, state == 0);
-  }
+  showState(row, state);
   model_->refreshRow(row);
   updating_ = false;
   tellOthers(step, state);
+}
+
+void SampleListWindow::showState(int row, long long state) {
+  if (state != 2 && state != 1 && state != 0) return;
+  setRowSelected(row, state == 2);
+  model_->setItalic(row, state == 0);
 }
 
 void SampleListWindow::changeState() {
@@ -411,11 +403,16 @@ void SampleListWindow::tellOthers(long long step, long long state) {
       window->changeStepSel(step, state);
 }
 
+bool SampleListWindow::keepsAPointVisible(const std::function<bool(long long step)>& hides) {
+  for (long long step = 1; step <= thisSample_.numSteps; ++step)
+    if (stepState(step) != 0 && !hides(step)) return true;
+  thePrompter().message("Must keep at least one point visible");
+  return false;
+}
+
 void SampleListWindow::HideUnselected() {
-  if (list_->selectionModel()->selectedRows().isEmpty()) {
-    thePrompter().message("Must keep at least one point visible");
-    return;
-  }
+  // A hidden step's row may be selected while the step stays hidden: the steps decide.
+  if (!keepsAPointVisible([this](long long step) { return stepState(step) != 2; })) return;
   for (long long step = 1; step <= thisSample_.numSteps; ++step)
     if (stepState(step) != 2) changeState(step, 0);
 }
@@ -622,13 +619,8 @@ bool SampleListWindow::DemagList_ContextualMenuAction(QAction* item) {
     for (int row = 0; row < count; ++row)
       if (rowSelected(row) && stepState(row + 1) == 0) changeState(row + 1, 1);
   } else if (item->text() == QLatin1String(kHide)) {
-    bool visibleLeft = false;
-    for (int row = 0; row < count && !visibleLeft; ++row)
-      visibleLeft = !rowSelected(row) && stepState(row + 1) != 0;
-    if (!visibleLeft) {
-      thePrompter().message("Must keep at least one point visible");
-      return true;
-    }
+    auto selectedRow = [this](long long step) { return rowSelected(static_cast<int>(step - 1)); };
+    if (!keepsAPointVisible(selectedRow)) return true;
     for (int row = 0; row < count; ++row)
       if (rowSelected(row) && stepState(row + 1) != 0) changeState(row + 1, 0);
   }
@@ -783,9 +775,14 @@ void SampleListWindow::relist() {
     const std::shared_ptr<demagStep>& step = thisSample_.measure[static_cast<std::size_t>(n)];
     texts.append(QString(stepLabel(n)) + ' ' + (step ? fromBytes(step->text) : QString()));
   }
+  // The rows are the window's own doing: the states stand, and the rows show them, so that
+  // what the list shows selected is what Copy, Cut, Paste and a fit take.
   updating_ = true;
   list_->selectionModel()->clearSelection();
   model_->setRows(texts);
+  for (long long n = 1; n <= last; ++n)
+    if (thisSample_.measure[static_cast<std::size_t>(n)])
+      showState(static_cast<int>(n - 1), stepState(n));
   updating_ = false;
 }
 

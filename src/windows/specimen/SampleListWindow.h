@@ -132,8 +132,8 @@ class SampleListWindow : public VellWindow, public OrientationEditorHost {
   // Raises the orthogonal, equal-area and current-fit windows, then the list window when it is
   // visible (a hidden list window stays hidden).
   void bringSampleToFront();
-  // Hides every step not selected; with no row selected: "Must keep at least one point
-  // visible".
+  // Hides every step not selected; with no step selected, which would leave none visible:
+  // "Must keep at least one point visible".
   void HideUnselected();
   // Shows every hidden step; selected ones stay selected.
   void ShowAll();
@@ -267,8 +267,14 @@ class SampleListWindow : public VellWindow, public OrientationEditorHost {
   LoadPlan namedPlan(const QString& file, const QString& name, SiteWindow* site,
                      long long siteType) const;
   bool moveToNeighbour(bool forward);
-  // Rows for every step as they stand, none selected, none italic.
+  // Rows for every step as it stands, each showing its step's state.
   void relist();
+  // The row shows the state: selected for 2, italic for 0, roman and not selected for 1; any
+  // other value leaves it alone.
+  void showState(int row, long long state);
+  // True when some visible step is not among those hides names; otherwise the user is told
+  // "Must keep at least one point visible".
+  bool keepsAPointVisible(const std::function<bool(long long step)>& hides);
   // Asks "Save changes to " + name + "?"; true when the caller may go on (saved, or the
   // changes dropped with No).
   bool askToSave();

@@ -112,6 +112,27 @@ TEST_F(OrientationEditTest, ChangeAdoptsTheRevisedSpecimen) {
   EXPECT_TRUE(MenuItems::FileSaveAs()->isEnabled());
 }
 
+// The revised specimen keeps its steps' states, and its rows, listed again, show them: the
+// selected steps (the origin among them) selected, the hidden one italic; the dependants are
+// told the same by their reload.
+TEST_F(OrientationEditTest, TheRevisedSpecimensRowsShowTheStatesItsStepsKeep) {
+  w->changeState(2, 2);
+  w->changeState(5, 2);
+  w->changeState(4, 0);
+  w->changeState(8, 2);  // the origin
+  const std::vector<long long> before = states(w);
+  runner = [&](StrikeDipWindow& editor) {
+    type(editor, 2, "30");
+    editor.SaveButton_Action();
+    return int(QDialog::Accepted);
+  };
+  edit();
+  ASSERT_EQ(w->thisSample().bedDip, 30.0);
+  EXPECT_EQ(states(w), before);
+  EXPECT_EQ(selectedRows(w), (std::vector<int>{1, 4, 7}));
+  expectRowsShowStates(w);
+}
+
 // A new declination for the site, then Edit Sample...: the declination is added once. The
 // preview of the orientation left as it is shows the steps as the window lists them, a new
 // bedding dip alone leaves their geographic directions where they were, and the core-plate

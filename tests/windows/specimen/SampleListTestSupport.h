@@ -288,6 +288,17 @@ class SampleListTest : public sitetest::SiteWindowTest {
     return out;
   }
 
+  // Every row shows its step's state: selected exactly for a selected step (2), italic exactly
+  // for a hidden one (0).
+  static void expectRowsShowStates(const SampleListWindow* w) {
+    ASSERT_EQ(rowCount(w), w->thisSample().numSteps);
+    for (int r = 0; r < rowCount(w); ++r) {
+      SCOPED_TRACE("row " + std::to_string(r));
+      EXPECT_EQ(selected(w, r), on(w, r + 1) == 2);
+      EXPECT_EQ(italic(w, r), on(w, r + 1) == 0);
+    }
+  }
+
   EventPrompter events;
   std::vector<std::string> log;
   std::vector<QPointer<RecordingDependant>> made;

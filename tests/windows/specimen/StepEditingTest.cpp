@@ -13,6 +13,9 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QTest>
+
+#include <functional>
 
 namespace specimentest {
 namespace {
@@ -123,8 +126,10 @@ TEST_F(StepEditingTest, PastedLinesBecomeStepsAfterTheLastSelectedOne) {
     EXPECT_EQ(pasted.geoInc, Utilities::decRound(geo.inclination()));
     EXPECT_NE(pasted.geoDec, source.geoDec);  // S2's core plate is turned another way
   }
-  // Rows come plain: the steps keep their states while no row is selected.
-  EXPECT_TRUE(selectedRows(w).empty());
+  // The steps keep their states and the rows show them: B and D selected, J hidden.
+  EXPECT_EQ(selectedRows(w), (std::vector<int>{1, 3}));
+  EXPECT_TRUE(italic(w, 9));
+  expectRowsShowStates(w);
   EXPECT_TRUE(w->isChanged);
   EXPECT_TRUE(w->isModified());
   EXPECT_EQ(log, (Log{"Ortho reload", "EQarea reload", "CurrentFit reload", "JJ0 reload"}));
@@ -219,9 +224,10 @@ TEST_F(StepEditingTest, CuttingSelectedSteps) {
   EXPECT_EQ(row(six, 2), "C " + QString::fromLatin1(e.c_str()));
   EXPECT_EQ(row(six, 3), "D Origin");
   EXPECT_EQ(states(six), (States{1, 0, 1, 1}));
-  // The hidden step keeps its grey, not its italic.
-  EXPECT_FALSE(italic(six, 1));
+  // The hidden step's row stays grey and italic.
+  EXPECT_TRUE(italic(six, 1));
   EXPECT_TRUE(selectedRows(six).empty());
+  expectRowsShowStates(six);
   EXPECT_TRUE(six->isChanged);
   EXPECT_TRUE(six->isModified());
   EXPECT_EQ(log, Log{"Ortho reload"});
@@ -232,6 +238,111 @@ TEST_F(StepEditingTest, CuttingSelectedSteps) {
   EXPECT_TRUE(events.questions.empty());
   EXPECT_EQ(six->thisSample().numSteps, 4);
   EXPECT_EQ(on(six, 4), 2);
+}
+
+// Whenever Paste or Cut lists the steps again, each row shows the state its step holds, and no
+// step's state changes by a paste: a selected step's row stays selected (the origin's too,
+// which Cut never takes) and a hidden step's row stays italic, so that the next Copy, Cut or
+// Paste takes what the list shows.
+TEST_F(StepEditingTest, AListedAgainShowsTheStatesOfItsSteps) {
+  SampleListWindow* other = openSpecimen(site, "S2");
+  ASSERT_TRUE(other);
+  other->changeState(2, 2);
+  ASSERT_EQ(other->copySelected(), 1);
+  struct Case {
+    const char* rule;
+    const char* command;
+    States before;
+    States after;
+  };
+  const Case cases[] = {
+      {"a paste after the last selected step", "EditPaste", States{1, 2, 0, 1, 1, 1, 1, 1, 1, 2, 2},
+       States{1, 2, 0, 1, 1, 1, 1, 1, 1, 2, 1, 2}},
+      {"a paste with the origin alone selected", "EditPaste",
+       States{0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2}, States{0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2}},
+      {"a cut of the selected steps, the origin staying", "EditCut",
+       States{1, 2, 0, 1, 2, 1, 1, 1, 1, 1, 2}, States{1, 0, 1, 1, 1, 1, 1, 1, 2}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rule);
+    // A fresh S1 in the window, then the states.
+    w->LoadSampleFromFile(toQString(dir / "Site" / "S1"), site);
+    ASSERT_EQ(w->thisSample().numSteps, static_cast<long long>(c.before.size()));
+    for (std::size_t k = 0; k < c.before.size(); ++k)
+      w->changeState(static_cast<long long>(k + 1), c.before[k]);
+    other->copySelected();
+    events.answers = {Prompter::Answer::OK};
+    toFront(w);
+    app->routeCommand(c.command);
+    EXPECT_EQ(states(w), c.after);
+    expectRowsShowStates(w);
+  }
+}
+
+// The user's road on a copy of the real site bl9-1: in BL9001-1 B (AF 100) typed and copied; in
+// BL9002-1 C (AF 200) typed and the step pasted, twice. The list shows C selected all along and
+// each paste goes in right after it, as the list says; G typed adds G to what the list shows,
+// and Cut asks about and removes exactly the two steps shown; pasting them back, nothing being
+// selected, puts them before the origin.
+TEST_F(StepEditingTest, WhatTheListShowsSelectedIsWhatPasteAndCutTake) {
+  if (testsupport::testDataDir().empty()) GTEST_SKIP() << "no testdata";
+  SiteWindow* bl9 = open(copyTestSite("bl9-1") / "bl9-1.sam");
+  SampleListWindow* from = openSpecimen(bl9, "BL9001-1");
+  ASSERT_TRUE(from);
+  auto typeIn = [](SampleListWindow* window, const char* keys) {
+    QTest::keyClicks(window->DemagList(), keys);
+  };
+  auto ids = [](const SampleListWindow* window) {
+    std::vector<std::string> out;
+    for (long long n = 1; n <= window->thisSample().numSteps; ++n)
+      out.push_back(window->thisSample().measure[static_cast<std::size_t>(n)]->id);
+    return out;
+  };
+  auto shown = [&ids](const SampleListWindow* window) {
+    std::vector<std::string> out;
+    for (int r : selectedRows(window)) out.push_back(ids(window)[static_cast<std::size_t>(r)]);
+    return out;
+  };
+  using Ids = std::vector<std::string>;
+
+  typeIn(from, "B");
+  toFront(from);
+  app->routeCommand("EditCopy");
+  ASSERT_EQ(clipboard().substr(0, 6), "AF 100");
+
+  SampleListWindow* into = openSpecimen(bl9, "BL9002-1");
+  ASSERT_TRUE(into);
+  typeIn(into, "C");
+  toFront(into);
+  ASSERT_TRUE(enabled(MenuItems::EditPaste()));
+  app->routeCommand("EditPaste");
+  EXPECT_EQ(shown(into), Ids{"AF 200"});
+  expectRowsShowStates(into);
+  EXPECT_TRUE(enabled(MenuItems::EditCut()));
+  app->routeCommand("EditPaste");
+  EXPECT_EQ(ids(into), (Ids{"AF    ", "AF 100", "AF 200", "AF 100", "AF 100", "AF 300", "AF 450",
+                            "AF 600", "AF 800", "ORIGIN"}));
+  EXPECT_EQ(shown(into), Ids{"AF 200"});
+  expectRowsShowStates(into);
+
+  typeIn(into, "G");
+  EXPECT_EQ(shown(into), (Ids{"AF 200", "AF 450"}));
+  events.answers = {Prompter::Answer::OK};
+  app->routeCommand("EditCut");
+  EXPECT_EQ(events.questions,
+            std::vector<std::string>{
+                "Warning: This will mess up IDs used in any existing least-squares fits for this "
+                "sample" +
+                Utilities::eof_all + "Cut 2 steps?"});
+  EXPECT_EQ(ids(into),
+            (Ids{"AF    ", "AF 100", "AF 100", "AF 100", "AF 300", "AF 600", "AF 800", "ORIGIN"}));
+  EXPECT_TRUE(shown(into).empty());
+  expectRowsShowStates(into);
+
+  app->routeCommand("EditPaste");
+  EXPECT_EQ(ids(into), (Ids{"AF    ", "AF 100", "AF 100", "AF 100", "AF 300", "AF 600", "AF 800",
+                            "AF 200", "AF 450", "ORIGIN"}));
+  expectRowsShowStates(into);
 }
 
 // On an APP or a JRA site Cut and Paste of steps are refused with the message, since the
@@ -312,6 +423,61 @@ TEST_F(StepEditingTest, CitAnd2GSitesStillCutAndPaste) {
   }
 }
 
+// A step pasted into a 2G specimen keeps the time its text gives after the thirteenth value,
+// whatever its length, and a save writes that time into the step's record of the .DAT file,
+// padded with NULs: never the step's own values. Each case pastes after the last measured step
+// of a copy of the real Kodama/165A.dat, saves it and reads the file's last record.
+TEST_F(StepEditingTest, APasted2GStepsTimeReachesItsFile) {
+  if (testsupport::testDataDir().empty()) GTEST_SKIP() << "no testdata";
+  fs::path dat;
+  SampleListWindow* twoG =
+      openSpecimen(open2GSite(twog::realFile("Kodama/165A.dat"), "Kodama", dat), "165A.dat");
+  ASSERT_TRUE(twoG);
+  const std::string fileTime = twoG->thisSample().measure[2]->time;
+  ASSERT_EQ(fileTime.size(), 18u);
+  const std::string columns = text(w, 1);  // an 84-column line of the CIT specimen S1
+
+  auto lastMeasured = [&] { return twoG->thisSample().numSteps - 1; };
+  auto copyStep = [&](SampleListWindow* window, long long step) {
+    window->changeState(step, 2);
+    toFront(window);
+    app->routeCommand("EditCopy");
+    window->changeState(step, 1);
+  };
+  struct Case {
+    const char* rule;
+    std::function<void()> fillClipboard;
+    std::string time;
+  };
+  const Case cases[] = {
+      {"a step read from the file keeps its 18 characters", [&] { copyStep(twoG, 2); }, fileTime},
+      {"a step that came from a CIT specimen has no time to give",
+       [&] {
+         copyStep(w, 1);
+         toFront(twoG);
+         app->routeCommand("EditPaste");  // it arrives without a time
+         copyStep(twoG, lastMeasured());
+       },
+       ""},
+      {"a short time", [&] { setClipboard(columns + " 1 2 3 4 5 6 7 8 9 10 11 12 13 13:20\n"); },
+       "13:20"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rule);
+    c.fillClipboard();
+    toFront(twoG);
+    ASSERT_TRUE(enabled(MenuItems::EditPaste()));
+    app->routeCommand("EditPaste");
+    EXPECT_EQ(twoG->thisSample().measure[static_cast<std::size_t>(lastMeasured())]->time, c.time);
+    app->routeCommand("FileSaveAs");
+    ASSERT_FALSE(twoG->isChanged);
+    const std::string bytes = testsupport::readFile(dat);
+    const twog::Walk walk = twog::walk(bytes);
+    ASSERT_EQ(static_cast<long long>(walk.records.size()), lastMeasured());
+    EXPECT_EQ(bytes.substr(walk.records.back() + twog::kRecTime, 18), twog::nulField(c.time, 18));
+  }
+}
+
 // The items of the list window: Save only while there is something to save, Cut and Copy
 // while a row is selected (not a step's state), Edit Sample..., Next and Previous and Close,
 // Export... and the site's fit list and locality window, and a new fit through the site.
@@ -335,10 +501,11 @@ TEST_F(StepEditingTest, TheItemsFollowTheWindow) {
   w->copySelected();
   app->routeCommand("EditPaste");
   ASSERT_TRUE(w->isChanged);
-  // After a paste no row is selected, though step 3 still is.
+  // After a paste step 3 is still selected and its row shows it: Cut and Copy stay offered.
   EXPECT_EQ(on(w, 3), 2);
-  EXPECT_FALSE(enabled(MenuItems::EditCut()));
-  EXPECT_FALSE(MenuItems::EditCopy()->isEnabled());
+  EXPECT_EQ(selectedRows(w), std::vector<int>{2});
+  EXPECT_TRUE(enabled(MenuItems::EditCut()));
+  EXPECT_TRUE(MenuItems::EditCopy()->isEnabled());
   EXPECT_TRUE(MenuItems::FileSaveAs()->isEnabled());
 
   app->routeCommand("FileSaveAs");

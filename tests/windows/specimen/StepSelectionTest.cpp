@@ -3,9 +3,13 @@
 
 #include "windows/specimen/SampleListTestSupport.h"
 
+#include "app/MenuItems.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QTest>
+
+#include <functional>
 
 namespace specimentest {
 namespace {
@@ -285,6 +289,58 @@ TEST_F(StepSelectionTest, ContextualHideKeepsAVisibleStep) {
   EXPECT_EQ(states(w), (States{0, 0, 1, 0, 0}));
   EXPECT_TRUE(selectedRows(w).empty());
   EXPECT_TRUE(italic(w, 0));
+}
+
+// Sample > Hide Unselected keeps the selected steps visible and hides the rest; it refuses
+// with "Must keep at least one point visible" whenever no step is selected, which would hide
+// every step, also while a plain click has selected a hidden step's row (the step stays hidden
+// and unselected). The refusal changes no state and tells no dependant.
+TEST_F(StepSelectionTest, HideUnselectedNeverHidesEveryStep) {
+  registerRecordingDependants();
+  struct Case {
+    const char* rule;
+    std::function<void(SampleListWindow*)> select;
+    bool refused;
+    States after;
+  };
+  const Case cases[] = {
+      {"only a hidden step's row selected", [](SampleListWindow* w) { click(w, 2); }, true,
+       States{1, 1, 0, 1, 1}},
+      {"the rows of a hidden step and a selected one",
+       [](SampleListWindow* w) {
+         click(w, 1);
+         click(w, 2, Qt::ShiftModifier);
+       },
+       false, States{0, 2, 0, 0, 0}},
+      {"a selected step and no row of a hidden one", [](SampleListWindow* w) { type(w, "D"); },
+       false, States{0, 0, 0, 2, 0}},
+  };
+  int folder = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rule);
+    // Each case in a site of its own: S1 of four steps and the origin.
+    SiteWindow* site =
+        open(citSite("Site" + std::to_string(++folder), {{"S1", citSpecimen("S1", errors(4))}}));
+    SampleListWindow* w = openSpecimen(site, "S1");
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(w->OpenOrthoWindow());
+    w->changeState(3, 0);
+    c.select(w);
+    ASSERT_EQ(on(w, 3), 0);
+    log.clear();
+    events.events.clear();
+    WindowRegistry::instance().bringToFront(w);
+    app->EnableMenuItems();
+    ASSERT_TRUE(MenuItems::SampleHideUnselected()->isEnabled());
+    app->routeCommand("SampleHideUnselected");
+    EXPECT_EQ(states(w), c.after);
+    if (c.refused) {
+      EXPECT_EQ(events.events, std::vector<std::string>{"Must keep at least one point visible"});
+      EXPECT_TRUE(log.empty());
+    } else {
+      EXPECT_TRUE(events.events.empty());
+    }
+  }
 }
 
 // Select All selects every step, hidden ones and the origin included, and tells the dependants
