@@ -40,6 +40,11 @@ bool hasData(const Site& site, const std::string& name) {
          !std::filesystem::is_directory(item, ec);
 }
 
+void takeListLevel(const Site& site, long long siteType, std::string_view name, Sample& sample) {
+  if (siteType == Site::k2G || siteType == Site::kJRA || siteType == Site::kGIL)
+    sample.stratLevel = static_cast<float>(site.StratLevelOf(name));
+}
+
 std::unique_ptr<Sample> LoadSampleFromFile(const Site& site, const std::string& name,
                                            const IoPorts& ports) {
   switch (site.siteType) {
@@ -58,6 +63,7 @@ std::unique_ptr<Sample> LoadSampleFromFile(const Site& site, const std::string& 
   // window shows; a 2G file carries its own declination.
   if (site.siteType != Site::k2G) sample->magdec = site.magdec;
   if (!read(site, name, *sample, ports)) return nullptr;
+  takeListLevel(site, site.siteType, name, *sample);
   return sample;
 }
 

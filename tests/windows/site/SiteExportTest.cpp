@@ -1,10 +1,16 @@
 // File > Export... of the site window: enabled for every site, it writes the specimens in the
-// order the list shows them and tells the user when the chosen file cannot be written.
+// order the list shows them, each as its own window exports it, and tells the user when the
+// chosen file cannot be written.
 #include "dialogs/ExportDialogScript.h"
+#include "windows/site/LabSiteFiles.h"
 #include "windows/site/SiteWindowTestSupport.h"
 
+#include <QAbstractItemModel>
+
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 
 using namespace sitetest;
@@ -35,10 +41,31 @@ class SiteExportTest : public SiteWindowTest {
     app->EnableMenuItems();
     return MenuItems::FileExport()->isEnabled();
   }
-  static bool exportFrom(SiteWindow& w) {
+  static bool exportFrom(VellWindow& w) {
     const std::optional<bool> answered = w.menuHandlers().call("FileExport");
-    EXPECT_TRUE(answered.has_value()) << "the site window answers Export...";
+    EXPECT_TRUE(answered.has_value()) << "the window answers Export...";
     return answered.value_or(false);
+  }
+  // Types the text over the level of the named specimen's row, as the user does in the
+  // locality editing mode.
+  static void typeLevel(SiteWindow& w, const QString& name, const QString& level) {
+    QTreeView* list = w.SiteList();
+    QAbstractItemModel* m = list->model();
+    for (int row = 0; row < m->rowCount(); ++row) {
+      if (m->index(row, 0).data().toString() != name) continue;
+      const QModelIndex cell = m->index(row, 1);
+      list->setCurrentIndex(cell);
+      list->edit(cell);
+      for (QLineEdit* e : list->findChildren<QLineEdit*>()) {
+        if (!e->isVisible()) continue;
+        e->selectAll();
+        QTest::keyClicks(e, level);
+        return;
+      }
+      ADD_FAILURE() << "no editor opens on the level of " << name.toStdString();
+      return;
+    }
+    ADD_FAILURE() << "no row " << name.toStdString();
   }
 };
 
@@ -63,6 +90,113 @@ TEST_F(SiteExportTest, WritesTheSpecimensInTheOrderTheListShows) {
   EXPECT_EQ(lines[1], "BL9009-1\t0\t");
   EXPECT_EQ(lines[63], "BL9001-1\t800\t");
   EXPECT_TRUE(scripted.messages.empty());
+}
+
+// A laboratory site read from its data file, which names two specimens.
+struct LabSite {
+  const char* kind;
+  // Writes the site's files into the folder; the file the site is opened at.
+  std::function<fs::path(const fs::path& folder)> write;
+  std::function<bool(SiteWindow&, const QString&)> read;
+  QString first;
+  QString second;
+  std::string samName;  // the site file a save writes
+  // The names the export writes, and the levels the specimens' windows show after the user
+  // typed 12.5 and -3.25.
+  std::string firstName;
+  std::string secondName;
+  std::string firstLevel;
+  std::string secondLevel;
+};
+
+fs::path writeLines(const fs::path& file, const std::vector<std::string>& lines) {
+  testsupport::writeFile(file, testsupport::joinLines(lines, "\r\n"));
+  return file;
+}
+
+std::vector<LabSite> labSites() {
+  using namespace labsite;
+  return {
+      // 2G, JRA and GIL files give no level a reader takes: the site list's is the specimen's.
+      {"2G",
+       [](const fs::path& folder) {
+         fs::copy(twog::realFile("mn1"), folder, fs::copy_options::recursive);
+         return folder / "mn001-1a.dat";
+       },
+       [](SiteWindow& w, const QString& f) { return w.Load2GSite(f); }, "mn001-1a.dat",
+       "mn004-2b.dat", "mn0.SAM", "mn001-1a", "mn004-2b", "12.5", "-3.25"},
+      {"JRA",
+       [](const fs::path& folder) {
+         return writeLines(folder / "X.JRA",
+                           {jraLine("S1"), jraLine("S1", "AF 10"), jraLine("S2")});
+       },
+       [](SiteWindow& w, const QString& f) { return w.LoadJRAsiteFromFile(f); }, "S1", "S2",
+       "X.SAM", "S1", "S2", "12.5", "-3.25"},
+      {"GIL",
+       [](const fs::path& folder) {
+         return writeLines(folder / "X.GIL", {gilHeader("1", "S1", "   7.5"), gilStep("1"),
+                                              gilHeader("2", "S2"), gilStep("2")});
+       },
+       [](SiteWindow& w, const QString& f) { return w.LoadGILsiteFromFile(f); }, "S1", "S2",
+       "X.SAM", "S1", "S2", "12.5", "-3.25"},
+      // An APP specimen keeps its file's level, in its window and so in the export.
+      {"APP",
+       [](const fs::path& folder) {
+         return writeLines(folder / "X.APP",
+                           {appSiteLine("Loc", "1", "2", "3"), appHeader("S1", "    7.5"),
+                            appStep("S1"), appHeader("S2", "    2.0"), appStep("S2")});
+       },
+       [](SiteWindow& w, const QString& f) { return w.LoadAppSiteFromFile(f); }, "S1", "S2",
+       "X.SAM", "S1", "S2", "7.5", "2"},
+  };
+}
+
+// Levels typed into the list of a laboratory site, the site saved and opened again through its
+// site file: the site's export writes each specimen's level as the specimen's window holds it,
+// the same line the specimen's own export writes.
+TEST_F(SiteExportTest, ALaboratorySiteExportsTheLevelsItsSpecimensWindowsShow) {
+  for (const LabSite& k : labSites()) {
+    SCOPED_TRACE(k.kind);
+    if (std::string(k.kind) == "2G" && testsupport::testDataDir().empty()) continue;
+    testsupport::TempDir folder;
+    auto* read = new SiteWindow;
+    ASSERT_TRUE(k.read(*read, toQString(k.write(folder.path()))));
+    ASSERT_EQ(read->menuHandlers().call("EditSample"), std::optional<bool>(true));
+    typeLevel(*read, k.first, "12.5");
+    typeLevel(*read, k.second, "-3.25");
+    ASSERT_EQ(read->menuHandlers().call("EditSample"), std::optional<bool>(true));
+    ASSERT_EQ(read->menuHandlers().call("FileSaveAs"), std::optional<bool>(true));
+    shelltest::closeAllWindows();
+
+    SiteWindow* w = open(folder / k.samName);
+    EXPECT_EQ(w->site().StratLevelOf(k.first.toStdString()), 12.5) << "the list holds the level";
+    scripted.messages.clear();
+    const fs::path siteOut = folder / "site.txt";
+    {
+      dialogtest::ScriptedRuns runs{
+          {tickAndExport({"Sample Name", "Strat Level"}), saveAs(siteOut)}};
+      EXPECT_TRUE(exportFrom(*w));
+    }
+    const std::vector<std::string> lines = splitLines(readFile(siteOut));
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "Sample_Name\tStratigraphic_Level\t");
+    const std::string firstLine = k.firstName + "\t" + k.firstLevel + "\t";
+    const std::string secondLine = k.secondName + "\t" + k.secondLevel + "\t";
+    EXPECT_THAT(lines, ::testing::Contains(firstLine));
+    EXPECT_THAT(lines, ::testing::Contains(secondLine));
+
+    // The specimen's own export, the dialog keeping the fields chosen: the same line.
+    VellWindow* specimen = w->OpenSampleWindow(k.first);
+    ASSERT_NE(specimen, nullptr);
+    const fs::path ownOut = folder / "own.txt";
+    {
+      dialogtest::ScriptedRuns runs{{tickAndExport({}), saveAs(ownOut)}};
+      EXPECT_TRUE(exportFrom(*specimen));
+    }
+    EXPECT_EQ(splitLines(readFile(ownOut)), (std::vector<std::string>{lines[0], firstLine}));
+    EXPECT_TRUE(scripted.messages.empty());
+    shelltest::closeAllWindows();
+  }
 }
 
 TEST_F(SiteExportTest, TellsTheUserWhenTheFileCannotBeWritten) {
