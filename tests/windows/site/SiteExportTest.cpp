@@ -199,6 +199,53 @@ TEST_F(SiteExportTest, ALaboratorySiteExportsTheLevelsItsSpecimensWindowsShow) {
   }
 }
 
+// A 2G file pads its comment field with NULs (mn1's are NULs alone; Molina's ton1ab reads
+// "outside of Tonala  fol granite", then a NUL and bytes of an older comment). The site's
+// export and the specimen's own write the comment as it reads, up to its first NUL, and no NUL
+// at all; a save of the specimen afterwards writes the field's bytes back as the file had them.
+TEST_F(SiteExportTest, A2GCommentIsExportedAsItReadsAndSavedAsItWas) {
+  VELLACOR_REQUIRE_TESTDATA();
+  const fs::path folder = dir / "twog";
+  fs::create_directories(folder);
+  fs::copy_file(twog::realFile("Molina/ton1ab.dat"), folder / "ton1ab.dat");
+  fs::copy_file(twog::realFile("mn1/mn001-1a.dat"), folder / "mn001-1a.dat");
+  const std::string original = readFile(folder / "ton1ab.dat");
+  auto* w = new SiteWindow;
+  ASSERT_TRUE(w->Load2GSite(toQString(folder / "ton1ab.dat")));
+  scripted.messages.clear();
+
+  const fs::path siteOut = dir / "site.txt";
+  {
+    dialogtest::ScriptedRuns runs{{tickAndExport({"Sample Name", "Comment"}), saveAs(siteOut)}};
+    EXPECT_TRUE(exportFrom(*w));
+  }
+  const std::string written = readFile(siteOut);
+  EXPECT_EQ(written.find('\0'), std::string::npos) << "no NUL in any line";
+  EXPECT_EQ(splitLines(written),
+            (std::vector<std::string>{"Sample_Name\tComment\t", "mn001-1a\t\t",
+                                      "ton1ab\toutside of Tonala  fol granite\t"}));
+
+  VellWindow* specimen = w->OpenSampleWindow("ton1ab.dat");
+  ASSERT_NE(specimen, nullptr);
+  const fs::path ownOut = dir / "own.txt";
+  {
+    dialogtest::ScriptedRuns runs{{tickAndExport({}), saveAs(ownOut)}};
+    EXPECT_TRUE(exportFrom(*specimen));
+  }
+  EXPECT_EQ(splitLines(readFile(ownOut)),
+            (std::vector<std::string>{"Sample_Name\tComment\t",
+                                      "ton1ab\toutside of Tonala  fol granite\t"}));
+
+  // The comment field: 56 bytes from 40 bytes into the fixed header, which follows the two
+  // counted blocks (3 and 2 bytes long in this file) and their five words.
+  const std::size_t comment = 10 + 3 + 2 + 40;
+  ASSERT_EQ(specimen->menuHandlers().call("FileSaveAs"), std::optional<bool>(true));
+  const std::string saved = readFile(folder / "ton1ab.dat");
+  ASSERT_GE(saved.size(), comment + 56);
+  EXPECT_EQ(saved.substr(comment, 56), original.substr(comment, 56));
+  EXPECT_TRUE(scripted.messages.empty());
+}
+
 TEST_F(SiteExportTest, TellsTheUserWhenTheFileCannotBeWritten) {
   VELLACOR_REQUIRE_TESTDATA();
   SiteWindow* w = open(copyTestSite("bl9-1") / "bl9-1.sam");
