@@ -36,9 +36,10 @@ void takeListLevel(const Site& site, long long siteType, std::string_view name, 
 // reads it: CIT, APP, JRA and GIL specimens with the site's magnetic declination, 2G ones with
 // their file's own; 2G, JRA and GIL specimens with the level of their row in the site list.
 // Null without a message when a CIT or 2G file is missing or a folder; null when the reader
-// fails (its own messages go through the ports) and for every other kind of site.
+// fails (its own messages go through the ports; error, when given, is set as the reader sets
+// it: why a file that is there cannot be read) and for every other kind of site.
 std::unique_ptr<Sample> LoadSampleFromFile(const Site& site, const std::string& name,
-                                           const IoPorts& ports);
+                                           const IoPorts& ports, std::string* error = nullptr);
 
 // Sets the site's mean bedding from the beddings of the specimens of its first count rows,
 // each as its reader leaves it (a specimen that cannot be read counts as a flat bed), and marks

@@ -18,6 +18,7 @@ using exporttest::saveAs;
 using exporttest::tickAndExport;
 using testsupport::readFile;
 using testsupport::splitLines;
+using testsupport::writeFile;
 
 namespace {
 
@@ -244,6 +245,38 @@ TEST_F(SiteExportTest, A2GCommentIsExportedAsItReadsAndSavedAsItWas) {
   ASSERT_GE(saved.size(), comment + 56);
   EXPECT_EQ(saved.substr(comment, 56), original.substr(comment, 56));
   EXPECT_TRUE(scripted.messages.empty());
+}
+
+// A copy of mn1 with mn010-1a.dat cut to 60 bytes: the export writes the other specimens and
+// then tells, in one message, that mn010-1a.dat was left out and why, in the words its window
+// uses when it cannot open it.
+TEST_F(SiteExportTest, ASpecimenThatCannotBeReadIsNamedAfterTheExport) {
+  VELLACOR_REQUIRE_TESTDATA();
+  const fs::path folder = dir / "mn1";
+  fs::copy(twog::realFile("mn1"), folder);
+  writeFile(folder / "mn010-1a.dat", readFile(folder / "mn010-1a.dat").substr(0, 60));
+  auto* w = new SiteWindow;
+  ASSERT_TRUE(w->Load2GSite(toQString(folder / "mn001-1a.dat")));
+  scripted.messages.clear();
+
+  // What the specimen's window says of it.
+  EXPECT_EQ(w->OpenSampleWindow("mn010-1a.dat"), nullptr);
+  ASSERT_EQ(scripted.messages.size(), 1u);
+  const std::string windowSays = scripted.messages.front();
+  EXPECT_EQ(windowSays.rfind("Cannot read mn010-1a.dat: ", 0), 0u) << windowSays;
+  scripted.messages.clear();
+
+  const fs::path out = dir / "out.txt";
+  {
+    dialogtest::ScriptedRuns runs{{tickAndExport({"Sample Name"}), saveAs(out)}};
+    EXPECT_TRUE(exportFrom(*w)) << "the file is written";
+  }
+  EXPECT_EQ(splitLines(readFile(out)),
+            (std::vector<std::string>{"Sample_Name\t", "mn001-1a\t", "mn004-2b\t", "mn008-2b\t",
+                                      "mn014-1b\t", "mn017-1b\t"}));
+  EXPECT_EQ(scripted.messages,
+            std::vector<std::string>{"1 specimen could not be read and is not in the export:\r" +
+                                     windowSays});
 }
 
 TEST_F(SiteExportTest, TellsTheUserWhenTheFileCannotBeWritten) {
