@@ -1,6 +1,6 @@
 // File > Export... of the site window: enabled for every site, it writes the specimens in the
 // order the list shows them, each as its own window exports it, and tells the user when the
-// chosen file cannot be written.
+// chosen file cannot be written or a specimen could not be read.
 #include "dialogs/ExportDialogScript.h"
 #include "windows/site/LabSiteFiles.h"
 #include "windows/site/SiteWindowTestSupport.h"
