@@ -189,6 +189,11 @@ myVector Sample::core2geo(double dec, double inc, bool toCore) const {
                   toCore);
 }
 
+std::string_view Sample::readableComment() const {
+  const std::string_view text = comment;
+  return text.substr(0, text.find('\0'));
+}
+
 std::vector<std::string> Sample::exportLines(const std::vector<std::string>& names,
                                              const std::string& delimiter,
                                              const SiteValues& site) const {
@@ -201,8 +206,8 @@ std::vector<std::string> Sample::exportLines(const std::vector<std::string>& nam
     } else if (Utilities::sameText(name, "bedStr")) {
       value = NumberText::str(bedStr + site.magdec);
     } else if (Utilities::sameText(name, "comment")) {
-      value =
-          delimiter == " " ? replaceAll(comment, " ", "_") : replaceAll(comment, delimiter, " ");
+      const std::string text(readableComment());
+      value = delimiter == " " ? replaceAll(text, " ", "_") : replaceAll(text, delimiter, " ");
     } else if (Utilities::sameText(name, "plateDip")) {
       value = NumberText::str(plateDip);
     } else if (Utilities::sameText(name, "plateStr")) {

@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class Sample {
@@ -86,8 +87,14 @@ class Sample {
                     bool toCore) const;
   myVector core2geo(double dec, double inc, bool toCore) const;
 
+  // The comment as it reads: its text up to its first NUL. A 2G file pads its comment field
+  // with NULs, and may keep bytes of an older, longer comment after the first of them; the
+  // record holds the whole field, so that a save writes it back as it was.
+  std::string_view readableComment() const;
+
   // Delimited export lines: the specimen-level values first, then each measured step's values,
-  // one line per step (a single line when no step field is named). The delimiter never stands
+  // one line per step (a single line when no step field is named). The comment is written as
+  // it reads (readableComment), no NUL of its padding with it. The delimiter never stands
   // inside a value: in the name and the locality name it becomes "_", in the comment a blank
   // (with the blank delimiter the comment's blanks become "_").
   std::vector<std::string> exportLines(const std::vector<std::string>& names,

@@ -33,7 +33,13 @@ bool exportSite(const Site& site, QWidget* over) {
   std::filesystem::path file;
   if (!choose(over, site.siteFolder, choice, file)) return false;
   std::string error;
-  return reported(DelimitedExport::exportSite(site, choice, file, theIoPorts(), error), error);
+  std::string leftOut;
+  const bool written =
+      DelimitedExport::exportSite(site, choice, file, theIoPorts(), error, leftOut);
+  // A file written without every specimen is no plain success: the user learns which are
+  // missing and why.
+  if (written && !leftOut.empty()) thePrompter().message(leftOut);
+  return reported(written, error);
 }
 
 bool exportSpecimen(const Sample& sample, const SiteValues& site, QWidget* over,

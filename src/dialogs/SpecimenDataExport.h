@@ -4,7 +4,8 @@
 // site's export writes every specimen of its list, read afresh from the site's files, and first
 // moves an earlier file of the chosen name to the trash; a specimen's export writes the window's
 // one specimen and replaces an earlier file. A file that cannot be written is reported in a
-// message box.
+// message box, and so, in one message after the site's file is written, is every specimen whose
+// data are there but could not be read.
 
 #include <filesystem>
 

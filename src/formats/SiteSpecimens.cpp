@@ -40,8 +40,14 @@ bool hasData(const Site& site, const std::string& name) {
          !std::filesystem::is_directory(item, ec);
 }
 
+void takeListLevel(const Site& site, long long siteType, std::string_view name, Sample& sample) {
+  if (siteType == Site::k2G || siteType == Site::kJRA || siteType == Site::kGIL)
+    sample.stratLevel = static_cast<float>(site.StratLevelOf(name));
+}
+
 std::unique_ptr<Sample> LoadSampleFromFile(const Site& site, const std::string& name,
-                                           const IoPorts& ports) {
+                                           const IoPorts& ports, std::string* error) {
+  if (error) error->clear();
   switch (site.siteType) {
     case Site::kCIT:
     case Site::kAPP:
@@ -57,7 +63,8 @@ std::unique_ptr<Sample> LoadSampleFromFile(const Site& site, const std::string& 
   // Read as the specimen's window reads it, so that the export gives the directions the
   // window shows; a 2G file carries its own declination.
   if (site.siteType != Site::k2G) sample->magdec = site.magdec;
-  if (!read(site, name, *sample, ports)) return nullptr;
+  if (!read(site, name, *sample, ports, error)) return nullptr;
+  takeListLevel(site, site.siteType, name, *sample);
   return sample;
 }
 

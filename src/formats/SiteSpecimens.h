@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 class Sample;
 class Site;
@@ -24,13 +25,21 @@ bool read(const Site& site, const std::string& name, Sample& sample, const IoPor
 // looks for the name in the site's file).
 bool hasData(const Site& site, const std::string& name);
 
+// Gives a specimen read with the reader of the kind of site the level of its row in the site's
+// list, when specimens of that kind take it from there: 2G, JRA and GIL files give none that
+// their readers take; CIT and APP specimens keep their files' own. The name is the row's (on a
+// 2G site the name of the specimen's file). The specimen's window and the site's export both
+// take the level here, so that the two never differ.
+void takeListLevel(const Site& site, long long siteType, std::string_view name, Sample& sample);
+
 // A specimen of the site read afresh without a window, for the site's export, as its window
 // reads it: CIT, APP, JRA and GIL specimens with the site's magnetic declination, 2G ones with
-// their file's own. Null without a message when a CIT or 2G file is missing or a folder; null
-// when the reader fails (its own messages go through the ports) and for every other kind of
-// site.
+// their file's own; 2G, JRA and GIL specimens with the level of their row in the site list.
+// Null without a message when a CIT or 2G file is missing or a folder; null when the reader
+// fails (its own messages go through the ports; error, when given, is set as the reader sets
+// it: why a file that is there cannot be read) and for every other kind of site.
 std::unique_ptr<Sample> LoadSampleFromFile(const Site& site, const std::string& name,
-                                           const IoPorts& ports);
+                                           const IoPorts& ports, std::string* error = nullptr);
 
 // Sets the site's mean bedding from the beddings of the specimens of its first count rows,
 // each as its reader leaves it (a specimen that cannot be read counts as a flat bed), and marks

@@ -450,6 +450,37 @@ TEST_F(SampleExport, CommentAndNameAreCleaned) {
   EXPECT_EQ(s.exportLines({"fullname", "comment"}, "", site)[0], "AB,12 xred, fine sandstone");
 }
 
+// A 2G file's comment field is padded with NULs, and may hold bytes of an older, longer
+// comment after the first of them: the export writes the comment as it reads, up to that first
+// NUL, and no NUL goes into a line. The record keeps the whole field.
+TEST_F(SampleExport, TheCommentEndsAtItsFirstNul) {
+  using namespace std::string_literals;
+  struct Case {
+    const char* rule;
+    std::string comment;
+    const char* delimiter;
+    const char* line;
+  } cases[] = {
+      {"NUL padding ends the text", "red sandstone"s + std::string(43, '\0'), "\t",
+       "red sandstone\t"},
+      {"the bytes after the first NUL are no part of it",
+       "outside of Tonala  fol granite\0r coast\0  dike  2006\0"
+       "006\0"s,
+       "\t", "outside of Tonala  fol granite\t"},
+      {"a field of NULs alone is an empty comment", std::string(56, '\0'), ",", ","},
+      {"the text before the NUL is cleaned as any comment", "a b,c\0d e"s, " ", "a_b,c "},
+      {"a comment without NUL is whole", "red, fine sandstone", ",", "red  fine sandstone,"},
+  };
+  for (const Case& c : cases) {
+    s.comment = c.comment;
+    const std::vector<std::string> lines = s.exportLines({"comment"}, c.delimiter, site);
+    ASSERT_EQ(lines.size(), 1u) << c.rule;
+    EXPECT_EQ(lines[0], c.line) << c.rule;
+    EXPECT_EQ(lines[0].find('\0'), std::string::npos) << c.rule;
+    EXPECT_EQ(s.comment, c.comment) << c.rule << ": the record keeps its bytes for a save";
+  }
+}
+
 TEST_F(SampleExport, TheDelimiterInTheLocalityNameBecomesAnUnderscore) {
   // Left in, the delimiter would split the locality into two fields and shift every later column.
   site.LocalityName = "Lago Verde.SAM";

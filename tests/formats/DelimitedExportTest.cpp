@@ -4,6 +4,7 @@
 #include "core/Site.h"
 #include "formats/CitFile.h"
 #include "formats/SamFile.h"
+#include "formats/TwoGBinaryFile.h"
 #include "support/FileOpsFake.h"
 #include "support/PrompterFake.h"
 #include "support/TestSupport.h"
@@ -38,7 +39,7 @@ class SiteExportTest : public ::testing::Test {
   }
   std::vector<std::string> exported(const Choice& choice) {
     std::string error;
-    EXPECT_TRUE(exportSite(site, choice, out, ports, error)) << error;
+    EXPECT_TRUE(exportSite(site, choice, out, ports, error, leftOut)) << error;
     return splitLines(readFile(out));
   }
 
@@ -49,6 +50,7 @@ class SiteExportTest : public ::testing::Test {
   IoPorts ports{prompter, ops};
   Site site;
   fs::path out = dir / "out.txt";
+  std::string leftOut;  // what the last export could not read
 };
 
 TEST_F(SiteExportTest, OneLinePerStepOfEverySpecimenInListOrder) {
@@ -59,6 +61,7 @@ TEST_F(SiteExportTest, OneLinePerStepOfEverySpecimenInListOrder) {
   EXPECT_EQ(lines[2], "BL9001-1\t100\t");
   EXPECT_EQ(lines[63], "BL9009-1\t800\t");
   EXPECT_TRUE(prompter.messages.empty());
+  EXPECT_EQ(leftOut, "") << "every specimen was read";
   // The file ends with the last line's line feed.
   EXPECT_EQ(readFile(out).back(), '\n');
 }
@@ -98,6 +101,53 @@ TEST_F(SiteExportTest, ASpecimenWithoutItsFileAddsNothingAndSaysNothing) {
   EXPECT_TRUE(std::none_of(lines.begin(), lines.end(),
                            [](const std::string& l) { return l.rfind("BL9005-1", 0) == 0; }));
   EXPECT_TRUE(prompter.messages.empty());
+  EXPECT_EQ(leftOut, "") << "a missing file is passed over without a word";
+}
+
+// A specimen whose file is there but cannot be read adds no line; the export writes the others
+// and gives one message that names each such specimen with why, as its window would say it. A
+// reader's own words about a specimen go into that message instead of a box of their own.
+TEST_F(SiteExportTest, SpecimensThatCannotBeReadAreNamedInOneMessage) {
+  // Emptied, and cut after its orientation line: the reader finds no step in either.
+  writeFile(dir / "bl9-1" / "BL9002-1", "");
+  const std::string bl7 = readFile(dir / "bl9-1" / "BL9007-1");
+  writeFile(dir / "bl9-1" / "BL9007-1", bl7.substr(0, bl7.find('\n', bl7.find('\n') + 1) + 1));
+  fs::remove(dir / "bl9-1" / "BL9005-1");  // missing: passed over without a word
+  const std::vector<std::string> lines = exported({{"fullname", "DemagLevel"}, "\t"});
+  EXPECT_EQ(lines.size(), 1u + 6 * 7) << "the other specimens are all written";
+  for (const char* unread : {"BL9002-1", "BL9005-1", "BL9007-1"})
+    EXPECT_TRUE(std::none_of(lines.begin(), lines.end(), [unread](const std::string& l) {
+      return l.rfind(unread, 0) == 0;
+    })) << unread;
+  EXPECT_EQ(leftOut,
+            "2 specimens could not be read and are not in the export:\r"
+            "No data for sample BL9002-1\rNo data for sample BL9007-1");
+  EXPECT_TRUE(prompter.messages.empty()) << "the readers' words are in the one message";
+}
+
+// A 2G specimen cut short: its reader's reason, after "Cannot read " and the file's name, as the
+// specimen's window shows it.
+TEST_F(SiteExportTest, A2GFileCutShortIsNamedWithItsReadersReason) {
+  fs::copy(testsupport::testDataDir() / "2g" / "mn1", dir / "mn1");
+  const fs::path cut = dir / "mn1" / "mn010-1a.dat";
+  writeFile(cut, readFile(cut).substr(0, 60));
+  site = Site{};
+  site.siteType = Site::k2G;
+  site.siteFolder = dir / "mn1";
+  for (const char* name : {"mn001-1a.dat", "mn010-1a.dat", "mn017-1b.dat"})
+    site.rows.push_back({name, "0", false});
+  Sample unread;
+  std::string reason;
+  ASSERT_FALSE(TwoGBinaryFile::load2Gbinary(unread, cut, ports, &reason));
+  ASSERT_FALSE(reason.empty());
+
+  const std::vector<std::string> lines = exported({{"fullname"}, "\t"});
+  EXPECT_EQ(lines, (std::vector<std::string>{"Sample_Name\t", "mn001-1a\t", "mn017-1b\t"}));
+  EXPECT_EQ(leftOut,
+            "1 specimen could not be read and is not in the export:\r"
+            "Cannot read mn010-1a.dat: " +
+                reason);
+  EXPECT_TRUE(prompter.messages.empty());
 }
 
 TEST_F(SiteExportTest, AnEarlierFileGoesToTheTrash) {
@@ -113,18 +163,19 @@ TEST_F(SiteExportTest, WithoutATrashTheEarlierFileStaysAndNothingIsWritten) {
   IoPorts bare{prompter, noTrash};
   writeFile(out, "the earlier export\n");
   std::string error;
-  EXPECT_FALSE(exportSite(site, {{"fullname"}, "\t"}, out, bare, error));
+  EXPECT_FALSE(exportSite(site, {{"fullname"}, "\t"}, out, bare, error, leftOut));
   EXPECT_EQ(error, "Couldn't write to selected file named out.txt: no trash");
   EXPECT_EQ(readFile(out), "the earlier export\n");
 }
 
 TEST_F(SiteExportTest, AFileThatCannotBeCreated) {
   std::string error;
-  EXPECT_FALSE(exportSite(site, {{"fullname"}, "\t"}, dir / "gone" / "out.txt", ports, error));
+  EXPECT_FALSE(
+      exportSite(site, {{"fullname"}, "\t"}, dir / "gone" / "out.txt", ports, error, leftOut));
   EXPECT_EQ(error, "Couldn't write to selected file named out.txt");
   // A folder of the chosen name is neither trashed nor written.
   fs::create_directory(dir / "folder");
-  EXPECT_FALSE(exportSite(site, {{"fullname"}, "\t"}, dir / "folder", ports, error));
+  EXPECT_FALSE(exportSite(site, {{"fullname"}, "\t"}, dir / "folder", ports, error, leftOut));
   EXPECT_EQ(error, "Couldn't write to selected file named folder");
   EXPECT_TRUE(fs::is_directory(dir / "folder"));
 }
@@ -134,7 +185,7 @@ TEST_F(SiteExportTest, AFailureWhileWritingLeavesNoPartialFile) {
     ops.failing = {failure};
     ops.writeLinesBeforeFailing = 5;
     std::string error;
-    EXPECT_FALSE(exportSite(site, {{"fullname", "DemagLevel"}, "\t"}, out, ports, error));
+    EXPECT_FALSE(exportSite(site, {{"fullname", "DemagLevel"}, "\t"}, out, ports, error, leftOut));
     EXPECT_EQ(error, "Couldn't write to selected file named out.txt: disk full") << failure;
     EXPECT_FALSE(fs::exists(out)) << failure;
   }

@@ -21,6 +21,7 @@
 #include "formats/CitFile.h"
 #include "formats/GilFile.h"
 #include "formats/JraFile.h"
+#include "formats/SiteSpecimens.h"
 #include "formats/TwoGBinaryFile.h"
 #include "windows/Latin1Text.h"
 #include "windows/specimen/StepListModel.h"
@@ -239,9 +240,9 @@ SampleListWindow::LoadPlan SampleListWindow::filePlan(const QString& file, SiteW
   if (siteType == Site::kCIT) {
     plan.read = &CitFile::load;
   } else {
-    // A 2G file carries its own declination; its specimen's level is the site list's.
+    // A 2G file carries its own declination.
+    plan.kind = Site::k2G;
     plan.siteDeclination = false;
-    plan.levelFromSite = true;
     plan.read = &TwoGBinaryFile::load2Gbinary;
   }
   return plan;
@@ -258,8 +259,7 @@ SampleListWindow::LoadPlan SampleListWindow::namedPlan(const QString& file, cons
   plan.file = file;
   plan.specimen = name;
   plan.site = site;
-  // The levels of JRA and GIL specimens are those of their rows in the site list.
-  plan.levelFromSite = siteType != Site::kAPP;
+  plan.kind = siteType == Site::kAPP || siteType == Site::kJRA ? siteType : Site::kGIL;
   plan.read = [read, specimen = toBytes(name)](Sample& s, const fs::path& f, const IoPorts& ports,
                                                std::string* error) {
     return read(s, f, specimen, ports, error);
@@ -311,8 +311,8 @@ SampleListWindow::LoadResult SampleListWindow::load(const LoadPlan& plan) {
     return LoadResult::Failed;
   }
   const QString name = plan.specimen.isEmpty() ? fileName : plan.specimen;
-  if (plan.levelFromSite && plan.site)
-    read.stratLevel = static_cast<float>(plan.site->StratLevelOf(name));
+  // 2G, JRA and GIL specimens take the level of their row in the site list, as the export does.
+  if (plan.site) SiteSpecimens::takeListLevel(plan.site->site(), plan.kind, toBytes(name), read);
 
   mySiteWindow_ = plan.site;
   sampleFile_ = file;

@@ -254,7 +254,7 @@ class SampleListWindow : public VellWindow, public OrientationEditorHost {
     QString specimen;  // empty on one-file sites: the specimen is its file
     SiteWindow* site = nullptr;
     bool siteDeclination = true;  // false: the reader takes the file's own
-    bool levelFromSite = false;   // the level of the specimen's row in the site list
+    long long kind = Site::kCIT;  // the kind of site whose reader the plan uses
     std::function<bool(Sample&, const std::filesystem::path&, const IoPorts&, std::string*)> read;
   };
   enum class LoadResult { Failed, Loaded, ShownElsewhere };
