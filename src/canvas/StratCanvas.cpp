@@ -238,9 +238,7 @@ void StratCanvas::drawCaption(QPainter& g, const QString& text, double baseline,
                               double right) const {
   if (text.isEmpty()) return;
   const QFont keep = g.font();
-  // Half a blank inside each side of the band: captions of panes side by side stay a blank
-  // apart.
-  const double inset = textWidth(g, " ") / 2;
+  const double inset = captionInset(g);
   const double room = right - left - 2 * inset;
   const double size =
       StratGeometry::fittedTextSize(double(keep.pixelSize()), room, [&g, &text](double s) {
@@ -256,6 +254,12 @@ void StratCanvas::drawCaption(QPainter& g, const QString& text, double baseline,
   g.setFont(keep);
 }
 
+double StratCanvas::captionInset(const QPainter& g) {
+  // Half a blank inside each side of the band: captions of panes side by side stay a blank
+  // apart.
+  return textWidth(g, " ") / 2;
+}
+
 QImage StratCanvas::MakePicture() {
   const double asc = GraphicsTextAscent;
   QImage picture = newPicture(3 * asc);
@@ -268,30 +272,59 @@ QImage StratCanvas::MakePicture() {
   return picture;
 }
 
-bool StratCanvas::PrintPicture(QPainter& g, std::int64_t left, std::int64_t right,
-                               std::int64_t resolution) {
+void StratCanvas::inSlice(QPainter& g, std::int64_t left, std::int64_t right,
+                          std::int64_t resolution, const std::function<void(double)>& draw) {
   const std::int64_t keepDpi = dpi;
   const PlotFrame::PixelFrame screen = frame();
   dpi = resolution;
-  const double k = double(dpi) / 72;
   setTextFont(g, "Monaco");
-  setTextSize(g, 12 * k);
+  setTextSize(g, 12 * double(dpi) / 72);
   const double a = textAscent(g);
   const double descent = textHeight(g) - a;
   setFrame(StratGeometry::sliceFrame(left, right, double(deviceHeight(g)), a, descent, dpi,
                                      ShowAxisLabels, textWidth(g, "-0.00")));
   set_Scales();
-  DrawPlot(g);
-  setForeColor(g, ColorTicks);
-  drawCaption(g, Graph_Title, a + double(y_bottom) + StratGeometry::kTitleOffset, double(left),
-              double(right));
-  drawCaption(g, ViewLine, 2 * a + double(y_bottom) + StratGeometry::kLineOffset, double(left),
-              double(right));
-  setForeColor(g, ColorFill);
+  draw(a);
   dpi = keepDpi;
   setFrame(screen);
   set_Scales();
+}
+
+bool StratCanvas::PrintPicture(QPainter& g, std::int64_t left, std::int64_t right,
+                               std::int64_t resolution, bool withViewLine) {
+  inSlice(g, left, right, resolution, [&](double a) {
+    DrawPlot(g);
+    setForeColor(g, ColorTicks);
+    drawCaption(g, Graph_Title, a + double(y_bottom) + StratGeometry::kTitleOffset, double(left),
+                double(right));
+    if (withViewLine)
+      drawCaption(g, ViewLine, 2 * a + double(y_bottom) + StratGeometry::kLineOffset, double(left),
+                  double(right));
+    setForeColor(g, ColorFill);
+  });
   return true;
+}
+
+bool StratCanvas::viewLineFits(QPainter& g, const std::vector<StratTable::Band>& bands,
+                               std::int64_t resolution) const {
+  const QFont keep = g.font();
+  setTextFont(g, "Monaco");
+  setTextSize(g, 12 * double(resolution) / 72);
+  const bool fits = StratTable::fitsEveryBand(textWidth(g, ViewLine), captionInset(g), bands);
+  g.setFont(keep);
+  return fits;
+}
+
+void StratCanvas::PrintViewLine(QPainter& g, std::int64_t left, std::int64_t right,
+                                std::int64_t resolution) {
+  // The slice's frame on the whole band runs from this pane's frame's left side to the last
+  // pane's right side: the line is centred under the panes.
+  inSlice(g, left, right, resolution, [&](double a) {
+    setForeColor(g, ColorTicks);
+    drawCaption(g, ViewLine, 2 * a + double(y_bottom) + StratGeometry::kLineOffset, double(left),
+                double(right));
+    setForeColor(g, ColorFill);
+  });
 }
 
 QString StratCanvas::MakeDataText() {

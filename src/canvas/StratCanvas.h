@@ -12,12 +12,15 @@
 #include "canvas/PlotCanvas.h"
 #include "core/IntArray.h"
 #include "plot/StratGeometry.h"
+#include "plot/StratTable.h"
 
 #include <QColor>
 #include <QImage>
 #include <QString>
 
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 class StratCanvas : public PlotCanvas, public StratGeometry::Points {
   Q_OBJECT
@@ -60,9 +63,18 @@ class StratCanvas : public PlotCanvas, public StratGeometry::Points {
   // Bounds, frame and scales from the current data, then a repaint.
   void DataChanged();
   QImage MakePicture() override;
-  // The plot, its title and view line in the slice left..right of g at the resolution; the
-  // canvas's resolution, frame and scales are put back. Always true.
-  bool PrintPicture(QPainter& g, std::int64_t left, std::int64_t right, std::int64_t resolution);
+  // The plot, its title and (unless withViewLine is false: the panes' owner then draws one for
+  // them all) its view line in the slice left..right of g at the resolution; the canvas's
+  // resolution, frame and scales are put back. Always true.
+  bool PrintPicture(QPainter& g, std::int64_t left, std::int64_t right, std::int64_t resolution,
+                    bool withViewLine = true);
+  // Whether the view line, at its size at the resolution, fits each of the bands whole.
+  bool viewLineFits(QPainter& g, const std::vector<StratTable::Band>& bands,
+                    std::int64_t resolution) const;
+  // The view line alone, once for panes printed side by side on the band left..right, this
+  // pane the first of them: on their view lines' row, centred under their frames, at its size
+  // unless the band is too narrow for it.
+  void PrintViewLine(QPainter& g, std::int64_t left, std::int64_t right, std::int64_t resolution);
   QString MakeDataText() override;
 
   // The rotated note of the level axis: "Level " and, unless Power is 0, "• 10^" and Power.
@@ -81,6 +93,13 @@ class StratCanvas : public PlotCanvas, public StratGeometry::Points {
   // side stay whole and apart. The painter's font is put back.
   void drawCaption(QPainter& g, const QString& text, double baseline, double left,
                    double right) const;
+  // Half a blank: how far a caption stays in from each side of its band, at g's font.
+  static double captionInset(const QPainter& g);
+  // Sets the resolution, the caption font of g and the frame of the slice left..right, runs
+  // `draw` with the caption font's ascent, and puts the canvas's resolution, frame and scales
+  // back.
+  void inSlice(QPainter& g, std::int64_t left, std::int64_t right, std::int64_t resolution,
+               const std::function<void(double)>& draw);
   // The foreground colour with the drawing's pen width.
   void setColour(QPainter& g, const QColor& c) const;
   std::int64_t penWidth() const;

@@ -2,6 +2,7 @@
 
 #include "core/NumberText.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace StratTable {
@@ -78,6 +79,17 @@ std::vector<Band> paneBands(double surfaceWidth, const std::vector<int>& paneWid
     x = edge == Edge::Whole ? static_cast<double>(b.right) : x + bandWidth;
   }
   return bands;
+}
+
+bool fitsEveryBand(double lineWidth, double inset, const std::vector<Band>& bands) {
+  return std::all_of(bands.begin(), bands.end(), [&](const Band& b) {
+    return lineWidth <= static_cast<double>(b.right - b.left) - 2.0 * inset;
+  });
+}
+
+Band spanOf(const std::vector<Band>& bands) {
+  if (bands.empty()) return Band{};
+  return Band{bands.front().left, bands.back().right};
 }
 
 }  // namespace StratTable

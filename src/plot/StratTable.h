@@ -1,6 +1,7 @@
 #pragma once
 // The stratigraphic window's output arithmetic: the tab-separated table of what its panes plot,
-// and the bands in which the panes are laid side by side on a picture or a page.
+// the bands in which the panes are laid side by side on a picture or a page, and whether their
+// common coordinates line goes under each of them or once under all.
 
 #include "plot/StratPanes.h"
 #include "core/meanDirection.h"
@@ -39,5 +40,15 @@ enum class Edge {
 // surface width, in real arithmetic); the share the panes do not cover stays empty at the right.
 std::vector<Band> paneBands(double surfaceWidth, const std::vector<int>& paneWidths,
                             int windowWidth, Edge edge);
+
+// Whether a caption line of the width given, kept `inset` in from each side of a band, fits
+// every band at its size. The panes' common coordinates line is drawn under each pane where it
+// does, and once under them all where it would have to shrink in one of them.
+bool fitsEveryBand(double lineWidth, double inset, const std::vector<Band>& bands);
+
+// The band of panes side by side: from the first band's left edge to the last one's right edge
+// (empty without bands). A slice laid on it has the first pane's frame left side and the last
+// one's right side, so a caption centred under that slice's frame stands under all the panes.
+Band spanOf(const std::vector<Band>& bands);
 
 }  // namespace StratTable

@@ -432,6 +432,56 @@ TEST_F(StratCanvasTest, CaptionsOfANarrowPlotStayInsideItsPicture) {
       EXPECT_LT(bottom, with.height() - 1) << text.toStdString() << " is cut at the bottom";
     }
   }
+
+  // Panes side by side that share one view line: a slice printed without it leaves no ink of it,
+  // and the line drawn alone on a band three slices wide stands inside that band, at its size
+  // (wider than the line's advance a text size smaller).
+  for (int resolution : {72, 150, 300}) {
+    SCOPED_TRACE(resolution);
+    const double k = resolution / 72.0;
+    const int left = int(narrow * k), right = left + 3 * int(narrow * k);
+    const QSize pageSize(right + left, int(450 * k));
+    auto blank = [&] {
+      QImage page(pageSize, QImage::Format_ARGB32);
+      page.fill(Qt::white);
+      return page;
+    };
+    auto slice = [&](bool withViewLine) {
+      QImage page = blank();
+      QPainter g(&page);
+      canvas.PrintPicture(g, left, left + int(narrow * k), resolution, withViewLine);
+      return page;
+    };
+    const QString line = canvas.ViewLine;
+    canvas.ViewLine.clear();
+    const QImage noLine = slice(true);
+    canvas.ViewLine = line;
+    EXPECT_FALSE(slice(true) == noLine) << "the view line is drawn unless left out";
+    EXPECT_TRUE(slice(false) == noLine) << "left out, the view line leaves no ink";
+
+    QImage alone = blank();
+    double smaller = 0;
+    {
+      QPainter g(&alone);
+      canvas.PrintViewLine(g, left, right, resolution);
+      PixelDrawing::setTextFont(g, "Monaco");
+      PixelDrawing::setTextSize(g, 12 * k - 1);
+      smaller = PixelDrawing::textWidth(g, line);
+    }
+    int first = alone.width(), last = -1, bottom = -1;
+    for (int y = 0; y < alone.height(); ++y)
+      for (int x = 0; x < alone.width(); ++x)
+        if (alone.pixel(x, y) != qRgb(255, 255, 255)) {
+          first = std::min(first, x);
+          last = std::max(last, x);
+          bottom = y;
+        }
+    ASSERT_GE(last, 0) << "the line alone is drawn";
+    EXPECT_GT(first, left) << "the line alone reaches out on the left";
+    EXPECT_LT(last, right - 1) << "the line alone reaches out on the right";
+    EXPECT_LT(bottom, alone.height() - 1) << "the line alone is cut at the bottom";
+    EXPECT_GT(last - first + 1, smaller) << "the line alone is drawn smaller than its size";
+  }
 }
 
 TEST_F(StratCanvasTest, DataTextListsVisibleFitsInIndexOrder) {

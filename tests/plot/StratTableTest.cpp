@@ -1,5 +1,7 @@
 #include "plot/StratTable.h"
 
+#include "plot/StratGeometry.h"
+
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -167,6 +169,55 @@ TEST(StratBands, ARealEdgeCarriesTheFractionsAWholeEdgeDrops) {
 TEST(StratBands, AWindowWithoutWidthGivesEmptyBands) {
   EXPECT_EQ(StratTable::paneBands(413, {157, 117}, 0, Edge::Real),
             (std::vector<Band>{{0, 0}, {0, 0}}));
+}
+
+// The panes' common coordinates line goes under each pane only where every pane's band holds it
+// at its size, half a blank in from each side; one band too narrow and it is drawn once.
+TEST(StratBands, TheCoordinatesLineGoesUnderEachPaneOnlyWhereEveryBandHoldsIt) {
+  const std::vector<Band> opening{{0, 157}, {157, 274}, {274, 391}};
+  const std::vector<Band> wideFirst{{0, 400}, {400, 520}, {520, 900}};
+  struct Case {
+    const char* rule;
+    double lineWidth, inset;
+    std::vector<Band> bands;
+    bool fits;
+  };
+  const Case cases[] = {
+      {"narrower than the narrowest band less its insets", 100, 3.5, opening, true},
+      {"exactly as wide as the narrowest band's room", 110, 3.5, opening, true},
+      {"a pixel wider than the narrowest band's room", 111, 3.5, opening, false},
+      {"wider than a band only with its insets", 115, 3.5, opening, false},
+      {"the first band wide, one of the others narrow", 120, 3.5, wideFirst, false},
+      {"an empty band holds no line", 10, 0, {{0, 100}, {100, 100}}, false},
+      {"an empty line fits every band", 0, 3.5, opening, true},
+      {"no band: nothing to shrink it", 500, 3.5, {}, true},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(StratTable::fitsEveryBand(c.lineWidth, c.inset, c.bands), c.fits) << c.rule;
+}
+
+// The line drawn once stands under all the panes: on the band from the first pane's left edge to
+// the last one's right edge, whose slice frame begins where the first pane's frame does (after
+// the level labels) and ends where the last pane's does, so that a caption centred under it is
+// centred under the panes' frames.
+TEST(StratBands, TheLineDrawnOnceIsLaidUnderAllThePanesFrames) {
+  EXPECT_EQ(StratTable::spanOf({{0, 157}, {157, 274}, {274, 391}}), (Band{0, 391}));
+  EXPECT_EQ(StratTable::spanOf({{12, 40}}), (Band{12, 40}));
+  EXPECT_EQ(StratTable::spanOf({}), (Band{0, 0}));
+
+  // A 300 dpi page: pane 0 with the level labels, the others without.
+  const std::vector<Band> bands = StratTable::paneBands(2550, {157, 117, 117}, 413, Edge::Real);
+  const Band all = StratTable::spanOf(bands);
+  const double a = 40, descent = 10, labelWidth = 150;
+  const auto sliceOf = [&](const Band& b, bool labels) {
+    return StratGeometry::sliceFrame(b.left, b.right, 3000, a, descent, 300, labels, labelWidth);
+  };
+  const PlotFrame::PixelFrame first = sliceOf(bands.front(), true);
+  const PlotFrame::PixelFrame last = sliceOf(bands.back(), false);
+  const PlotFrame::PixelFrame under = sliceOf(all, true);
+  EXPECT_EQ(under.x_bottom, first.x_bottom) << "starts where the first pane's frame starts";
+  EXPECT_EQ(under.x_top, last.x_top) << "ends where the last pane's frame ends";
+  EXPECT_EQ(under.y_bottom, first.y_bottom) << "on the row of the panes' own coordinates lines";
 }
 
 }  // namespace

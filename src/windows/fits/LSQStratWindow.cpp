@@ -34,6 +34,8 @@
 #include <QPalette>
 #include <QPrinter>
 
+#include <algorithm>
+#include <cstddef>
 #include <optional>
 
 namespace {
@@ -384,8 +386,19 @@ bool LSQStratWindow::drawBands(QPainter& g, double surfaceWidth, std::int64_t dp
   const std::vector<StratTable::Band> bands =
       StratTable::paneBands(surfaceWidth, paneWidths(), windowWidth(),
                             wholeEdge ? StratTable::Edge::Whole : StratTable::Edge::Real);
+  // Shrunk to a narrow pane's band the line would be unreadable, and each pane's of another
+  // size: one line at its size serves the panes that share it.
+  const QString& line = panes_[0]->ViewLine;
+  const bool once =
+      !panes_[0]->viewLineFits(g, bands, dpi) &&
+      std::all_of(panes_.begin(), panes_.begin() + std::ptrdiff_t(bands.size()),
+                  [&line](const StratCanvas* pane) { return pane->ViewLine == line; });
   for (std::size_t i = 0; i < bands.size(); ++i)
-    if (!panes_[i]->PrintPicture(g, bands[i].left, bands[i].right, dpi)) return false;
+    if (!panes_[i]->PrintPicture(g, bands[i].left, bands[i].right, dpi, !once)) return false;
+  if (once) {
+    const StratTable::Band all = StratTable::spanOf(bands);
+    panes_[0]->PrintViewLine(g, all.left, all.right, dpi);
+  }
   return true;
 }
 

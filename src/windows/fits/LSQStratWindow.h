@@ -129,7 +129,8 @@ class LSQStratWindow : public VellWindow, public LSQStratHooks {
   std::vector<int> paneWidths() const;
   int windowWidth() const;
   // Draws pane after pane into its band of g, the running edge kept as the copy or the
-  // picture keeps it; stops at a pane that fails.
+  // picture keeps it; stops at a pane that fails. The panes' common coordinates line stands
+  // under each pane where it fits every band at its size, otherwise once under them all.
   bool drawBands(QPainter& g, double surfaceWidth, std::int64_t dpi, bool wholeEdge);
 
   QWidget* content_ = nullptr;

@@ -22,6 +22,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QLabel>
 #include <QMimeData>
@@ -910,12 +911,14 @@ struct InkBox {
   bool empty() const { return right < left; }
 };
 
-InkBox inkBetween(const QImage& with, const QImage& without) {
+// The ink in columns from..to - 1 (every column where `to` is below 0).
+InkBox inkBetween(const QImage& with, const QImage& without, int from = 0, int to = -1) {
   InkBox box;
   box.left = with.width();
   box.top = with.height();
+  if (to < 0) to = with.width();
   std::map<int, int> columnEnds;  // lowest inked row of a column -> how many columns end there
-  for (int x = 0; x < with.width(); ++x) {
+  for (int x = std::max(from, 0); x < std::min(to, with.width()); ++x) {
     int lowest = -1;
     for (int y = 0; y < with.height(); ++y) {
       if (with.pixel(x, y) == without.pixel(x, y)) continue;
@@ -937,17 +940,23 @@ InkBox inkBetween(const QImage& with, const QImage& without) {
 }
 
 // The captions of the panes in every picture of the window: 7 line fits on Declination,
-// Inclination and MAD, in panes narrower than "Geographic coordinates" at the label font of the
-// pictures (measured on this desktop). In the pictures of File > Save As (PNG, and the SVG as
-// drawn), Edit > Copy and Edit > Copy Special at 72 dpi, each caption (a pane's title and its
-// coordinates line, found as the ink that leaving it out removes) is whole: nothing on the
-// picture's last row, and the foot of its letters at least the font's descent above the bottom
-// edge, so that its descenders have room. It lies inside its pane's band, clear of the other
-// panes, and apart from the captions beside and above it. The text stays the system's.
-TEST_F(LSQStratOutputTest, EveryCaptionStandsWholeInsideItsPanesBand) {
+// Inclination and MAD. In the pictures of File > Save As (PNG, and the SVG as drawn), Edit > Copy
+// and Edit > Copy Special at 72 dpi as wide as the window, each caption (a pane's title, or the
+// panes' common coordinates line, found as the ink that leaving it out removes) is whole:
+// nothing on the picture's last row, and the foot of its letters at least the font's descent
+// above the bottom edge, so that its descenders have room. Each title lies inside its pane's
+// band, apart from its neighbours'. The coordinates line stands under the titles at its full
+// size, as wide and as tall as the caption font inks it (measured from the font, within the
+// pixel or two its edges' shading takes):
+// - in panes narrower than the line (measured on this desktop), once for the picture, inside
+//   the panes' span and clear of everything else the picture holds (the panes' value labels);
+// - in panes that hold it, under each pane, inside its band.
+// The text stays the system's: the SVG holds the line once, or once to a pane.
+TEST_F(LSQStratOutputTest, EveryCaptionStandsWholeAndTheCoordinatesLineAtItsSize) {
   LSQStratWindow* w = openStrat(listOf(7));
   const QString coordinates = "Geographic coordinates";
   double lineWidth = 0, descent = 0;
+  QRectF lineInk;
   {
     QImage scratch(8, 8, QImage::Format_ARGB32);
     QPainter g(&scratch);
@@ -955,19 +964,14 @@ TEST_F(LSQStratOutputTest, EveryCaptionStandsWholeInsideItsPanesBand) {
     PixelDrawing::setTextSize(g, 12);
     lineWidth = PixelDrawing::textWidth(g, coordinates);
     descent = PixelDrawing::textHeight(g) - PixelDrawing::textAscent(g);
+    lineInk = QFontMetricsF(g.font()).tightBoundingRect(coordinates);
   }
   ASSERT_GT(descent, 1);
-  // Panes two thirds as wide as the line; pane 0 also holds the margin of the level labels.
-  const int narrow = int(lineWidth * 2 / 3);
-  for (int i = 0; i < 3; ++i) {
-    StratCanvas* pane = w->StratCanvas1(i);
-    ASSERT_EQ(pane->ViewLine, coordinates);
-    const int extra = i == 0 ? int(pane->labWidth) + 6 : 0;
-    pane->resize(narrow + extra, pane->height());
-  }
-  ASSERT_LT(w->StratCanvas1(0)->width() + 2 * narrow, contentWidth(w));
   const QString titles[] = {"Declination", "Inclination", "MAD"};
-  for (int i = 0; i < 3; ++i) ASSERT_EQ(w->StratCanvas1(i)->Graph_Title, titles[i]);
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_EQ(w->StratCanvas1(i)->ViewLine, coordinates);
+    ASSERT_EQ(w->StratCanvas1(i)->Graph_Title, titles[i]);
+  }
 
   const fs::path png = dir / "captions.png";
   const fs::path svg = dir / "captions.svg";
@@ -1010,69 +1014,134 @@ TEST_F(LSQStratOutputTest, EveryCaptionStandsWholeInsideItsPanesBand) {
        }},
       {"Edit > Copy Special at 72 dpi", StratTable::Edge::Whole,
        [&] {
-         EXPECT_TRUE(copySpecial(w, [](StratCopySpecialWindow& d) {
+         EXPECT_TRUE(copySpecial(w, [w](StratCopySpecialWindow& d) {
            d.DPIEditField()->setText("72");
-           d.WidthEditField()->setText("15");
+           d.WidthEditField()->setText(
+               QString::fromStdString(NumberText::str(contentWidth(w) * 2.54 / 72)));
            return d.OKButton();
          }));
          return QApplication::clipboard()->image();
        }},
   };
 
-  // Caption k is pane k / 2's title (k even) or its coordinates line (k odd).
+  // Caption k is pane k's title (k < 3) or, k = 3, the coordinates line of every pane.
   auto setCaptions = [&](int only) {
-    for (int k = 0; k < 6; ++k) {
-      StratCanvas* pane = w->StratCanvas1(k / 2);
-      QString& text = k % 2 == 0 ? pane->Graph_Title : pane->ViewLine;
-      text = k == only ? (k % 2 == 0 ? titles[k / 2] : coordinates) : QString();
+    for (int i = 0; i < 3; ++i) {
+      StratCanvas* pane = w->StratCanvas1(i);
+      pane->Graph_Title = i == only ? titles[i] : QString();
+      pane->ViewLine = only == 3 ? coordinates : QString();
     }
   };
-  for (const Output& out : outputs) {
-    SCOPED_TRACE(out.name);
-    setCaptions(-1);
-    const QImage bare = out.picture();
-    ASSERT_FALSE(bare.isNull());
-    const int H = bare.height();
-    std::vector<int> widths;
-    for (int i = 0; i < 3; ++i) widths.push_back(w->StratCanvas1(i)->width());
-    const std::vector<StratTable::Band> bands =
-        StratTable::paneBands(bare.width(), widths, contentWidth(w), out.edge);
-    std::vector<InkBox> boxes;
-    for (int k = 0; k < 6; ++k) {
-      setCaptions(k);
-      const QImage one = out.picture();
-      ASSERT_EQ(one.size(), bare.size());
-      boxes.push_back(inkBetween(one, bare));
+  // The line's ink at its full size: as wide and as tall as the font inks it (a size smaller
+  // would take a pixel of height and a pixel or more from every letter's width).
+  auto expectFullSize = [&](const InkBox& b, const std::string& what) {
+    EXPECT_NEAR(b.right - b.left + 1, lineInk.width(), 2) << what << " is not at its full size";
+    EXPECT_NEAR(b.bottom - b.top + 1, lineInk.height(), 1) << what << " is not at its full size";
+  };
+  auto expectWhole = [&](const InkBox& b, int H, const std::string& what) {
+    EXPECT_LT(b.bottom, H - 1) << what << ": cut at the bottom edge";
+    EXPECT_GE(H - 1 - b.letterFoot, descent - 1)
+        << what << ": its letters stand on the bottom edge, no room for their descenders";
+  };
+
+  struct Layout {
+    const char* rule;
+    double paneWidth;  // in widths of the line
+    bool once;
+  };
+  const Layout layouts[] = {
+      {"panes two thirds as wide as the line: the line once, under them all", 2.0 / 3, true},
+      {"panes twice as wide as the line: the line under each pane", 2, false},
+  };
+  for (const Layout& layout : layouts) {
+    SCOPED_TRACE(layout.rule);
+    const int narrow = int(lineWidth * layout.paneWidth);
+    // Pane 0 also holds the margin of the level labels.
+    const int extra = int(w->StratCanvas1(0)->labWidth) + 6;
+    resizeContent(w, std::max(LSQStratWindow::kWidth, 3 * narrow + extra + 30),
+                  LSQStratWindow::kHeight);
+    for (int i = 0; i < 3; ++i) {
+      StratCanvas* pane = w->StratCanvas1(i);
+      pane->resize(narrow + (i == 0 ? extra : 0), pane->height());
     }
-    setCaptions(-1);
-    for (int k = 0; k < 6; ++k) {
-      const InkBox& b = boxes[std::size_t(k)];
-      const StratTable::Band& band = bands[std::size_t(k / 2)];
-      const std::string what = std::string(k % 2 == 0 ? "the title" : "the coordinates line") +
-                               " of pane " + std::to_string(k / 2);
-      ASSERT_FALSE(b.empty()) << what << " is drawn";
-      EXPECT_LT(b.bottom, H - 1) << what << ": cut at the bottom edge";
-      EXPECT_GE(H - 1 - b.letterFoot, descent - 1)
-          << what << ": its letters stand on the bottom edge, no room for their descenders";
-      EXPECT_GE(b.left, band.left) << what << " reaches out of its band";
-      EXPECT_LT(b.right, band.right) << what << " reaches out of its band";
+    ASSERT_LT(w->StratCanvas1(0)->width() + 2 * narrow, contentWidth(w));
+
+    for (const Output& out : outputs) {
+      SCOPED_TRACE(out.name);
+      setCaptions(-1);
+      const QImage bare = out.picture();
+      ASSERT_FALSE(bare.isNull());
+      const int H = bare.height();
+      std::vector<int> widths;
+      for (int i = 0; i < 3; ++i) widths.push_back(w->StratCanvas1(i)->width());
+      const std::vector<StratTable::Band> bands =
+          StratTable::paneBands(bare.width(), widths, contentWidth(w), out.edge);
+      std::vector<QImage> drawn;
+      for (int k = 0; k < 4; ++k) {
+        setCaptions(k);
+        drawn.push_back(out.picture());
+        ASSERT_EQ(drawn.back().size(), bare.size());
+      }
+      setCaptions(-1);
+
+      std::vector<InkBox> title;
+      for (int i = 0; i < 3; ++i) {
+        title.push_back(inkBetween(drawn[std::size_t(i)], bare));
+        const InkBox& b = title.back();
+        const StratTable::Band& band = bands[std::size_t(i)];
+        const std::string what = "the title of pane " + std::to_string(i);
+        ASSERT_FALSE(b.empty()) << what << " is drawn";
+        expectWhole(b, H, what);
+        EXPECT_GE(b.left, band.left) << what << " reaches out of its band";
+        EXPECT_LT(b.right, band.right) << what << " reaches out of its band";
+        if (i > 0) {
+          EXPECT_GT(b.left, title[std::size_t(i - 1)].right + 1)
+              << "the titles of panes " << i - 1 << " and " << i << " run together";
+        }
+      }
+
+      const QImage& lines = drawn[3];
+      if (layout.once) {
+        const InkBox b = inkBetween(lines, bare);
+        const std::string what = "the coordinates line";
+        ASSERT_FALSE(b.empty()) << what << " is drawn";
+        expectWhole(b, H, what);
+        expectFullSize(b, what);
+        EXPECT_GT(b.left, bands.front().left) << what << " reaches out of the panes";
+        EXPECT_LT(b.right, bands.back().right - 1) << what << " reaches out of the panes";
+        for (int i = 0; i < 3; ++i)
+          EXPECT_LT(title[std::size_t(i)].bottom, b.top)
+              << what << " runs into the title of pane " << i;
+        int touched = 0;  // pixels of the bare picture in or around the line's box
+        for (int y = std::max(b.top - 1, 0); y <= std::min(b.bottom + 1, H - 1); ++y)
+          for (int x = std::max(b.left - 1, 0); x <= std::min(b.right + 1, bare.width() - 1); ++x)
+            if (bare.pixel(x, y) != qRgb(255, 255, 255)) ++touched;
+        EXPECT_EQ(touched, 0) << what << " touches what the panes draw";
+      } else {
+        for (int i = 0; i < 3; ++i) {
+          const StratTable::Band& band = bands[std::size_t(i)];
+          const InkBox b = inkBetween(lines, bare, int(band.left), int(band.right));
+          const std::string what = "the coordinates line of pane " + std::to_string(i);
+          ASSERT_FALSE(b.empty()) << what << " is drawn";
+          expectWhole(b, H, what);
+          // Cut at the band's edge, its ink there would be narrower than the font's.
+          expectFullSize(b, what);
+          EXPECT_GT(b.left, band.left) << what << " reaches out of its band";
+          EXPECT_LT(b.right, band.right - 1) << what << " reaches out of its band";
+          EXPECT_LT(title[std::size_t(i)].bottom, b.top) << what << " runs into its title";
+        }
+      }
     }
-    for (int k = 0; k < 6; k += 2)
-      EXPECT_LT(boxes[std::size_t(k)].bottom, boxes[std::size_t(k + 1)].top)
-          << "pane " << k / 2 << ": the title runs into the coordinates line";
-    for (int k = 2; k < 6; ++k)
-      EXPECT_GT(boxes[std::size_t(k)].left, boxes[std::size_t(k - 2)].right + 1)
-          << "captions of panes " << k / 2 - 1 << " and " << k / 2 << " run together";
+    for (int i = 0; i < 3; ++i) {
+      w->StratCanvas1(i)->Graph_Title = titles[i];
+      w->StratCanvas1(i)->ViewLine = coordinates;
+    }
+    saveAs(svg);
+    QFile file(toQString(svg));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(file.readAll()).count(">" + coordinates + "<"),
+              layout.once ? 1 : 3);
   }
-  for (int i = 0; i < 3; ++i) {
-    w->StratCanvas1(i)->Graph_Title = titles[i];
-    w->StratCanvas1(i)->ViewLine = coordinates;
-  }
-  // The SVG holds the system's text, whole: one coordinates line to a pane.
-  saveAs(svg);
-  QFile file(toQString(svg));
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  EXPECT_EQ(QString::fromUtf8(file.readAll()).count(">" + coordinates + "<"), 3);
 }
 
 // A picture without a pixel of width, or one too large to make, is refused with a message and
