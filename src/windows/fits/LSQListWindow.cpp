@@ -64,9 +64,9 @@ namespace {
 constexpr int kHeight = 201;
 
 // What each column holds at most, in characters of the list's fixed font: the fit number, the
-// specimen name (13 characters and the blank of the file's column), the type, the identifier,
-// the 32 characters of the line's directions and step code, the step count, the MAD and the
-// 28 characters of the four arc limits.
+// specimen name (the file's 14 columns), the type, the identifier, the 32 characters of the
+// line's directions and step code, the step count, the MAD and the 28 characters of the four
+// arc limits.
 constexpr int kColumnCharacters[FitRows::kColumns] = {4, 14, 1, 3, 32, 3, 6, 28};
 
 using Latin1Text::fromBytes;

@@ -492,6 +492,28 @@ TEST_F(MakingFitsTest, SourceOfAFitClearsASelectionBeyondItsSteps) {
   EXPECT_EQ(w->thisSample().selectedSteps(), (std::vector<long long>{2, 3}));
 }
 
+// A specimen named by all 14 columns of the fit file's name: its fit, saved and read back,
+// still names it, and a double click on the fit opens it with the fit's steps selected.
+TEST_F(MakingFitsTest, SourceOfAFitOfAFourteenCharacterSpecimen) {
+  const std::string name = "ABCDEFGHIJKLMN";
+  testsupport::writeFile(dir / name, citSpecimen(name, errors(6)));
+  site = openSite(writeSite("SITE.SAM", {siteRow(name)}));
+  writeFits({fitLine(name, "L", "A1 ", "B-D")});
+  ASSERT_TRUE(site->OpenLSQWindow());
+  ASSERT_EQ(list()->menuHandlers().call("FileSaveAs"), std::optional<bool>(true));
+  QPointer<VellWindow> closing = list();
+  closing->close();
+  ASSERT_TRUE(gone(closing));
+  ASSERT_TRUE(site->OpenLSQWindow());
+  EXPECT_EQ(cell(*list(), 0, 1).toStdString(), name);
+  scripted.messages.clear();
+  emit list()->LSQlist()->doubleClicked(list()->rows()->index(0, 1));
+  EXPECT_TRUE(scripted.messages.empty()) << scripted.messages.front();
+  auto* w = SampleListWindow::findShowing(toQString(dir / name));
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->thisSample().selectedSteps(), (std::vector<long long>{2, 3, 4}));
+}
+
 // A code whose first letter lies beyond the specimen's last step: the warning, and the window
 // still comes with its steps as they were.
 TEST_F(MakingFitsTest, SourceOfAFitBeyondTheLastStepWarns) {
