@@ -4,8 +4,10 @@
 #include "core/FitRows.h"
 #include "core/Globals.h"
 #include "core/LSQStep.h"
+#include "core/Sample.h"
 #include "core/TextLines.h"
 #include "core/demagStep.h"
+#include "formats/CitFile.h"
 #include "formats/HostileText.h"
 #include "support/FileOpsFake.h"
 #include "support/PrompterFake.h"
@@ -463,6 +465,41 @@ TEST_F(LsqFileTest, HostileFilesReadWithoutHarm) {
       EXPECT_LE(text.size(), 88u) << c.what;
       EXPECT_EQ(text.find_first_of("\r\n"), std::string::npos) << c.what;
     }
+  }
+}
+
+// Once a fit's step code has set a specimen's steps, the fit's count of points is checked
+// against the steps selected. A specimen of twelve measured steps, A to L, and its origin M.
+TEST_F(LsqFileTest, PointsMismatchWhenTheStepsSelectedAreNotTheFitsCount) {
+  writeFile(dir / "S12", citSpecimen("S12", {5, 10, 15, 20, 25, 30, 35, 40, 45, 50, 55, 60}));
+  struct Case {
+    std::string steps;
+    long long count;
+    bool mismatch;
+    const char* rule;
+  } cases[] = {
+      {"A-DF-HJ-L", 10, false, "a code that names the fit's points"},
+      {"A-DF-HJ", 10, true, "a code cut to seven columns names fewer steps"},
+      {"B-D", 5, true, "a count the code does not give"},
+      {"B-E", 3, true, "one step more than the count, the origin not among them"},
+      {"B-DM", 4, false, "the origin included: named and counted"},
+      {"B-DM", 3, false, "forced through the origin: named, not counted"},
+      {"B-DM", 2, true, "one step fewer than the origin allows"},
+  };
+  for (const Case& c : cases) {
+    Sample specimen;
+    ASSERT_TRUE(CitFile::load(specimen, dir / "S12", ports));
+    ASSERT_EQ(specimen.numSteps, 13);
+    LSQStep fit;
+    fit.sample = "S12";
+    fit.FitType = "L";
+    fit.Steps = c.steps;
+    fit.numSteps = c.count;
+    fit.rebuildText();
+    ASSERT_TRUE(specimen.selectFromString(fit.Steps)) << c.rule;
+    EXPECT_EQ(LsqFile::pointsMismatch(fit, specimen),
+              c.mismatch ? "Mismatch in number of points used for " + fit.text.str() : "")
+        << c.rule;
   }
 }
 

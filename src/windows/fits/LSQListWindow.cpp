@@ -658,9 +658,14 @@ void LSQListWindow::showSourceOfFit(long long n) {
     const auto& step = sample.measure[static_cast<std::size_t>(n)];
     if (step && step->On == 2) step->On = 1;
   }
-  if (!sample.selectFromString(fit.Steps.str()))
+  if (!sample.selectFromString(fit.Steps.str())) {
     thePrompter().message("***Warning***" + Utilities::eof_all +
                           "Steps incompletely recovered from LSQ fit");
+  } else if (const std::string mismatch = LsqFile::pointsMismatch(fit, sample); !mismatch.empty()) {
+    // The steps selected are not those fitted (a code cut to the file's seven columns names
+    // fewer): they stay selected, and the user is told that they differ.
+    thePrompter().message(ScreenText::fromFileText(mismatch));
+  }
   window->changeState();
   window->bringSampleToFront();
   if (auto* current = qobject_cast<CurrentFitWindow*>(window->myFitWindow()))

@@ -529,6 +529,74 @@ TEST_F(MakingFitsTest, SourceOfAFitBeyondTheLastStepWarns) {
   EXPECT_TRUE(w->thisSample().selectedSteps().empty());
 }
 
+// A fit of more steps than the file's seven columns of step code can name: on a copy of the
+// real site PI47, a line through steps A-D, F-H and J-L of PI47-1a is approved as a 10-point
+// fit of "A-DF-HJ-L", listed with the code the file keeps, "A-DF-HJ", and its count 10, and
+// saved. Reopened from the site window, a double click on the fit says that the steps its code
+// names are not its 10 points, in the words of the reading of arcs, and still selects the
+// steps the code names: A-D, F-H and J. A fit whose code names its count says nothing.
+TEST_F(MakingFitsTest, SourceOfAFitWhoseStepCodeWasCutSaysItsPointsMismatch) {
+  VELLACOR_REQUIRE_TESTDATA();
+  const fs::path folder = copyTestSite("PI47");
+  site = openSite(folder / "PI47-.sam");
+  QPointer<SampleListWindow> w = openSpecimen("PI47-1a", {1, 2, 3, 4, 6, 7, 8, 10, 11, 12});
+  ASSERT_TRUE(w);
+  QString approval;
+  chooseType("L");
+  approve([&](LSQapproveWindow& a) {
+    approval = a.NewFitText()->text();
+    QTest::keyClicks(a.LSQIDField(), "A");
+  });
+  ASSERT_EQ(w->menuHandlers().call("SampleLSQFit"), std::optional<bool>(true));
+  EXPECT_TRUE(approval.contains("10-point line using points A-DF-HJ-L")) << approval.toStdString();
+  // A second fit, of A-D, whose code names its four points.
+  for (long long step : {6, 7, 8, 10, 11, 12}) w->changeState(step, 1);
+  chooseType("L");
+  approve([](LSQapproveWindow& a) { QTest::keyClicks(a.LSQIDField(), "B"); });
+  ASSERT_EQ(w->menuHandlers().call("SampleLSQFit"), std::optional<bool>(true));
+  ASSERT_NE(list(), nullptr);
+  ASSERT_EQ(list()->numLSQ(), 2);
+  EXPECT_EQ(cell(*list(), 0, 4).right(7), "A-DF-HJ") << "the file's seven columns";
+  EXPECT_EQ(cell(*list(), 0, 5), "10");
+
+  // Saved and closed, with the specimen's window; then the list opens again from the site.
+  ASSERT_EQ(list()->menuHandlers().call("FileSaveAs"), std::optional<bool>(true));
+  EXPECT_FALSE(list()->hasChanged);
+  QPointer<VellWindow> closing = list();
+  closing->close();
+  ASSERT_TRUE(gone(closing));
+  w->close();
+  ASSERT_TRUE(gone(w));
+  site->showInFront();
+  WindowRegistry::instance().bringToFront(site);
+  app->routeCommand("WindowLSQList");
+  ASSERT_NE(list(), nullptr);
+  ASSERT_EQ(list()->numLSQ(), 2);
+  const std::string line = list()->LSQmeasure().fit(1).text.str();
+  EXPECT_NE(line.find("A-DF-HJ10"), std::string::npos) << line;
+
+  struct Case {
+    int row;
+    std::vector<std::string> messages;
+    std::vector<long long> selected;
+    const char* rule;
+  } cases[] = {
+      {0,
+       {"Mismatch in number of points used for " + line},
+       {1, 2, 3, 4, 6, 7, 8, 10},
+       "a code cut to seven columns names fewer steps than the fit's count"},
+      {1, {}, {1, 2, 3, 4}, "a code that names the fit's count says nothing"},
+  };
+  for (const Case& c : cases) {
+    scripted.messages.clear();
+    emit list()->LSQlist()->doubleClicked(list()->rows()->index(c.row, 1));
+    EXPECT_EQ(scripted.messages, c.messages) << c.rule;
+    auto* source = SampleListWindow::findShowing(toQString(folder / "PI47-1a"));
+    ASSERT_NE(source, nullptr) << c.rule;
+    EXPECT_EQ(source->thisSample().selectedSteps(), c.selected) << c.rule;
+  }
+}
+
 // An open current-fit window shows the fit's type over its steps; a "D" fit (a direction kept
 // from a great circle) as the plane it lies on, so that its Save keeps a plane.
 TEST_F(MakingFitsTest, SourceOfAFitSetsTheCurrentFitsType) {
