@@ -5,8 +5,15 @@
 
 namespace FitMatch {
 
+namespace {
+
+// The columns of a fit file's line that hold the name.
+constexpr std::size_t kNameColumns = 14;
+
+}  // namespace
+
 std::string matchName(std::string_view sample) {
-  std::string_view s = sample.substr(0, 13);
+  std::string_view s = sample.substr(0, kNameColumns);
   while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
   return std::string(s);
 }

@@ -2,9 +2,10 @@
 // Which fits of a list a new fit stands beside: fits of the same specimen, and among them those
 // of the same type and identifier, which the new fit may replace.
 //
-// A fit read from a fit file carries the first 13 characters of its specimen's name and a
-// blank, while a new fit carries the specimen's whole name; both are matched by the first 13
-// characters without trailing blanks, letter case ignored. Leading and inner blanks count.
+// A fit read from a fit file carries the name's 14 columns of the file (a shorter name padded
+// with blanks, a longer one cut), while a new fit carries the specimen's whole name; both are
+// matched by the first 14 characters without trailing blanks, letter case ignored. Leading and
+// inner blanks count.
 
 #include "core/FitList.h"
 

@@ -144,7 +144,8 @@ LSQStep LSQStep::fromLine(std::string_view line) {
   while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
   LSQStep f;
   f.text = std::string(line.substr(0, 88));
-  f.sample = FixedColumns::mid(line, 1, 13) + " ";
+  // The name's 14 columns as written; a shorter name leaves its blanks there.
+  f.sample = FixedColumns::leftAlign(FixedColumns::midView(line, 1, 14), 14);
   f.FitType = FixedColumns::mid(line, 15, 1);
   f.FitID = FixedColumns::mid(line, 18, 3);
   // Each direction is read with the blank in front of it.

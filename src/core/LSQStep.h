@@ -83,9 +83,9 @@ class LSQStep {
   // recovered afterwards.
   void appendArcColumns();
 
-  // A fit from one line of a .LSQ file, by the columns the fit file is read back with. `On`
-  // is 1; the arc limits are read only for a "P" or "C" line of at least 72 characters;
-  // stratLevel and symbol stay 0 (they are not in the line).
+  // A fit from one line of a .LSQ file, by the columns the fit file is read back with. The
+  // name is its 14 columns, blanks kept; `On` is 1; the arc limits are read only for a "P" or "C"
+  // line of at least 72 characters; stratLevel and symbol stay 0 (they are not in the line).
   static LSQStep fromLine(std::string_view line);
 
   // Virtual geomagnetic pole (declination = pole longitude, inclination = pole latitude) of

@@ -90,8 +90,7 @@ std::string recoverArcLimits(LSQStep& fit, const fs::path& folder, const IoPorts
       specimen.numSteps < static_cast<long long>(specimen.measure.size()) &&
       specimen.measure[static_cast<size_t>(specimen.numSteps)])
     specimen.measure[static_cast<size_t>(specimen.numSteps)]->On = 1;
-  if (specimen.numberSelected() != fit.numSteps)
-    return "Mismatch in number of points used for " + fit.text;
+  if (std::string mismatch = pointsMismatch(fit, specimen); !mismatch.empty()) return mismatch;
   if (!fit.philimits(specimen)) return "Arc not recovered for " + fit.text;
   fit.appendArcColumns();
   return {};
@@ -244,6 +243,16 @@ LoadResult LoadLSQFromFile(FitList& list, const fs::path& file, LoadHost& host,
                            " plane or circle fits had their arc limits recalculated.");
   result.ok = true;
   return result;
+}
+
+std::string pointsMismatch(const LSQStep& fit, const Sample& specimen) {
+  const long long selected = specimen.numberSelected();
+  const long long origin = specimen.numSteps;
+  const bool originSelected = origin >= 1 && specimen.heldUpTo(origin) == origin &&
+                              specimen.measure[static_cast<size_t>(origin)] &&
+                              specimen.measure[static_cast<size_t>(origin)]->On == 2;
+  if (selected == fit.numSteps || (originSelected && selected - 1 == fit.numSteps)) return {};
+  return "Mismatch in number of points used for " + fit.text.str();
 }
 
 bool SaveFile(const FitList& list, const fs::path& file, const IoPorts& ports, std::string& error) {

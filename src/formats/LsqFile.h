@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+class Sample;
+
 namespace LsqFile {
 
 // What the reader asks of the window that shows the list while it reads.
@@ -51,6 +53,13 @@ struct LoadResult {
 // read so far).
 LoadResult LoadLSQFromFile(FitList& list, const std::filesystem::path& file, LoadHost& host,
                            const IoPorts& ports);
+
+// Once the fit's step code has set the specimen's step states: "Mismatch in number of points
+// used for " and the fit's line when the steps selected are not the fit's count of points, ""
+// when they are. A code cut to the file's seven columns names fewer steps than were fitted. A
+// fit forced through the origin does not count the origin step (the last) that its code names,
+// so with that step selected one step fewer agrees as well.
+std::string pointsMismatch(const LSQStep& fit, const Sample& specimen);
 
 // Writes the list's lines, in list order, to its file, keeping the file's previous version
 // beside it under the backup name; there is only ever one backup: an older one goes to the

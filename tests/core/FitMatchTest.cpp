@@ -19,7 +19,7 @@ LSQStep fit(const std::string& sample, const std::string& type, const std::strin
 
 }  // namespace
 
-TEST(FitMatch, SpecimenNamesMatchByTheirFirstThirteenCharactersWithoutTrailingBlanks) {
+TEST(FitMatch, SpecimenNamesMatchByTheirFirstFourteenCharactersWithoutTrailingBlanks) {
   struct Case {
     const char* a;
     const char* b;
@@ -31,7 +31,8 @@ TEST(FitMatch, SpecimenNamesMatchByTheirFirstThirteenCharactersWithoutTrailingBl
       {"BR04a   ", "BR04a", true, "trailing blanks do not count"},
       {"BR 04a", "BR04a", false, "inner blanks count"},
       {" BR04a", "BR04a", false, "leading blanks count"},
-      {"ABCDEFGHIJKLM ", "ABCDEFGHIJKLMNOP", true, "a long name is cut at 13 characters"},
+      {"ABCDEFGHIJKLMN", "ABCDEFGHIJKLMNOP", true, "a long name is cut at the file's 14 columns"},
+      {"ABCDEFGHIJKLM ", "ABCDEFGHIJKLMN", false, "the fourteenth character counts"},
       {"ABCDEFGHIJKL  ", "ABCDEFGHIJKLMNOP", false, "the thirteenth character counts"},
       {"", "   ", true, "blank names are one name"},
       {"BR04a", "BR04b", false, "different specimens"},

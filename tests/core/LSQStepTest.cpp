@@ -157,7 +157,7 @@ TEST(LSQLineReading, ReadsBackWhatWasWritten) {
   w.rebuildText();
   const LSQStep r = LSQStep::fromLine(w.text + "   ");
   EXPECT_EQ(r.text, w.text);
-  EXPECT_EQ(r.sample, "SK7b          ");  // columns 1-13 and one blank
+  EXPECT_EQ(r.sample, "SK7b          ");  // the name's 14 columns, blanks kept
   EXPECT_EQ(r.FitType, "P");
   EXPECT_EQ(r.FitID, "gc1");
   EXPECT_DOUBLE_EQ(r.geoDec, 357.1);
@@ -205,7 +205,7 @@ TEST(LSQLineReading, LongerLinesKeepTheirFirstEightyEightCharacters) {
   const std::string line = std::string(100, 'x') + "   ";
   const LSQStep r = LSQStep::fromLine(line);
   EXPECT_EQ(r.text, std::string(88, 'x'));
-  EXPECT_EQ(r.sample, std::string(13, 'x') + " ");
+  EXPECT_EQ(r.sample, std::string(14, 'x')) << "the name's 14 columns, all read";
   EXPECT_EQ(r.geoDec, 0);
   EXPECT_EQ(r.numSteps, 0);
 }

@@ -4,7 +4,10 @@
 #include "core/FitRows.h"
 #include "core/Globals.h"
 #include "core/LSQStep.h"
+#include "core/Sample.h"
+#include "core/TextLines.h"
 #include "core/demagStep.h"
+#include "formats/CitFile.h"
 #include "formats/HostileText.h"
 #include "support/FileOpsFake.h"
 #include "support/PrompterFake.h"
@@ -463,6 +466,94 @@ TEST_F(LsqFileTest, HostileFilesReadWithoutHarm) {
       EXPECT_EQ(text.find_first_of("\r\n"), std::string::npos) << c.what;
     }
   }
+}
+
+// Once a fit's step code has set a specimen's steps, the fit's count of points is checked
+// against the steps selected. A specimen of twelve measured steps, A to L, and its origin M.
+TEST_F(LsqFileTest, PointsMismatchWhenTheStepsSelectedAreNotTheFitsCount) {
+  writeFile(dir / "S12", citSpecimen("S12", {5, 10, 15, 20, 25, 30, 35, 40, 45, 50, 55, 60}));
+  struct Case {
+    std::string steps;
+    long long count;
+    bool mismatch;
+    const char* rule;
+  } cases[] = {
+      {"A-DF-HJ-L", 10, false, "a code that names the fit's points"},
+      {"A-DF-HJ", 10, true, "a code cut to seven columns names fewer steps"},
+      {"B-D", 5, true, "a count the code does not give"},
+      {"B-E", 3, true, "one step more than the count, the origin not among them"},
+      {"B-DM", 4, false, "the origin included: named and counted"},
+      {"B-DM", 3, false, "forced through the origin: named, not counted"},
+      {"B-DM", 2, true, "one step fewer than the origin allows"},
+  };
+  for (const Case& c : cases) {
+    Sample specimen;
+    ASSERT_TRUE(CitFile::load(specimen, dir / "S12", ports));
+    ASSERT_EQ(specimen.numSteps, 13);
+    LSQStep fit;
+    fit.sample = "S12";
+    fit.FitType = "L";
+    fit.Steps = c.steps;
+    fit.numSteps = c.count;
+    fit.rebuildText();
+    ASSERT_TRUE(specimen.selectFromString(fit.Steps)) << c.rule;
+    EXPECT_EQ(LsqFile::pointsMismatch(fit, specimen),
+              c.mismatch ? "Mismatch in number of points used for " + fit.text.str() : "")
+        << c.rule;
+  }
+}
+
+// A specimen name fills the first 14 columns of its fit's line, and all 14 are read back: a
+// name of 14 characters comes back whole, and finds its specimen's level and file. Every line
+// written before holds a blank after a shorter name, so its name reads as it always has: the
+// 14 columns, blanks and all.
+TEST_F(LsqFileTest, ANameIsReadFromTheFourteenColumnsItIsWrittenIn) {
+  struct Case {
+    std::string name;
+    std::string read;
+    const char* rule;
+  } cases[] = {
+      {"ABCDEFGHIJKLMN", "ABCDEFGHIJKLMN", "fourteen characters come back whole"},
+      {"ABCDEFGHIJKLM", "ABCDEFGHIJKLM ", "thirteen characters and the blank, as before"},
+      {"BR04a", "BR04a         ", "a short name and its blanks, as before"},
+      {"ABCDEFGHIJKLMNOP", "ABCDEFGHIJKLMN", "a longer name keeps what the columns hold"},
+  };
+  for (const Case& c : cases) {
+    LSQStep f;
+    f.sample = c.name;
+    f.FitType = "L";
+    f.FitID = "A1 ";
+    f.Steps = "C-H";
+    f.numSteps = 6;
+    f.rebuildText();
+    FitList written;
+    written.append(f);
+    const fs::path file = dir / "NAMES.LSQ";
+    fs::remove(file);
+    ASSERT_TRUE(LsqFile::SaveFile(written, file, ports, error)) << error;
+    EXPECT_EQ(readFile(file).substr(0, 15), c.read + "L") << c.rule;
+
+    FitList read;
+    HostFake site;
+    ASSERT_TRUE(LsqFile::LoadLSQFromFile(read, file, site, ports).ok) << c.rule;
+    ASSERT_EQ(read.numLSQ(), 1) << c.rule;
+    EXPECT_EQ(read.fit(1).sample, c.read) << c.rule;
+    EXPECT_EQ(FitRows::cells(read.fit(1), 1)[1], c.read.substr(0, c.read.find_last_not_of(' ') + 1))
+        << c.rule;
+    EXPECT_EQ(site.levelsAsked, std::vector<std::string>{Utilities::compactSpaces(c.read)})
+        << c.rule;
+    // Written again, the line is the one read.
+    ASSERT_TRUE(LsqFile::SaveFile(read, file, ports, error)) << error;
+    EXPECT_EQ(readFile(file), f.text.str() + "\n") << c.rule;
+  }
+
+  // The arcs of a plane fit of a 14-character specimen are recovered from its own file.
+  writeFile(dir / "ABCDEFGHIJKLMN", citSpecimen("ABCDEFGHIJKLMN", {10.0, 30.0, 50.0}));
+  const LsqFile::LoadResult r =
+      load(fitFile(shortPlaneLine("ABCDEFGHIJKLMN", "A-C", 3) + "\n", "PLANE.LSQ"));
+  ASSERT_TRUE(r.ok) << r.error;
+  EXPECT_EQ(r.recalculated, 1);
+  EXPECT_TRUE(prompter.questions.empty());
 }
 
 // ---- writing ----

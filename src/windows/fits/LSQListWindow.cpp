@@ -64,9 +64,9 @@ namespace {
 constexpr int kHeight = 201;
 
 // What each column holds at most, in characters of the list's fixed font: the fit number, the
-// specimen name (13 characters and the blank of the file's column), the type, the identifier,
-// the 32 characters of the line's directions and step code, the step count, the MAD and the
-// 28 characters of the four arc limits.
+// specimen name (the file's 14 columns), the type, the identifier, the 32 characters of the
+// line's directions and step code, the step count, the MAD and the 28 characters of the four
+// arc limits.
 constexpr int kColumnCharacters[FitRows::kColumns] = {4, 14, 1, 3, 32, 3, 6, 28};
 
 using Latin1Text::fromBytes;
@@ -658,9 +658,14 @@ void LSQListWindow::showSourceOfFit(long long n) {
     const auto& step = sample.measure[static_cast<std::size_t>(n)];
     if (step && step->On == 2) step->On = 1;
   }
-  if (!sample.selectFromString(fit.Steps.str()))
+  if (!sample.selectFromString(fit.Steps.str())) {
     thePrompter().message("***Warning***" + Utilities::eof_all +
                           "Steps incompletely recovered from LSQ fit");
+  } else if (const std::string mismatch = LsqFile::pointsMismatch(fit, sample); !mismatch.empty()) {
+    // The steps selected are not those fitted (a code cut to the file's seven columns names
+    // fewer): they stay selected, and the user is told that they differ.
+    thePrompter().message(ScreenText::fromFileText(mismatch));
+  }
   window->changeState();
   window->bringSampleToFront();
   if (auto* current = qobject_cast<CurrentFitWindow*>(window->myFitWindow()))

@@ -127,8 +127,9 @@ class LSQListWindow : public VellWindow {
   bool openLSQStratWindow();
   // Opens fit n's specimen (or brings its open window forward) with the fit's steps selected
   // and the steps it passes over shown; the fit's own state is left alone. Says so when the
-  // site or the specimen cannot be had, or when the steps are only partly recovered. An open
-  // current-fit window of the specimen then shows a fit of the fit's type.
+  // site or the specimen cannot be had, when the steps are only partly recovered, or when the
+  // steps its code names are not as many as its points (the code selects them all the same). An
+  // open current-fit window of the specimen then shows a fit of the fit's type.
   void showSourceOfFit(long long n);
   // A double click on a row: the source of its fit.
   void LSQlist_DoubleClick(int row);

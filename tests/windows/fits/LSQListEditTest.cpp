@@ -103,12 +103,20 @@ TEST_F(LSQListEditTest, ANewFitIsAppendedOrMatchesByItsSpecimenTypeAndIdentifier
       {{fitOf("BR04a")},
        newFit("BR04a"),
        {"New fit matches one existing fit.  Replace that fit or append the new fit?"},
-       "a fit read from the file (its name cut to 13 characters and a blank) matches the "
-       "specimen's whole name"},
-      {{fitOf("LONGSPECIMEN1")},
+       "a fit read from the file (its name in the file's 14 columns, blanks after it) matches "
+       "the specimen's whole name"},
+      {{fitOf("LONGSPECIMEN12")},
        newFit("LONGSPECIMEN12"),
        {"New fit matches one existing fit.  Replace that fit or append the new fit?"},
-       "only the 13 characters that the file keeps are compared"},
+       "a name of 14 characters comes back from the file whole and matches"},
+      {{fitOf("LONGSPECIMEN1")},
+       newFit("LONGSPECIMEN12"),
+       {},
+       "the fourteenth character counts: another specimen does not match"},
+      {{fitOf("LONGSPECIMEN123")},
+       newFit("LONGSPECIMEN1234"),
+       {"New fit matches one existing fit.  Replace that fit or append the new fit?"},
+       "only the 14 characters that the file keeps are compared"},
       {{fitOf("BR 04a")}, newFit("BR04a"), {}, "inner blanks count"},
   };
   for (const Case& c : cases) {

@@ -492,6 +492,28 @@ TEST_F(MakingFitsTest, SourceOfAFitClearsASelectionBeyondItsSteps) {
   EXPECT_EQ(w->thisSample().selectedSteps(), (std::vector<long long>{2, 3}));
 }
 
+// A specimen named by all 14 columns of the fit file's name: its fit, saved and read back,
+// still names it, and a double click on the fit opens it with the fit's steps selected.
+TEST_F(MakingFitsTest, SourceOfAFitOfAFourteenCharacterSpecimen) {
+  const std::string name = "ABCDEFGHIJKLMN";
+  testsupport::writeFile(dir / name, citSpecimen(name, errors(6)));
+  site = openSite(writeSite("SITE.SAM", {siteRow(name)}));
+  writeFits({fitLine(name, "L", "A1 ", "B-D")});
+  ASSERT_TRUE(site->OpenLSQWindow());
+  ASSERT_EQ(list()->menuHandlers().call("FileSaveAs"), std::optional<bool>(true));
+  QPointer<VellWindow> closing = list();
+  closing->close();
+  ASSERT_TRUE(gone(closing));
+  ASSERT_TRUE(site->OpenLSQWindow());
+  EXPECT_EQ(cell(*list(), 0, 1).toStdString(), name);
+  scripted.messages.clear();
+  emit list()->LSQlist()->doubleClicked(list()->rows()->index(0, 1));
+  EXPECT_TRUE(scripted.messages.empty()) << scripted.messages.front();
+  auto* w = SampleListWindow::findShowing(toQString(dir / name));
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->thisSample().selectedSteps(), (std::vector<long long>{2, 3, 4}));
+}
+
 // A code whose first letter lies beyond the specimen's last step: the warning, and the window
 // still comes with its steps as they were.
 TEST_F(MakingFitsTest, SourceOfAFitBeyondTheLastStepWarns) {
@@ -505,6 +527,74 @@ TEST_F(MakingFitsTest, SourceOfAFitBeyondTheLastStepWarns) {
   auto* w = qobject_cast<SampleListWindow*>(Utilities::findSamplesWindow("AB12"));
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(w->thisSample().selectedSteps().empty());
+}
+
+// A fit of more steps than the file's seven columns of step code can name: on a copy of the
+// real site PI47, a line through steps A-D, F-H and J-L of PI47-1a is approved as a 10-point
+// fit of "A-DF-HJ-L", listed with the code the file keeps, "A-DF-HJ", and its count 10, and
+// saved. Reopened from the site window, a double click on the fit says that the steps its code
+// names are not its 10 points, in the words of the reading of arcs, and still selects the
+// steps the code names: A-D, F-H and J. A fit whose code names its count says nothing.
+TEST_F(MakingFitsTest, SourceOfAFitWhoseStepCodeWasCutSaysItsPointsMismatch) {
+  VELLACOR_REQUIRE_TESTDATA();
+  const fs::path folder = copyTestSite("PI47");
+  site = openSite(folder / "PI47-.sam");
+  QPointer<SampleListWindow> w = openSpecimen("PI47-1a", {1, 2, 3, 4, 6, 7, 8, 10, 11, 12});
+  ASSERT_TRUE(w);
+  QString approval;
+  chooseType("L");
+  approve([&](LSQapproveWindow& a) {
+    approval = a.NewFitText()->text();
+    QTest::keyClicks(a.LSQIDField(), "A");
+  });
+  ASSERT_EQ(w->menuHandlers().call("SampleLSQFit"), std::optional<bool>(true));
+  EXPECT_TRUE(approval.contains("10-point line using points A-DF-HJ-L")) << approval.toStdString();
+  // A second fit, of A-D, whose code names its four points.
+  for (long long step : {6, 7, 8, 10, 11, 12}) w->changeState(step, 1);
+  chooseType("L");
+  approve([](LSQapproveWindow& a) { QTest::keyClicks(a.LSQIDField(), "B"); });
+  ASSERT_EQ(w->menuHandlers().call("SampleLSQFit"), std::optional<bool>(true));
+  ASSERT_NE(list(), nullptr);
+  ASSERT_EQ(list()->numLSQ(), 2);
+  EXPECT_EQ(cell(*list(), 0, 4).right(7), "A-DF-HJ") << "the file's seven columns";
+  EXPECT_EQ(cell(*list(), 0, 5), "10");
+
+  // Saved and closed, with the specimen's window; then the list opens again from the site.
+  ASSERT_EQ(list()->menuHandlers().call("FileSaveAs"), std::optional<bool>(true));
+  EXPECT_FALSE(list()->hasChanged);
+  QPointer<VellWindow> closing = list();
+  closing->close();
+  ASSERT_TRUE(gone(closing));
+  w->close();
+  ASSERT_TRUE(gone(w));
+  site->showInFront();
+  WindowRegistry::instance().bringToFront(site);
+  app->routeCommand("WindowLSQList");
+  ASSERT_NE(list(), nullptr);
+  ASSERT_EQ(list()->numLSQ(), 2);
+  const std::string line = list()->LSQmeasure().fit(1).text.str();
+  EXPECT_NE(line.find("A-DF-HJ10"), std::string::npos) << line;
+
+  struct Case {
+    int row;
+    std::vector<std::string> messages;
+    std::vector<long long> selected;
+    const char* rule;
+  } cases[] = {
+      {0,
+       {"Mismatch in number of points used for " + line},
+       {1, 2, 3, 4, 6, 7, 8, 10},
+       "a code cut to seven columns names fewer steps than the fit's count"},
+      {1, {}, {1, 2, 3, 4}, "a code that names the fit's count says nothing"},
+  };
+  for (const Case& c : cases) {
+    scripted.messages.clear();
+    emit list()->LSQlist()->doubleClicked(list()->rows()->index(c.row, 1));
+    EXPECT_EQ(scripted.messages, c.messages) << c.rule;
+    auto* source = SampleListWindow::findShowing(toQString(folder / "PI47-1a"));
+    ASSERT_NE(source, nullptr) << c.rule;
+    EXPECT_EQ(source->thisSample().selectedSteps(), c.selected) << c.rule;
+  }
 }
 
 // An open current-fit window shows the fit's type over its steps; a "D" fit (a direction kept
