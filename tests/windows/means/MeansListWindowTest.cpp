@@ -156,6 +156,28 @@ class MeansListWindowTest : public ShellTest {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return closed;
   }
+  // The common-mean test run on rows of a means file: for each case, the one message the
+  // user is given, with the selection and the list left as they were.
+  struct CommonMeanCase {
+    const char* rule;
+    std::vector<int> rows;
+    std::string message;
+  };
+  void expectCommonMeanMessages(const std::string& file, int means,
+                                const std::vector<CommonMeanCase>& cases) {
+    for (const CommonMeanCase& c : cases) {
+      SCOPED_TRACE(c.rule);
+      MeansListWindow* w = readList(file);
+      ASSERT_EQ(w->numMeans(), means);
+      for (int row : c.rows) click(w, row);
+      ask.messages.clear();
+      enableWith(w);
+      app->routeCommand("StatisticsTestforCommonMean");
+      EXPECT_EQ(ask.messages, std::vector<std::string>{c.message});
+      EXPECT_EQ(w->list().selectedRows().size(), c.rows.size());
+      EXPECT_FALSE(w->hasChanged());
+    }
+  }
 
   ScriptedPrompter ask;
   testsupport::TempDir dir;
@@ -1084,11 +1106,7 @@ TEST_F(MeansListWindowTest, CommonMeanTestNamesTheMeansItCannotWeigh) {
   const std::string weighs =
       "The test for a common mean of two means weighs each by its kappa: it cannot weigh ";
   const std::string nonParametric = "BL9 WLN xy (non-parametric of lines)";
-  struct Case {
-    const char* rule;
-    std::vector<int> rows;
-    std::string message;
-  } cases[] = {
+  const std::vector<CommonMeanCase> cases = {
       {"a non-parametric mean beside a Fisher mean",
        {0, 1},
        weighs + nonParametric + ", which has none."},
@@ -1109,18 +1127,7 @@ TEST_F(MeansListWindowTest, CommonMeanTestNamesTheMeansItCannotWeigh) {
        {0},
        "these populations share a common mean direction"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.rule);
-    MeansListWindow* w = readList(file);
-    ASSERT_EQ(w->numMeans(), 6);
-    for (int row : c.rows) click(w, row);
-    ask.messages.clear();
-    enableWith(w);
-    app->routeCommand("StatisticsTestforCommonMean");
-    EXPECT_EQ(ask.messages, std::vector<std::string>{c.message});
-    EXPECT_EQ(w->list().selectedRows().size(), c.rows.size());
-    EXPECT_FALSE(w->hasChanged());
-  }
+  expectCommonMeanMessages(file, 6, cases);
 }
 
 TEST_F(MeansListWindowTest, CommonMeanTestGivesNoVerdictWhereItsRatioIsNotANumber) {
@@ -1150,11 +1157,7 @@ TEST_F(MeansListWindowTest, CommonMeanTestGivesNoVerdictWhereItsRatioIsNotANumbe
   const std::string cannot =
       "The test for a common mean compares the spread between the means with the spread within "
       "them: it cannot be computed for these means, ";
-  struct Case {
-    const char* rule;
-    std::vector<int> rows;
-    std::string message;
-  } cases[] = {
+  const std::vector<CommonMeanCase> cases = {
       {"two means of one direction, R read as N: 0 / 0",
        {0, 1},
        cannot + "which show neither (the R of each is its N, and they point one way)."},
@@ -1172,18 +1175,7 @@ TEST_F(MeansListWindowTest, CommonMeanTestGivesNoVerdictWhereItsRatioIsNotANumbe
        {6, 7},
        "these populations share a common mean direction"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.rule);
-    MeansListWindow* w = readList(file);
-    ASSERT_EQ(w->numMeans(), 8);
-    for (int row : c.rows) click(w, row);
-    ask.messages.clear();
-    enableWith(w);
-    app->routeCommand("StatisticsTestforCommonMean");
-    EXPECT_EQ(ask.messages, std::vector<std::string>{c.message});
-    EXPECT_EQ(w->list().selectedRows().size(), c.rows.size());
-    EXPECT_FALSE(w->hasChanged());
-  }
+  expectCommonMeanMessages(file, 8, cases);
 }
 
 }  // namespace
