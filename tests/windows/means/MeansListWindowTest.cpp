@@ -93,6 +93,17 @@ std::string record(const meanDirection& m, const std::string& prefs,
   return l[0] + ending + l[1] + ending + l[2] + ending + prefs + ending;
 }
 
+// A Fisher mean entered by hand, as the new mean dialog writes it: N, R and kappa 0.
+meanDirection fisherMeanEnteredByHand() {
+  meanDirection m;
+  m.type = "Fisher";
+  m.sourceType = "N";
+  m.localityAbbrev = "vell";
+  m.userAbbrev = "h1";
+  m.GeoDeclination = m.StrDeclination = 12;
+  return m;
+}
+
 QString rowText(const meanDirection& m) {
   const auto l = MeansFile::meanLines(m);
   return QString::fromLatin1((l[0] + "\n" + l[1] + "\n" + l[2]).c_str());
@@ -1075,12 +1086,7 @@ TEST_F(MeansListWindowTest, CommonMeanTestNamesTheMeansItCannotWeigh) {
   // screen shows it). Rows as a means file holds
   // them; a non-parametric mean and one entered by hand are written with kappa 0, a Bingham
   // mean with its two negative concentrations.
-  meanDirection byHand;
-  byHand.type = "Fisher";
-  byHand.sourceType = "N";
-  byHand.localityAbbrev = "vell";
-  byHand.userAbbrev = "h1";
-  byHand.GeoDeclination = byHand.StrDeclination = 12;
+  const meanDirection byHand = fisherMeanEnteredByHand();
   const std::string file =
       "F    FLLGF1    6  11.8  50.6   3.72   3.72    .00 270.7 270.7  6.0\n"
       "F    FLLTF1    6  14.8  45.6   3.91   3.91    .00 245.3 245.3  6.0\n"
@@ -1143,12 +1149,7 @@ TEST_F(MeansListWindowTest, CommonMeanTestGivesNoVerdictWhereItsRatioIsNotANumbe
            "    6 " + declination + "  45.6   3.91   3.91    .00 " + kappas + "  6.0\n" +
            "F       .0     .0 six lines\n#!Prefs,0,0,0,0,0,0,0\n";
   };
-  meanDirection byHand;
-  byHand.type = "Fisher";
-  byHand.sourceType = "N";
-  byHand.localityAbbrev = "vell";
-  byHand.userAbbrev = "h1";
-  byHand.GeoDeclination = byHand.StrDeclination = 12;
+  const meanDirection byHand = fisherMeanEnteredByHand();
   std::string file;
   for (const char* id : {"F1", "F2"}) file += sixLines("FLL", id, " 11.8", "99999 99999");
   file += sixLines("FLL", "F3", " 41.8", "99999 99999");
