@@ -142,7 +142,8 @@ namespace {
 
 // One frame of the non-parametric mean, from its mean axis to its recorded fields.
 void nonParametricFrame(meanDirection& mean, const FitList& fits, CoordinateFrame which,
-                        const myVector& resultant, long long kind, int meanRow) {
+                        const myVector& resultant, long long kind, int meanRow,
+                        long long fitCount) {
   const bool geo = which == CoordinateFrame::Geographic;
   EigenResult& e = geo ? *mean.GeoEigen : *mean.StrEigen;
   const double a1 = e.emat[meanRow][1], a2 = e.emat[meanRow][2], a3 = e.emat[meanRow][3];
@@ -151,7 +152,11 @@ void nonParametricFrame(meanDirection& mean, const FitList& fits, CoordinateFram
 
   const std::array<double, 4> tau = frameOrientation(kind, meanRow, e, resultant, dec, inc);
   const MomentSums sums = momentSums(fits, kind, e, which);
-  const ConeHalfAngles cone = confidenceCone(sums, tau);
+  // One or two fits leave no spread about the mean in some direction, whatever their moments
+  // say: two planes' poles both lie at right angles to their mean axis, so every moment is the
+  // eigen solver's rounding, and a cone drawn from that rounding would claim a point.
+  const ConeHalfAngles cone =
+      fitCount <= 2 ? ConeHalfAngles{180.0, 180.0} : confidenceCone(sums, tau);
 
   // A line mean goes back to the solver's row order, principal axis first.
   if (kind == kEigenLines)
@@ -174,8 +179,10 @@ bool watstat(meanDirection& mean, const FitList& fits, long long kind) {
   const FitTensors& t = start->tensors;
   kind = start->kind;
   const int meanRow = kind == kEigenLines ? 1 : 3;
-  nonParametricFrame(mean, fits, CoordinateFrame::Geographic, t.geoResultant, kind, meanRow);
-  nonParametricFrame(mean, fits, CoordinateFrame::TiltCorrected, t.strResultant, kind, meanRow);
+  nonParametricFrame(mean, fits, CoordinateFrame::Geographic, t.geoResultant, kind, meanRow,
+                     t.fits);
+  nonParametricFrame(mean, fits, CoordinateFrame::TiltCorrected, t.strResultant, kind, meanRow,
+                     t.fits);
   return true;
 }
 

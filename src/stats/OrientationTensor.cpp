@@ -33,6 +33,7 @@ FitTensors gatherFits(const FitList& fits, long long kind, int lineWeight) {
   for (long long i = 1; i <= fits.numLSQ(); ++i) {
     const LSQStep& fit = fits.fit(i);
     if (fit.On != 2) continue;
+    ++t.fits;
     myVector x, y;
     x.load(fit.geoDec, fit.geoInc);
     y.load(fit.strDec, fit.strInc);

@@ -26,9 +26,11 @@ bool isPlaneFit(std::string_view fitType);
 // The sums over the selected fits (state 2), plain and unweighted. Under kind 2 a line enters
 // as the two axes perpendicular to it (Id - x·xᵀ) and adds its unit vector to the resultant;
 // every other fit, and every fit under the other kinds, adds x·xᵀ, and its unit vector to the
-// resultant only under kinds 0 and 4. nUsed counts 1 a fit, and lineWeight a line under kind 2.
+// resultant only under kinds 0 and 4. nUsed counts 1 a fit, and lineWeight a line under kind 2;
+// fits counts every selected fit once.
 struct FitTensors {
   double nUsed = 0.0;
+  long long fits = 0;
   EigenResult geoTensor;  // the tensor in emat rows and columns 1..3
   EigenResult strTensor;
   myVector geoResultant;

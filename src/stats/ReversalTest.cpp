@@ -12,7 +12,9 @@
 #include "stats/FisherMean.h"
 #include "stats/ReversalReport.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 using NumberText::format;
 using Utilities::eof_all;
@@ -22,10 +24,26 @@ namespace {
 constexpr double kNoTest = -100.0;
 constexpr double kNoScatterK = 999.0;
 
+// An observed angle below this many degrees is rounding, not a difference between the means:
+// directions built from degrees with 0.01745329242 stand up to 3.6e-8 radians off, and the
+// angle's cosine, formed from lengths of sums, is good to about 1e-15 (an angle of 4.5e-8
+// radians near 0). Together under 1e-7 radians, about 6e-6 degrees; fits are stored to a tenth.
+constexpr double kZeroAngle = 1e-4;
+
+// A spread N - R below this share of N is rounding: each unit vector summed adds an error of
+// a few 1e-16 to a resultant's length, while two fits a tenth of a degree apart already leave
+// 4e-7 each.
+constexpr double kNoSpreadPerDirection = 1e-12;
+
+bool withoutSpread(double n, double r) {
+  return n - r < kNoSpreadPerDirection * n;
+}
+
 // Precision (n - 1) / (n - r); 999 where it has no meaning: one direction alone (whatever
-// rounding did to its resultant), no scatter at all, or a resultant longer than its count.
+// rounding did to its resultant), no scatter at all (identical directions leave n - r of
+// rounding size, which would give a precision of 1e15), or a resultant longer than its count.
 double precision(double n, double r) {
-  if (n <= 1.0 || r >= n) return kNoScatterK;
+  if (n <= 1.0 || withoutSpread(n, r)) return kNoScatterK;
   return (n - 1.0) / (n - r);
 }
 
@@ -162,8 +180,14 @@ void ReversalTest::testGroups(RandomSource& random) {
 
   // A group whose directions cancel has no mean: its angle to the other mean is taken as 90,
   // the angle a direction without preference makes on average, so no NaN reaches the report.
-  const double c = R1 > 0.0 && r2 > 0.0 ? (r * r - R1 * R1 - r2 * r2) / (2.0 * R1 * r2) : 0.0;
+  double c = R1 > 0.0 && r2 > 0.0 ? (r * r - R1 * R1 - r2 * r2) / (2.0 * R1 * r2) : 0.0;
   go = Utilities::angleOfCosine(c);
+  // Means that coincide to within rounding differ by nothing: their angle is 0, which passes
+  // whatever the critical angle, rather than a residue of rounding that may or may not.
+  if (go < kZeroAngle) {
+    go = 0.0;
+    c = 1.0;
+  }
 
   gc = kNoTest;
   if (N1 <= 0.0 || NR <= 0.0) {
@@ -200,10 +224,21 @@ void ReversalTest::analytic(double c) {
   // below 95 when it is smaller, so that the level agrees with the verdict. Taken at the
   // critical cosine instead it would be 95 whatever the groups.
   const double n = N1 + NR;
-  const double a = Utilities::analyticA(n, R1, r2);
-  cosgc = Utilities::analyticCosgc(n, R1, r2);
+  // Groups whose directions do not scatter have A = 0, but rounding leaves it a hair either
+  // side of 0, which would send the level anywhere. Without spread the critical angle is 0.
+  const bool noSpread = withoutSpread(n, R1 + r2);
+  const double a = noSpread ? 0.0 : Utilities::analyticA(n, R1, r2);
+  cosgc = noSpread ? 1.0 : Utilities::analyticCosgc(n, R1, r2);
   gc = Utilities::angleOfCosine(cosgc);
-  prob1 = 100.0 - 100.0 / std::pow(1.0 + (1.0 - c) / a, n - 2.0);
+  if (noSpread && c >= 1.0) {
+    // No spread and no angle: 0 / 0, a level that cannot be computed (NaN, as the report
+    // tells it).
+    prob1 = std::numeric_limits<double>::quiet_NaN();
+    return;
+  }
+  // Without spread any angle at all is beyond every level: the formula's limit, 100.
+  const double level = noSpread ? 100.0 : 100.0 - 100.0 / std::pow(1.0 + (1.0 - c) / a, n - 2.0);
+  prob1 = std::clamp(level, 0.0, 100.0);
 }
 
 void ReversalTest::drawtext(ReversalReport& report) {
@@ -298,8 +333,15 @@ void ReversalTest::drawtext(ReversalReport& report) {
     report.insert(difference);
     report.insert("       " + format(gc, "-###.##") + kDegree + " critical angle (95% confidence)" +
                   eof_all);
-    const std::string level = format(prob1, "-###.##") + "% confidence level" + eof_all;
-    if (gc > go) {
+    // A level of 0 / 0 (no spread, no angle) is no number to show.
+    const std::string level =
+        std::isnan(prob1) ? std::string(
+                                "; the confidence level cannot be computed, as neither group's "
+                                "directions scatter") +
+                                eof_all
+                          : " at the " + format(prob1, "-###.##") + "% confidence level" + eof_all;
+    // An observed angle of 0 passes even against a critical angle of 0.
+    if (gc > go || go == 0.0) {
       const char* grade = gc < 5.0     ? "A quality"
                           : gc <= 10.0 ? "B quality"
                           : gc <= 20.0 ? "C quality"
@@ -309,13 +351,13 @@ void ReversalTest::drawtext(ReversalReport& report) {
       report.insert("PASSES ");
       report.setColour(ReversalReport::kBlack);
       report.setBold(false);
-      report.insert(std::string(grade) +
-                    " reversal test; groups would not share a common mean at the " + level);
+      report.insert(std::string(grade) + " reversal test; groups would not share a common mean" +
+                    level);
     } else {
       report.setColour(ReversalReport::kRed);
       report.insert("FAILED");
       report.setColour(ReversalReport::kBlack);
-      report.insert(" reversal test; groups do not share a common mean at the " + level);
+      report.insert(" reversal test; groups do not share a common mean" + level);
     }
   }
 }

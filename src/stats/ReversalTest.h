@@ -50,12 +50,14 @@ class ReversalTest {
   double k1 = 0.0, k2 = 0.0;
   // Watson's common-mean statistic V_w of the two groups.
   double Vw = 0.0;
-  // Observed angle between group 1's mean and the antipode of group R's mean, degrees.
+  // Observed angle between group 1's mean and the antipode of group R's mean, degrees; 0 where
+  // the means coincide to within rounding (such an angle passes).
   double go = 0.0;
   // Critical angle at 95%, degrees; -100 when no test ran in the pass, -1 when the
   // simulation gives none.
   double gc = 0.0;
-  // Critical cosine, the common-mean confidence level (percent) and the common-distribution
+  // Critical cosine, the common-mean confidence level (percent, 0 to 100; NaN where it cannot
+  // be computed: groups without spread whose means coincide) and the common-distribution
   // probability. A pass that runs no branch assigning them leaves the earlier values.
   double cosgc = 0.0;
   double prob1 = 0.0;

@@ -598,6 +598,37 @@ const DegenerateCase kDegenerate[] = {
     // One plane: any axis across its pole is as good as another.
     {"one plane", {{10, 80, 10, 80, 2, "P"}}, 1, 0, 0, 1, false},
     {"two planes", {{0, 0, 0, 0, 2, "P"}, {90, 0, 90, 0, 2, "P"}}, 1, 0, 90, 1},
+    // Any two fits, of every kind: two poles that no axis lines up with exactly, where the
+    // moments about the mean axis are the solver's rounding rather than zeros.
+    {"two slanted planes", {{30, 20, 35, 25, 2, "P"}, {60, 20, 70, 10, 2, "P"}}, 1, 0, 0, 0, false},
+    {"two slanted planes among lines",
+     {{30, 20, 35, 25, 2, "P"}, {60, 20, 70, 10, 2, "P"}},
+     2,
+     0,
+     0,
+     0,
+     false},
+    {"a line and a plane",
+     {{45, 60, 40, 55, 2, "L"}, {10, -20, 15, -5, 2, "P"}},
+     2,
+     0,
+     0,
+     0,
+     false},
+    {"two slanted lines, the better kind",
+     {{30, 20, 35, 25, 2, "L"}, {60, 20, 70, 10, 2, "L"}},
+     4,
+     0,
+     0,
+     0,
+     false},
+    {"two slanted poles, the better kind",
+     {{30, 20, 35, 25, 2, "P"}, {60, 20, 70, 10, 2, "P"}, {0, 0, 0, 0, 1, "P"}},
+     4,
+     0,
+     0,
+     0,
+     false},
 };
 
 TEST_F(BinghamStatisticsTest, DegenerateSetsGiveHalfCirclesAndNoNaN) {

@@ -352,6 +352,98 @@ TEST_F(ReversalRun, OneDirectionAtTheCriticalAngleIsAtTheNinetyFifthPercent) {
   EXPECT_NEAR(test.prob1, 95.0, 1e-4);
 }
 
+// Groups whose directions do not scatter (identical fits, and fits exactly reversed) leave A of
+// the analytic test zero, or a residue of rounding either side of it. The level is then a
+// number between 0 and 100 where one exists, the words "cannot be computed" where it is 0 / 0,
+// and the verdict never turns on rounding: an observed angle of zero passes, a real one fails
+// at the limit of the level, 100.
+TEST_F(ReversalRun, GroupsWithoutSpreadGetALevelWithinBoundsOrNone) {
+  struct Case {
+    const char* rule;
+    int normal, reversed;  // how many copies of the fit, and of its exact reverse
+    double turn;           // degrees the reversed copies are turned off the exact reverse
+  };
+  const Case cases[] = {
+      {"two against one, exact reverse: no level, passes", 2, 1, 0.0},
+      {"one against three, exact reverse: no level, passes", 1, 3, 0.0},
+      {"five against five (the larger analytic test): no level, passes", 5, 5, 0.0},
+      {"two against one, five degrees off: level 100, fails", 2, 1, 5.0},
+      {"five against six, five degrees off: level 100, fails", 5, 6, 5.0},
+  };
+  const std::string cannot =
+      "; the confidence level cannot be computed, as neither group's directions scatter";
+  for (const Case& c : cases) {
+    // Directions over the whole sphere: the rounding of each is its own.
+    for (double dec = 0.0; dec < 360.0; dec += 37.0) {
+      for (double inc = -75.0; inc <= 75.0; inc += 25.0) {
+        SCOPED_TRACE(std::string(c.rule) + " at " + std::to_string(dec) + "/" +
+                     std::to_string(inc));
+        list = FitList();
+        test = ReversalTest();
+        report = ReversalReport();
+        const double rdec = dec + 180.0 + c.turn;
+        for (int k = 0; k < c.normal; ++k) addSame({{dec, inc}});
+        for (int k = 0; k < c.reversed; ++k) addSame({{rdec >= 360.0 ? rdec - 360.0 : rdec, -inc}});
+        ASSERT_TRUE(run());
+        const std::string text = report.plainText();
+        EXPECT_EQ(text.find("NAN"), std::string::npos) << text;
+        EXPECT_EQ(text.find("No Reversed"), std::string::npos) << text;
+        // The critical angle of groups without spread is 0 in both passes.
+        EXPECT_EQ(test.gc, 0.0);
+        const std::vector<std::string> all = lines();
+        const std::string critical = "       ." + kDegree + " critical angle (95% confidence)";
+        EXPECT_EQ(std::count(all.begin(), all.end(), critical), 2) << text;
+        std::vector<std::string> verdicts;
+        for (const std::string& l : all)
+          if (l.rfind("PASSES A", 0) == 0 || l.rfind("FAILED", 0) == 0) verdicts.push_back(l);
+        ASSERT_EQ(verdicts.size(), 2u) << text;
+        for (const std::string& v : verdicts) {
+          if (c.turn == 0.0) {
+            EXPECT_EQ(test.go, 0.0);
+            EXPECT_TRUE(std::isnan(test.prob1));
+            EXPECT_EQ(
+                v, "PASSES A quality reversal test; groups would not share a common mean" + cannot);
+          } else {
+            // The angle between the fit and the reverse of the turned copies.
+            const double observed =
+                std::acos(testsupport::dir(dec, inc).dot(-testsupport::dir(rdec, -inc))) /
+                Utilities::kDegToRad;
+            EXPECT_NEAR(test.go, observed, 1e-5);  // the program's degree is 1e-10 short
+            EXPECT_EQ(test.prob1, 100.0);
+            EXPECT_EQ(v,
+                      "FAILED reversal test; groups do not share a common mean at the 100.% "
+                      "confidence level");
+          }
+        }
+      }
+    }
+  }
+}
+
+// Wherever the level is a number it is one between 0 and 100: a group with spread against the
+// exact reverse of its own mean gives an observed angle of rounding size, whose level is 0.
+TEST_F(ReversalRun, AnObservedAngleOfRoundingSizeIsZeroAndPasses) {
+  const myVector mean = testsupport::dir(20, 55);
+  std::vector<std::pair<double, double>> fits;
+  for (int k = 0; k < 3; ++k) {
+    const myVector v = testsupport::atAngleFrom(mean, 4.0, 120.0 * k);
+    fits.push_back({v.declination(), v.inclination()});
+  }
+  fits.push_back({mean.declination() + 180.0, -mean.inclination()});
+  addSame(fits);
+  ASSERT_TRUE(run());
+  EXPECT_EQ(test.N1, 3.0);
+  EXPECT_EQ(test.NR, 1.0);
+  EXPECT_EQ(test.go, 0.0);
+  EXPECT_GT(test.gc, 0.0);
+  EXPECT_GE(test.prob1, 0.0);
+  EXPECT_LT(test.prob1, 1e-6);
+  const std::string text = report.plainText();
+  EXPECT_NE(text.find("PASSES"), std::string::npos) << text;
+  EXPECT_EQ(text.find("FAILED"), std::string::npos) << text;
+  EXPECT_NE(text.find(" at the .% confidence level"), std::string::npos) << text;
+}
+
 TEST_F(ReversalRun, TooLittleInAllGivesACriticalAngleOfOneEighty) {
   // One direction against two that scatter widely: the critical cosine falls below -1.
   addSame({{0, 60}, {150, -20}, {230, -30}});

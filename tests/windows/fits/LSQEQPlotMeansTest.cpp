@@ -823,6 +823,35 @@ TEST_F(LSQEQPlotMeansTest, TheReversalTestsMessagesAreBoxesOfItsWindow) {
   test->close();
 }
 
+// Two identical fits and one exactly reversed, read from the site's fit file: the groups have no
+// spread and their means coincide, so Statistics > Reversal Test... passes them in both frames
+// and says the level cannot be computed, instead of a level of rounding (400 %, NAN %, -924 %).
+TEST_F(LSQEQPlotMeansTest, TheReversalTestOfFitsWithoutSpreadSaysTheLevelCannotBeComputed) {
+  list = listOf({fitOf("S1", "L", 10, -20, 10, -20), fitOf("S2", "L", 10, -20, 10, -20),
+                 fitOf("S3", "L", 190, 20, 190, 20)});
+  for (long long k = 1; k <= list->numLSQ(); ++k) list->changeState(k, 2, false);
+  list->tellOthersDone();
+  QPointer<LSQ_EQ_Plot_Window> plot = plotOf(list);
+  ASSERT_TRUE(plot);
+  scripted.messages.clear();
+  EXPECT_TRUE(plot->_StatisticsReversalTest_Action());
+  EXPECT_TRUE(scripted.messages.empty());
+  RevTestWindow* test = nullptr;
+  for (QWidget* w : WindowRegistry::instance().windows())
+    if (auto* r = qobject_cast<RevTestWindow*>(w)) test = r;
+  ASSERT_TRUE(test);
+  const QString text = test->EditField1()->toPlainText();
+  const QString verdict =
+      "PASSES A quality reversal test; groups would not share a common mean; the confidence "
+      "level cannot be computed, as neither group's directions scatter";
+  EXPECT_EQ(text.count(verdict), 2) << text.toStdString();
+  EXPECT_EQ(text.count(QString::fromUtf8("       .\xC2\xB0 difference between means")), 2);
+  EXPECT_FALSE(text.contains("FAILED"));
+  EXPECT_FALSE(text.contains("% confidence level"));
+  EXPECT_FALSE(text.contains("NAN"));
+  test->close();
+}
+
 // The dipole cannot be tilt-corrected with a mean bedding that is not a number: the fit plot
 // says so as the locality window does, once in its life, for a site read from a file, after the
 // paint and in a box of its own, though another window is in front by then.
