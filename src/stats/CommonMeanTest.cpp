@@ -101,15 +101,78 @@ FrameOfMean frameOf(KappaRule rule, double R, double kappa, double N) {
   return {R, kappa, N};
 }
 
+// N - 1 = kappa (N - R) gives N = R + (R - 1) / (kappa - 1): the N a combined mean's kappa and
+// R stand for, and the widest range of it that the text's R (+- 0.05) and kappa (within its read
+// error, or any kappa above a full field) allow. Empty (lo > hi) where kappa may be 1 or less.
+struct Range {
+  double lo = 1.0, hi = 0.0;
+  bool holds(double n) const {
+    // Slack for the rounding of the arithmetic, far below the half a count that is told apart.
+    return n >= lo - 1e-9 && n <= hi + 1e-9;
+  }
+};
+
+Range countRange(double R, double kappa) {
+  if (!(kappa > 0.0)) return {};
+  const double kappaLo = kappa - kappaReadError(kappa);
+  const double kappaHi = kappa < kKappaFieldFull ? kappa + kappaReadError(kappa)
+                                                 : std::numeric_limits<double>::infinity();
+  if (!(kappaLo > 1.0)) return {};
+  Range range{std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
+  // Increasing in R and monotonic in kappa: the ends lie at the corners.
+  for (double r : {R - kRReadError, R + kRReadError}) {
+    for (double k : {kappaLo, kappaHi}) {
+      const double n = std::isinf(k) ? r : r + (r - 1.0) / (k - 1.0);
+      range.lo = std::min(range.lo, n);
+      range.hi = std::max(range.hi, n);
+    }
+  }
+  return range;
+}
+
+// The N a mean stands for. A combined mean counts a plane one half, so an odd number of planes
+// gives N x.5, which the text's whole count writes as x + 1. Its kappa and R tell the two apart
+// where they allow one and not the other (kappa above about 1.3, where R's 0.05 moves N by less
+// than a quarter); the written N stays where neither frame tells, where the frames disagree,
+// and for every other mean. A count that is not whole was not read from text and stays too.
+double countOf(KappaRule rule, const meanDirection& m) {
+  const double written = m.nUsed;
+  const double halfLess = written - 0.5;
+  if (rule != KappaRule::Combined || written != std::floor(written) || !(halfLess > 0.0))
+    return written;
+  bool saysWritten = false, saysHalfLess = false;
+  for (const Range& range :
+       {countRange(m.geo_R, m.geoKappaMax), countRange(m.str_R, m.strKappaMax)}) {
+    const bool asWritten = range.holds(written), asHalfLess = range.holds(halfLess);
+    saysWritten = saysWritten || (asWritten && !asHalfLess);
+    saysHalfLess = saysHalfLess || (asHalfLess && !asWritten);
+  }
+  return saysHalfLess && !saysWritten ? halfLess : written;
+}
+
+// S^2 - R^2 of k resultants, the spread between the means, with what rounding alone can leave
+// set to 0. Means of one direction share one computed unit vector u, whose squared length is 1
+// within about 6 epsilon (cos, sin and their products round once each). Summing the k terms
+// R_i u moves each component of V by at most k epsilon S, and so R^2 = |V|^2 by at most about
+// 2 sqrt(3) k epsilon S^2; summing S moves S^2 by 2 (k - 1) epsilon S^2, and the squares and
+// their sum round by 3 epsilon S^2 more. Their S^2 - R^2 thus lies within about
+// (5.5 k + 7) epsilon S^2 of 0, which 8 (k + 3) epsilon S^2 bounds for every k. Two directions
+// a tenth of a degree apart, the finest step the text writes, give R1 R2 3e-6, far above it.
+double spreadBetween(double S, double R, double k) {
+  const double spread = S * S - R * R;
+  const double rounding = 8.0 * (k + 3.0) * std::numeric_limits<double>::epsilon() * S * S;
+  return std::abs(spread) <= rounding ? 0.0 : spread;
+}
+
 double twoMeanRatio(const FrameOfMean& a, const FrameOfMean& b, double R) {
-  const double sum = a.R + b.R;
-  return a.kappa * b.kappa * (sum * sum - R * R) /
+  return a.kappa * b.kappa * spreadBetween(a.R + b.R, R, 2.0) /
          ((a.kappa * a.R + b.kappa * b.R) *
           (2.0 * a.kappa * (a.N - a.R) + 2.0 * b.kappa * (b.N - b.R)));
 }
 
+// (S - R^2 / S) / (2 (k - 1) (N - S)), its numerator written (S^2 - R^2) / S.
 double manyMeanRatio(const FrameSums& s, double R, double k, double N) {
-  return (s.S - R * R / s.S) / (2.0 * (k - 1.0) * (N - s.S));
+  return spreadBetween(s.S, R, k) / s.S / (2.0 * (k - 1.0) * (N - s.S));
 }
 
 }  // namespace
@@ -119,10 +182,11 @@ CommonMeanResult CommonMean(const std::vector<meanDirection>& means) {
   std::vector<FrameOfMean> geoFrames, strFrames;
   double N = 0.0;
   for (const meanDirection& m : means) {
-    N += m.nUsed;
     const KappaRule rule = kappaRuleOf(m);
-    geoFrames.push_back(frameOf(rule, m.geo_R, m.geoKappaMax, m.nUsed));
-    strFrames.push_back(frameOf(rule, m.str_R, m.strKappaMax, m.nUsed));
+    const double n = countOf(rule, m);
+    N += n;
+    geoFrames.push_back(frameOf(rule, m.geo_R, m.geoKappaMax, n));
+    strFrames.push_back(frameOf(rule, m.str_R, m.strKappaMax, n));
     add(geo, geoFrames.back().R, m.GeoDeclination, m.GeoInclination);
     add(str, strFrames.back().R, m.StrDeclination, m.StrInclination);
   }
@@ -134,18 +198,21 @@ CommonMeanResult CommonMean(const std::vector<meanDirection>& means) {
   if (means.size() == 2) {
     result.geoF = twoMeanRatio(geoFrames[0], geoFrames[1], geoR);
     result.strF = twoMeanRatio(strFrames[0], strFrames[1], strR);
-    // Each mean is weighed by its kappa; without one the ratio means nothing (0 / 0 for two
-    // such means, 0 beside a mean that has one, whatever their directions).
-    for (std::size_t i = 0; i < 2; ++i) {
+  } else if (means.size() > 2) {
+    result.geoF = manyMeanRatio(geo, geoR, k, N);
+    result.strF = manyMeanRatio(str, strR, k, N);
+  }
+  // Two means are weighed by their kappas, and more need each one's N - R, which the text gives
+  // back only with a kappa (a mean without one reads R as N, or N and R as 0). Without one the
+  // ratio means nothing, whatever the directions.
+  if (means.size() >= 2) {
+    for (std::size_t i = 0; i < means.size(); ++i) {
       if (!(geoFrames[i].kappa > 0.0) || !(strFrames[i].kappa > 0.0))
         result.withoutKappa.push_back(i);
     }
     if (!result.withoutKappa.empty()) {
       result.geoF = result.strF = std::numeric_limits<double>::quiet_NaN();
     }
-  } else if (means.size() > 2) {
-    result.geoF = manyMeanRatio(geo, geoR, k, N);
-    result.strF = manyMeanRatio(str, strR, k, N);
   }
   // With every kappa there, a ratio is 0 / 0 only where the means' R leave nothing to compare:
   // no resultant at all, or none short of N in one direction.
@@ -167,11 +234,14 @@ std::string commonMeanVerdict(bool shared) {
                 : "these populations do not share a common mean direction";
 }
 
-std::string commonMeanWithoutKappa(const std::vector<std::string>& names) {
+std::string commonMeanWithoutKappa(const std::vector<std::string>& names, std::size_t means) {
   std::string text =
-      "The test for a common mean of two means weighs each by its kappa: it cannot weigh ";
+      means == 2 ? "The test for a common mean of two means weighs each by its kappa: it cannot "
+                   "weigh "
+                 : "The test for a common mean of three or more means needs each mean's N - R, "
+                   "which only its kappa recovers from its text: it cannot weigh ";
   for (std::size_t i = 0; i < names.size(); ++i) {
-    if (i > 0) text += " and ";
+    if (i > 0) text += i + 1 == names.size() ? " and " : ", ";
     text += names[i];
   }
   text += names.size() == 1 ? ", which has none." : ", which have none.";

@@ -22,9 +22,14 @@
 // the widest value of the field); otherwise it keeps R as read. Any other mean with such a
 // kappa takes N - R as (N - 1) / kappa where its R reads as N, and keeps R as read elsewhere.
 // R never leaves what its text allows (its value +- 0.05) nor 0 to N.
-// Two means are weighed by their kappas: a mean without one (kappa not a positive number in
-// either frame) leaves the test without a ratio and without a verdict. A ratio that is 0 / 0
-// all the same (the means' R leave nothing to compare) gives no verdict either.
+// A combined mean with an odd number of planes has an N of x.5, which its text writes as x + 1;
+// where its kappa and R show that (N = R + (R - 1) / (kappa - 1)), it counts x.5, in its own
+// terms and in the total N of c.
+// Two means are weighed by their kappas, and three or more need each one's N - R, which the
+// text gives back only with a kappa: a mean without one (kappa not a positive number in either
+// frame) leaves the test without a ratio and without a verdict. A ratio that is 0 / 0 all the
+// same (the means' R leave nothing to compare; a spread between them within rounding counts as
+// none) gives no verdict either.
 // The values are not checked otherwise: a zero denominator under a positive numerator gives an
 // infinite F, which never passes; N of 2 gives an infinite c, N below 2 a negative one.
 
@@ -46,8 +51,9 @@ struct CommonMeanResult {
   double strF = 0.0;      // and in tilt-corrected coordinates
   double critical = 0.0;  // c, the same for both frames
   bool shared = false;    // geoF < c and strF < c
-  // Of two means, the places (from 0) of those without a kappa in a frame: the test cannot
-  // weigh them. Both ratios are then not a number and shared is false; there is no verdict.
+  // Of two means or more, the places (from 0) of those without a kappa in a frame: the test
+  // cannot weigh them. Both ratios are then not a number and shared is false; there is no
+  // verdict.
   std::vector<std::size_t> withoutKappa;
   // With every kappa there, why a ratio is not a number; shared is then false, and there is no
   // verdict.
@@ -61,8 +67,9 @@ CommonMeanResult CommonMean(const std::vector<meanDirection>& means);
 // The verdict as the user is told it.
 std::string commonMeanVerdict(bool shared);
 
-// What the user is told in place of a verdict when the test cannot weigh the named means.
-std::string commonMeanWithoutKappa(const std::vector<std::string>& names);
+// What the user is told in place of a verdict when the test of the given number of means
+// cannot weigh the named ones.
+std::string commonMeanWithoutKappa(const std::vector<std::string>& names, std::size_t means);
 
 // What the user is told in place of a verdict when the ratio is not a number, and why.
 std::string commonMeanUndefined(RatioUndefined why);

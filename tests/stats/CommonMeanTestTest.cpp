@@ -163,8 +163,8 @@ TEST(CommonMeanTest, ADegenerateRatioNeverPasses) {
       {"two single directions apart: N - R is 0, the numerator positive",
        {mean(0, 0, 1, 1), mean(40, 0, 1, 1)},
        true},
-      {"three means without kappa, S = N",
-       {mean(0, 0, 5, 5, 0), mean(30, 0, 5, 5, 0), mean(60, 0, 5, 5, 0)},
+      {"three means of infinite kappa, S = N",
+       {mean(0, 0, 5, 5, inf), mean(30, 0, 5, 5, inf), mean(60, 0, 5, 5, inf)},
        true},
       {"three single directions apart, S = N",
        {mean(0, 0, 1, 1), mean(30, 0, 1, 1), mean(60, 0, 1, 1)},
@@ -558,9 +558,9 @@ TEST(CommonMeanTest, AMeanOfAStatisticThisProgramDoesNotKnowTakesNMinusRFromKapp
 
 // A ratio that is 0 / 0 though every mean has a kappa gives no verdict but the reason: means
 // whose R is their N in one direction (their kappa filled its field, which then says only that it
-// was at least that large, so R stays as read), or means without any resultant (entered by hand,
-// with N, R and kappa 0). An infinite ratio keeps its verdict, and a mean without kappa its own
-// message.
+// was at least that large, so R stays as read), or means without any resultant (scattered, R
+// read as 0). An infinite ratio keeps its verdict, and a mean without kappa (entered by hand,
+// with N, R and kappa 0) its own message.
 TEST(CommonMeanTest, ARatioThatIsNotANumberGivesNoVerdict) {
   const meanDirection full = sixLines("FLL", 0, "99999 99999", "6.0");
   const meanDirection fullApart = sixLines("FLL", 30, "99999 99999", "6.0");
@@ -571,6 +571,8 @@ TEST(CommonMeanTest, ARatioThatIsNotANumberGivesNoVerdict) {
   byHand.GeoDeclination = byHand.StrDeclination = 12;
   byHand = throughText(byHand);
   ASSERT_EQ(byHand.nUsed, 0);
+  // Kappa 0.9 of 10 directions holds N - R less closely than R does: R stays 0.
+  const meanDirection scattered = named("Fisher ", "L", 10, 0, 0.9);
   struct Case {
     const char* rule;
     std::vector<meanDirection> means;
@@ -582,7 +584,10 @@ TEST(CommonMeanTest, ARatioThatIsNotANumberGivesNoVerdict) {
        RatioUndefined::NoSpread,
        false},
       {"three such means", {full, full, full}, RatioUndefined::NoSpread, false},
-      {"three means entered by hand", {byHand, byHand, byHand}, RatioUndefined::NoResultant, false},
+      {"three scattered Fisher means, R read as 0",
+       {scattered, scattered, scattered},
+       RatioUndefined::NoResultant,
+       false},
       {"two such means apart: an infinite ratio, which fails",
        {full, fullApart},
        RatioUndefined::No,
@@ -598,10 +603,13 @@ TEST(CommonMeanTest, ARatioThatIsNotANumberGivesNoVerdict) {
     EXPECT_EQ(std::isinf(r.geoF) && std::isinf(r.strF), c.infinite);
     EXPECT_FALSE(r.shared);
   }
-  // Two means entered by hand: the test cannot weigh them, and says so first.
+  // Means entered by hand: the test cannot weigh them, and says so first.
   const CommonMeanResult r = CommonMean({byHand, byHand});
   EXPECT_EQ(r.withoutKappa, (std::vector<std::size_t>{0, 1}));
   EXPECT_EQ(r.undefined, RatioUndefined::No);
+  const CommonMeanResult three = CommonMean({byHand, byHand, byHand});
+  EXPECT_EQ(three.withoutKappa, (std::vector<std::size_t>{0, 1, 2}));
+  EXPECT_EQ(three.undefined, RatioUndefined::No);
 
   const std::string compares =
       "The test for a common mean compares the spread between the means with the spread within "
@@ -678,27 +686,368 @@ TEST(CommonMeanTest, TwoMeansOfWhichOneHasNoKappaGetNoVerdict) {
     EXPECT_FALSE(r.shared);
   }
 
-  // Three means or more: the ratio weighs no kappa, and the test gives its verdict as ever.
-  struct Verdict {
+  // Three means or more need each one's N - R, which only kappa gives back: those without
+  // one are named too, and two means that both have one get their verdict.
+  struct Named {
     const char* rule;
     std::vector<meanDirection> means;
-    bool shared;
-  } verdicts[] = {
+    std::vector<std::size_t> withoutKappa;
+  } named3[] = {
       {"three non-parametric means together",
        {nonParametricAt(0), nonParametricAt(1), nonParametricAt(2)},
-       true},
+       {0, 1, 2}},
       {"three non-parametric means apart",
        {nonParametricAt(0), nonParametricAt(20), nonParametricAt(40)},
-       false},
-      {"two Fisher means", {fisherAt(0), fisherAt(1)}, true},
+       {0, 1, 2}},
+      {"two Fisher means", {fisherAt(0), fisherAt(1)}, {}},
   };
-  for (const Verdict& c : verdicts) {
+  for (const Named& c : named3) {
     SCOPED_TRACE(c.rule);
     const CommonMeanResult r = CommonMean(c.means);
+    EXPECT_EQ(r.withoutKappa, c.withoutKappa);
+    EXPECT_EQ(std::isfinite(r.geoF) && std::isfinite(r.strF), c.withoutKappa.empty());
+    EXPECT_EQ(r.shared, c.withoutKappa.empty());
+  }
+}
+
+// ---------------------------------------------------------------- every kind of mean, from text
+
+// The kinds of mean the program computes from a fit list and writes to a means list.
+enum class Kind { Fisher, Hemisphere, LinePlane, LineArc, HemispLinePlane, HemispLineArc };
+
+// Fits about a centre as fitsAbout makes them, each plane's arc running 30 degrees either way
+// from the point of its circle nearest the centre.
+FitList fitsWithArcsAbout(double declination, int lines, int planes) {
+  FitList list = fitsAbout(declination, lines, planes);
+  const myVector centre = testsupport::dir(declination, 0);
+  for (long long k = 1; k <= list.numLSQ(); ++k) {
+    LSQStep& fit = list.fit(k);
+    if (fit.FitType != "P") continue;
+    const myVector pole = testsupport::dir(fit.geoDec, fit.geoInc);
+    const double phi = Utilities::g2phi(centre.closestPoint(pole), pole) / Utilities::kDegToRad;
+    fit.geoPhiStart = fit.strPhiStart = phi - 30;
+    fit.geoPhiEnd = fit.strPhiEnd = phi + 30;
+  }
+  return list;
+}
+
+// The mean of a kind of lines and planes about a centre on the equator, as the fit plot
+// computes it and the means list keeps it (source "L").
+meanDirection meanOf(Kind kind, double declination, int lines, int planes) {
+  const FitList fits = fitsWithArcsAbout(declination, lines, planes);
+  meanDirection m;
+  switch (kind) {
+    case Kind::Fisher:
+      EXPECT_TRUE(MeanStats::fisher(m, fits));
+      break;
+    case Kind::Hemisphere:
+      EXPECT_TRUE(MeanStats::fisherHemi(m, fits));
+      break;
+    case Kind::LinePlane:
+    case Kind::LineArc:
+    case Kind::HemispLinePlane:
+    case Kind::HemispLineArc: {
+      const bool hemisphere = kind == Kind::HemispLinePlane || kind == Kind::HemispLineArc;
+      const bool arcs = kind == Kind::LineArc || kind == Kind::HemispLineArc;
+      EXPECT_TRUE(MeanStats::fishLinePl(m, fits, hemisphere, arcs));
+      break;
+    }
+  }
+  EXPECT_EQ(m.nUsed, lines + 0.5 * planes);
+  m.sourceType = "L";
+  m.localityAbbrev = "SITE";
+  return m;
+}
+
+struct Ratios {
+  double geoF, strF, critical;
+};
+
+// The test's ratios by its formulas, from the means as computed: N, R and kappa unrounded.
+Ratios exactRatios(const std::vector<meanDirection>& means) {
+  auto ratio = [&](bool geo) {
+    double S = 0, V[3] = {0, 0, 0}, N = 0;
+    for (const meanDirection& m : means) {
+      const double R = geo ? m.geo_R : m.str_R;
+      const double D = (geo ? m.GeoDeclination : m.StrDeclination) * 0.01745329242;
+      const double I = (geo ? m.GeoInclination : m.StrInclination) * 0.01745329242;
+      const double u[3] = {std::cos(I) * std::cos(D), std::cos(I) * std::sin(D), std::sin(I)};
+      for (int c = 0; c < 3; ++c) V[c] += R * u[c];
+      S += R;
+      N += m.nUsed;
+    }
+    const double R2 = V[0] * V[0] + V[1] * V[1] + V[2] * V[2];
+    if (means.size() > 2) {
+      const double k = static_cast<double>(means.size());
+      return (S - R2 / S) / (2 * (k - 1) * (N - S));
+    }
+    const meanDirection &a = means[0], &b = means[1];
+    const double k1 = geo ? a.geoKappaMax : a.strKappaMax, k2 = geo ? b.geoKappaMax : b.strKappaMax;
+    const double R1 = geo ? a.geo_R : a.str_R, Rb = geo ? b.geo_R : b.str_R;
+    return k1 * k2 * ((R1 + Rb) * (R1 + Rb) - R2) /
+           ((k1 * R1 + k2 * Rb) * (2 * k1 * (a.nUsed - R1) + 2 * k2 * (b.nUsed - Rb)));
+  };
+  double N = 0;
+  for (const meanDirection& m : means) N += m.nUsed;
+  return {ratio(true), ratio(false), critical(N)};
+}
+
+// A means list rebuilds its means from their text, which writes N as a whole number: a combined
+// mean with an odd number of planes (each counts one half) has an N of x.5 and is written x + 1.
+// For every kind of mean the program computes, with odd and even plane counts, two and three
+// means apart by steps from 3 to 16 degrees: the ratio from the text lies within 10 % of the
+// exact one (computed here from the unrounded means), the critical value is that of the true
+// total N, and the verdict is the exact one wherever the exact ratios lie more than 10 % from it.
+TEST(CommonMeanTest, MeansOfEveryKindReadFromTheirTextKeepTheExactRatioAndVerdict) {
+  struct Mean {
+    const char* rule;
+    Kind kind;
+    int lines, planes;
+  } kinds[] = {
+      {"Fisher of 10 lines", Kind::Fisher, 10, 0},
+      {"Fisher of 5 lines", Kind::Fisher, 5, 0},
+      {"Fisher Hemisphere of 10 lines", Kind::Hemisphere, 10, 0},
+      {"Fisher Hemisphere of 5 lines", Kind::Hemisphere, 5, 0},
+  };
+  std::vector<Mean> cases(std::begin(kinds), std::end(kinds));
+  const struct {
+    const char* name;
+    Kind kind;
+  } combined[] = {{"Fisher Line+Plane", Kind::LinePlane},
+                  {"Fisher Line+Arc", Kind::LineArc},
+                  {"Fisher Hemisp. Line+Plane", Kind::HemispLinePlane},
+                  {"Fisher Hemisp. Line+Arc", Kind::HemispLineArc}};
+  const struct {
+    const char* parity;
+    int lines, planes;
+  } counts[] = {{"odd planes, N 9.5", 9, 1},
+                {"odd planes, N 4.5", 4, 1},
+                {"odd planes, N 7.5", 6, 3},
+                {"even planes, N 9", 8, 2},
+                {"even planes, N 5", 4, 2}};
+  std::vector<std::string> names;
+  for (const auto& c : combined)
+    for (const auto& n : counts) names.push_back(std::string(c.name) + ", " + n.parity);
+  std::size_t name = 0;
+  for (const auto& c : combined)
+    for (const auto& n : counts)
+      cases.push_back({names[name++].c_str(), c.kind, n.lines, n.planes});
+
+  int verdicts[2][2] = {{0, 0}, {0, 0}};  // [three means][shared]
+  for (const Mean& c : cases) {
+    for (int means : {2, 3}) {
+      for (double step : {3.0, 6.0, 9.0, 12.0, 16.0}) {
+        SCOPED_TRACE(testing::Message()
+                     << c.rule << ", " << means << " means " << step << " degrees apart");
+        std::vector<meanDirection> computed, read;
+        for (int k = 0; k < means; ++k) {
+          computed.push_back(meanOf(c.kind, 20 + k * step, c.lines, c.planes));
+          read.push_back(throughText(computed.back()));
+        }
+        const Ratios exact = exactRatios(computed);
+        const CommonMeanResult r = CommonMean(read);
+        EXPECT_NEAR(r.critical, exact.critical, 1e-12) << "the critical value of the true N";
+        EXPECT_NEAR(r.geoF, exact.geoF, 0.1 * exact.geoF);
+        EXPECT_NEAR(r.strF, exact.strF, 0.1 * exact.strF);
+        auto clear = [&](double F) { return std::abs(F - exact.critical) > 0.1 * exact.critical; };
+        if (clear(exact.geoF) && clear(exact.strF)) {
+          const bool shared = exact.geoF < exact.critical && exact.strF < exact.critical;
+          EXPECT_EQ(r.shared, shared);
+          ++verdicts[means == 3][shared];
+        }
+      }
+    }
+  }
+  for (int three : {0, 1})
+    for (int shared : {0, 1})
+      EXPECT_GT(verdicts[three][shared], 0)
+          << (three ? "three" : "two") << " means that " << (shared ? "share" : "do not share");
+}
+
+// A mean as the text of a means file gives it: both frames alike but for the tilt-corrected
+// declination, 3 degrees on.
+meanDirection fromText(const char* code, const char* n, const char* kappa, const char* R,
+                       const char* tiltedKappa = nullptr, const char* tiltedR = nullptr) {
+  auto line = [&](char frame, const char* declination, const char* k, const char* r) {
+    return std::string("F    ") + code + frame + "F1  " + n + " " + declination +
+           "  50.6   3.72   3.72    .00 " + k + " " + k + r;
+  };
+  return fromLines(line('G', " 11.8", kappa, R),
+                   line('T', " 14.8", tiltedKappa ? tiltedKappa : kappa, tiltedR ? tiltedR : R));
+}
+
+// The text writes N + 0.4 as a whole number: a combined mean's N of x.5 reads as x + 1. Kappa
+// (N - 1) / (N - R) and R tell which, N = R + (R - 1) / (kappa - 1), where the range their
+// rounding allows holds one of x.5 and x + 1 and not the other; then the mean counts x.5, in
+// its terms and in the total N of the critical value, which shows it beside a mean of N 10.
+TEST(CommonMeanTest, ACombinedMeanCountsHalfAPlaneWhereItsKappaAndRShowIt) {
+  struct Case {
+    const char* rule;
+    meanDirection m;
+    double n;
+  } cases[] = {
+      {"9 lines and a plane, kappa 126.0 and R 9.4: N 9.5",
+       fromText("FLM", " 10", "126.0", "  9.4"), 9.5},
+      {"the same of arcs, folded", fromText("HLA", " 10", "126.0", "  9.4"), 9.5},
+      {"kappa 126.0 and R 9.9 stand for N 10", fromText("FLM", " 10", "126.0", "  9.9"), 10},
+      {"4 lines and a plane, kappa 50.0, R 4.4", fromText("FLA", "  5", " 50.0", "  4.4"), 4.5},
+      {"kappa at the width of its field: R 9.5 is N", fromText("HLM", " 10", "99999", "  9.5"),
+       9.5},
+      {"kappa at the width of its field: R 10.0 is N", fromText("HLM", " 10", "99999", " 10.0"),
+       10},
+      {"kappa 1.3, R 3.0: any N from 8.5 to 11.3, the written one kept",
+       fromText("FLM", " 10", "  1.3", "  3.0"), 10},
+      {"a kappa below 1 tells nothing", fromText("FLM", " 10", "   .8", "   .5"), 10},
+      {"one frame tells 9.5, the other tells nothing",
+       fromText("FLM", " 10", "126.0", "  9.4", "  1.3", "  3.0"), 9.5},
+      {"the frames disagree: the written N",
+       fromText("FLM", " 10", "126.0", "  9.4", "99999", " 10.0"), 10},
+      {"a Fisher mean of lines has a whole N", fromText("FLL", " 10", "126.0", "  9.4"), 10},
+      {"a statistic this program does not write", fromText("?L?", " 10", "126.0", "  9.4"), 10},
+      {"a combined mean entered by hand", fromText("FNM", " 10", "126.0", "  9.4"), 10},
+  };
+  const meanDirection partner = mean(5, 50, 10, 9.5, 18);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rule);
+    EXPECT_NEAR(CommonMean({c.m, partner}).critical, critical(c.n + 10), 1e-12);
+    EXPECT_NEAR(CommonMean({c.m, partner, partner}).critical, critical(c.n + 20), 1e-12);
+  }
+}
+
+// Two identical means whose kappa filled its field and whose R reads as N leave nothing to
+// compare: 0 / 0 and no verdict, in every direction. The spread between them that rounding leaves
+// in S^2 - R^2 is no spread; were it taken as one, the ratio would be +-infinity and many
+// directions (0.0 / -70.5 among them) would not share a common mean with themselves.
+TEST(CommonMeanTest, IdenticalMeansWhoseKappaFillsItsFieldGetNoVerdictInAnyDirection) {
+  int directions = 0, withVerdict = 0;
+  std::string first;
+  for (double inc = -90; inc <= 90; inc += 1.5) {
+    for (double dec = 0; dec < 360; dec += 5) {
+      meanDirection m;
+      m.type = "Fisher";
+      m.sourceType = "L";
+      m.localityAbbrev = "SITE";
+      m.nUsed = 6;
+      m.geo_R = m.str_R = 6;
+      m.geoKappaMax = m.strKappaMax = 1e30;  // what FishKappa gives identical directions
+      m.GeoDeclination = dec;
+      m.GeoInclination = inc;
+      m.StrDeclination = dec < 357 ? dec + 3 : dec;
+      m.StrInclination = inc > -87 ? inc - 3 : inc;
+      const meanDirection read = throughText(m);
+      ++directions;
+      for (const CommonMeanResult& r : {CommonMean({read, read}), CommonMean({read, read, read})}) {
+        if (r.undefined != RatioUndefined::NoSpread || r.shared || !std::isnan(r.geoF) ||
+            !std::isnan(r.strF)) {
+          if (withVerdict++ == 0) first = std::to_string(dec) + " / " + std::to_string(inc);
+        }
+      }
+    }
+  }
+  EXPECT_GT(directions, 8000);
+  EXPECT_EQ(withVerdict, 0) << "the first at " << first;
+  // A spread between means read from text is never within rounding of zero: a tenth of a degree
+  // apart, the finest step of the text, two such means give an infinite ratio and fail.
+  meanDirection apart = sixLines("FLL", 0.1, "99999 99999", "6.0");
+  const CommonMeanResult r = CommonMean({sixLines("FLL", 0, "99999 99999", "6.0"), apart});
+  EXPECT_EQ(r.undefined, RatioUndefined::No);
+  EXPECT_TRUE(std::isinf(r.geoF));
+  EXPECT_FALSE(r.shared);
+}
+
+// Three or more means need each one's N - R, which a mean's text gives back only with a kappa.
+// A mean without a positive kappa in a frame (Bingham, whose fields hold two negative
+// concentrations and R as N; non-parametric, kappa 0; any mean typed in, N, R and kappa 0) is
+// named, as with two means, and there is no verdict; every other kind of mean is weighed.
+TEST(CommonMeanTest, ThreeOrMoreMeansNameTheMeansTheyCannotWeigh) {
+  auto read = [](meanDirection m) {
+    m.sourceType = "L";
+    m.localityAbbrev = "SITE";
+    return throughText(m);
+  };
+  auto bingham = [&](long long kind, double declination) {
+    meanDirection m;
+    EXPECT_TRUE(MeanStats::bingstat(m, fitsAbout(declination, 4), kind));
+    return read(m);
+  };
+  auto nonParametric = [&](long long kind, double declination) {
+    meanDirection m;
+    EXPECT_TRUE(MeanStats::watstat(m, fitsAbout(declination, 10), kind));
+    return read(m);
+  };
+  // As the new-mean dialog leaves them: a direction or a pole, and nothing else.
+  auto typedIn = [](const char* type) {
+    meanDirection m;
+    m.type = type;
+    m.sourceType = "N";
+    m.localityAbbrev = "vell";
+    m.GeoDeclination = m.StrDeclination = 20;
+    m.GeoInclination = m.StrInclination = 30;
+    m.VGPLatitude = 70;
+    m.VGPLongitude = 20;
+    return throughText(m);
+  };
+  auto fisherAt = [&](double declination) {
+    return read(meanOf(Kind::Fisher, declination, 10, 0));
+  };
+  const std::vector<std::pair<const char*, meanDirection>> without = {
+      {"Bingham of lines", bingham(0, 20)},
+      {"Bingham of lines with planes", bingham(2, 20)},
+      {"non-parametric of lines", nonParametric(0, 20)},
+      {"non-parametric, best of lines and planes", nonParametric(4, 20)},
+      {"Fisher typed in", typedIn("Fisher")},
+      {"Bingham typed in", typedIn("Bingham")},
+      {"Watson typed in", typedIn("Watson")},
+      {"pole typed in", typedIn("pole")},
+  };
+  for (const auto& [kind, m] : without) {
+    struct Case {
+      const char* rule;
+      std::vector<meanDirection> means;
+      std::vector<std::size_t> named;
+    } cases[] = {
+        {"first of three", {m, fisherAt(20), fisherAt(21)}, {0}},
+        {"last of three", {fisherAt(20), fisherAt(21), m}, {2}},
+        {"two of four", {fisherAt(20), m, fisherAt(21), m}, {1, 3}},
+        {"three alike", {m, m, m}, {0, 1, 2}},
+    };
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << kind << ", " << c.rule);
+      const CommonMeanResult r = CommonMean(c.means);
+      EXPECT_EQ(r.withoutKappa, c.named);
+      EXPECT_TRUE(std::isnan(r.geoF) && std::isnan(r.strF)) << "no ratio";
+      EXPECT_EQ(r.undefined, RatioUndefined::No);
+      EXPECT_FALSE(r.shared);
+    }
+  }
+  // Three Bingham means of kind 0 and 2 half a degree apart: each kappa negative, R read as N.
+  for (long long kind : {0LL, 2LL}) {
+    const CommonMeanResult r =
+        CommonMean({bingham(kind, 20), bingham(kind, 20.5), bingham(kind, 21)});
+    EXPECT_EQ(r.withoutKappa, (std::vector<std::size_t>{0, 1, 2})) << "Bingham kind " << kind;
+  }
+  // Means of every kind that has a kappa are weighed.
+  for (Kind kind : {Kind::Fisher, Kind::Hemisphere, Kind::LinePlane, Kind::LineArc,
+                    Kind::HemispLinePlane, Kind::HemispLineArc}) {
+    const int planes = kind == Kind::Fisher || kind == Kind::Hemisphere ? 0 : 1;
+    std::vector<meanDirection> means;
+    for (double declination : {20.0, 21.0, 22.0})
+      means.push_back(read(meanOf(kind, declination, 10 - planes, planes)));
+    const CommonMeanResult r = CommonMean(means);
     EXPECT_TRUE(r.withoutKappa.empty());
     EXPECT_TRUE(std::isfinite(r.geoF) && std::isfinite(r.strF));
-    EXPECT_EQ(r.shared, c.shared);
+    EXPECT_TRUE(r.shared);
   }
+
+  EXPECT_EQ(commonMeanWithoutKappa({"A", "B", "C"}, 3),
+            "The test for a common mean of three or more means needs each mean's N - R, which "
+            "only its kappa recovers from its text: it cannot weigh A, B and C, which have none.");
+  EXPECT_EQ(commonMeanWithoutKappa({"A"}, 4),
+            "The test for a common mean of three or more means needs each mean's N - R, which "
+            "only its kappa recovers from its text: it cannot weigh A, which has none.");
+  EXPECT_EQ(commonMeanWithoutKappa({"A", "B"}, 2),
+            "The test for a common mean of two means weighs each by its kappa: it cannot weigh A "
+            "and B, which have none.");
 }
 
 }  // namespace

@@ -585,7 +585,7 @@ bool MeansListWindow::_StatisticsTestforCommonMean_Action() {
   if (!result.withoutKappa.empty()) {
     std::vector<std::string> names;
     for (std::size_t i : result.withoutKappa) names.push_back(rowName(means[i]));
-    thePrompter().message(commonMeanWithoutKappa(names));
+    thePrompter().message(commonMeanWithoutKappa(names, means.size()));
   } else if (result.undefined != RatioUndefined::No) {
     thePrompter().message(commonMeanUndefined(result.undefined));
   } else {

@@ -13,7 +13,11 @@
 #include "dialogs/OpenFileAsWindow.h"
 #include "formats/MeanText.h"
 #include "formats/MeansFile.h"
+#include "stats/Bingham.h"
+#include "stats/CombinedMean.h"
+#include "stats/CommonMeanTest.h"
 #include "stats/FisherMean.h"
+#include "stats/FitListHelpers.h"
 #include "support/EvenAdvances.h"
 #include "support/FileOpsFake.h"
 #include "windows/DocumentOpener.h"
@@ -1126,9 +1130,11 @@ TEST_F(MeansListWindowTest, CommonMeanTestNamesTheMeansItCannotWeigh) {
        {0, 4},
        weighs + "BL9 BLL ab1 (Bingham of lines, S\u00e8te), which has none."},
       {"a mean entered by hand", {5, 0}, weighs + "vell FNL h1, which has none."},
-      {"three means: their ratio weighs no kappa",
+      {"three means need each one's N - R, which only kappa gives back",
        {1, 2, 3},
-       "these populations do not share a common mean direction"},
+       "The test for a common mean of three or more means needs each mean's N - R, which only "
+       "its kappa recovers from its text: it cannot weigh " +
+           nonParametric + ", BL9 WLN xz and " + nonParametric + ", which have none."},
       {"one Fisher mean: no ratio to weigh",
        {0},
        "these populations share a common mean direction"},
@@ -1139,7 +1145,7 @@ TEST_F(MeansListWindowTest, CommonMeanTestNamesTheMeansItCannotWeigh) {
 TEST_F(MeansListWindowTest, CommonMeanTestGivesNoVerdictWhereItsRatioIsNotANumber) {
   // Rows as a means file holds them. Fisher means of six lines whose R reads as N and whose kappa
   // filled its field (any kappa that large): R stays N, and one direction twice gives 0 / 0.
-  // Means entered by hand (N, R and kappa 0): three have no resultant. Means of a statistic this
+  // Means entered by hand (N, R and kappa 0): no kappa to weigh them. Means of a statistic this
   // program does not write (other code letters), R read as N and kappa 270.7: N - R comes from
   // kappa, and one direction twice shares a common mean.
   auto sixLines = [](const char* code, const char* id, const char* declination,
@@ -1162,9 +1168,11 @@ TEST_F(MeansListWindowTest, CommonMeanTestGivesNoVerdictWhereItsRatioIsNotANumbe
       {"two means of one direction, R read as N: 0 / 0",
        {0, 1},
        cannot + "which show neither (the R of each is its N, and they point one way)."},
-      {"three means entered by hand: no resultant",
+      {"three means entered by hand: no kappa to weigh them",
        {3, 4, 5},
-       cannot + "whose resultants R are all 0."},
+       "The test for a common mean of three or more means needs each mean's N - R, which only "
+       "its kappa recovers from its text: it cannot weigh vell FNL h1, vell FNL h1 and vell FNL "
+       "h1, which have none."},
       {"two such means apart: an infinite ratio",
        {0, 2},
        "these populations do not share a common mean direction"},
@@ -1177,6 +1185,178 @@ TEST_F(MeansListWindowTest, CommonMeanTestGivesNoVerdictWhereItsRatioIsNotANumbe
        "these populations share a common mean direction"},
   };
   expectCommonMeanMessages(file, 8, cases);
+}
+
+// Selected fits about a centre on the equator, the same in both frames: the centre and lines
+// 7 degrees from it at azimuths spread evenly around it, then planes whose circles pass 7 degrees
+// from it, their poles in turn on the equator and over the centre.
+FitList fitsAbout(double declination, int lines, int planes) {
+  FitList list;
+  list.append(testsupport::makeFit({declination, 0, declination, 0}));
+  for (int k = 0; k < lines - 1; ++k) {
+    const double azimuth = 2.0 * 3.141592635 * k / (lines - 1);
+    const double dec = declination + 7 * std::cos(azimuth), inc = 7 * std::sin(azimuth);
+    list.append(testsupport::makeFit({dec, inc, dec, inc}));
+  }
+  for (int k = 0; k < planes; ++k) {
+    const double dec = k % 2 ? declination : declination + 97, inc = k % 2 ? 83 : 0;
+    list.append(testsupport::makeFit({dec, inc, dec, inc, 2, "P"}));
+  }
+  return list;
+}
+
+// The common-mean test's verdict by its formulas, from the means as computed (N, R and kappa
+// unrounded); none when a ratio lies within 10 % of the critical value, where the text's
+// rounding may tip it.
+std::optional<bool> exactVerdict(const std::vector<meanDirection>& means) {
+  double N = 0;
+  for (const meanDirection& m : means) N += m.nUsed;
+  const double c = std::pow(20.0, 1.0 / (N - 2.0)) - 1.0;
+  bool shared = true;
+  for (bool geo : {true, false}) {
+    double S = 0, V[3] = {0, 0, 0};
+    for (const meanDirection& m : means) {
+      const double R = geo ? m.geo_R : m.str_R;
+      const double D = (geo ? m.GeoDeclination : m.StrDeclination) * 0.01745329242;
+      const double I = (geo ? m.GeoInclination : m.StrInclination) * 0.01745329242;
+      V[0] += R * std::cos(I) * std::cos(D);
+      V[1] += R * std::cos(I) * std::sin(D);
+      V[2] += R * std::sin(I);
+      S += R;
+    }
+    const double R2 = V[0] * V[0] + V[1] * V[1] + V[2] * V[2];
+    double F;
+    if (means.size() == 2) {
+      const meanDirection &a = means[0], &b = means[1];
+      const double k1 = geo ? a.geoKappaMax : a.strKappaMax;
+      const double k2 = geo ? b.geoKappaMax : b.strKappaMax;
+      const double R1 = geo ? a.geo_R : a.str_R, Rb = geo ? b.geo_R : b.str_R;
+      F = k1 * k2 * ((R1 + Rb) * (R1 + Rb) - R2) /
+          ((k1 * R1 + k2 * Rb) * (2 * k1 * (a.nUsed - R1) + 2 * k2 * (b.nUsed - Rb)));
+    } else {
+      F = (S - R2 / S) / (2 * (means.size() - 1.0) * (N - S));
+    }
+    if (std::abs(F - c) <= 0.1 * c) return std::nullopt;
+    shared = shared && F < c;
+  }
+  return shared;
+}
+
+TEST_F(MeansListWindowTest, CommonMeanTestGivesCombinedMeansWithAnOddPlaneCountTheirExactVerdict) {
+  // A combined mean counts a plane one half: nine lines and a plane make N 9.5, which the means
+  // file writes as 10. Means of every combined kind, written to a means file as the list saves
+  // them, read back and tested: the verdict is that of the means as computed.
+  struct Kind {
+    const char* name;
+    bool hemisphere, arcs;
+  } kinds[] = {{"Fisher Line+Plane", false, false},
+               {"Fisher Line+Arc", false, true},
+               {"Fisher Hemisp. Line+Plane", true, false},
+               {"Fisher Hemisp. Line+Arc", true, true}};
+  struct Case {
+    const char* rule;
+    int lines, planes;
+    std::vector<double> declinations;
+  } cases[] = {
+      {"9 lines and a plane, two means 3 degrees apart", 9, 1, {20, 23}},
+      {"9 lines and a plane, two means 8 degrees apart", 9, 1, {20, 28}},
+      {"4 lines and a plane, two means 12 degrees apart", 4, 1, {20, 32}},
+      {"9 lines and a plane, three means 2 degrees apart", 9, 1, {20, 22, 24}},
+      {"9 lines and a plane, three means 10 degrees apart", 9, 1, {20, 30, 40}},
+      {"5 lines and 3 planes, three means 6 degrees apart", 5, 3, {20, 26, 32}},
+  };
+  int verdicts[2] = {0, 0};
+  for (const Kind& kind : kinds) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << kind.name << ", " << c.rule);
+      std::vector<meanDirection> computed;
+      std::string file;
+      std::vector<int> rows;
+      for (double declination : c.declinations) {
+        meanDirection m;
+        ASSERT_TRUE(MeanStats::fishLinePl(m, fitsAbout(declination, c.lines, c.planes),
+                                          kind.hemisphere, kind.arcs));
+        ASSERT_EQ(m.type, kind.name);
+        ASSERT_EQ(m.nUsed, c.lines + 0.5 * c.planes);
+        m.sourceType = "L";
+        m.localityAbbrev = "SITE";
+        computed.push_back(m);
+        file += record(m, "#!Prefs,0,0,0,0,0,0,0");
+        rows.push_back(int(rows.size()));
+      }
+      const std::optional<bool> shared = exactVerdict(computed);
+      ASSERT_TRUE(shared.has_value()) << "a ratio clear of the critical value";
+      ++verdicts[*shared];
+      expectCommonMeanMessages(file, int(rows.size()),
+                               {{c.rule, rows, commonMeanVerdict(*shared)}});
+    }
+  }
+  EXPECT_GT(verdicts[0], 0);
+  EXPECT_GT(verdicts[1], 0);
+}
+
+TEST_F(MeansListWindowTest,
+       CommonMeanTestGivesTheSameMeanTwiceNoVerdictThoughItsKappaFillsItsField) {
+  // A Fisher mean of six identical directions: R 6 = N, kappa too large for its field (99999).
+  // Selected twice, the spread between the two is no spread, whatever rounding leaves of it in
+  // any direction: 0 / 0, which gets no verdict.
+  const std::string noSpread =
+      "The test for a common mean compares the spread between the means with the spread within "
+      "them: it cannot be computed for these means, which show neither (the R of each is its N, "
+      "and they point one way).";
+  for (const auto& [dec, inc] : {std::pair{0.0, -70.5}, std::pair{11.8, 50.6}}) {
+    SCOPED_TRACE(testing::Message() << dec << " / " << inc);
+    meanDirection m;
+    ASSERT_TRUE(MeanStats::fisher(
+        m, testsupport::sameInBothFrames(
+               {{dec, inc}, {dec, inc}, {dec, inc}, {dec, inc}, {dec, inc}, {dec, inc}})));
+    m.sourceType = "L";
+    m.localityAbbrev = "SITE";
+    std::string file;
+    for (int k = 0; k < 3; ++k) file += record(m, "#!Prefs,0,0,0,0,0,0,0");
+    ASSERT_NE(file.find("99999 99999  6.0"), std::string::npos) << file;
+    expectCommonMeanMessages(
+        file, 3, {{"the same mean twice", {0, 1}, noSpread}, {"three times", {0, 1, 2}, noSpread}});
+  }
+}
+
+TEST_F(MeansListWindowTest, CommonMeanTestOfThreeMeansNamesTheMeansItCannotWeigh) {
+  // Three means or more need each one's N - R, which only a kappa gives back from a row's text:
+  // a Bingham mean (two negative concentrations, R written as N) and a mean typed in (N, R and
+  // kappa 0) are named, and there is no verdict. Three Fisher means get theirs.
+  auto fisherAt = [](double declination, const char* id) {
+    meanDirection m;
+    EXPECT_TRUE(MeanStats::fisher(m, fitsAbout(declination, 10, 0)));
+    m.sourceType = "L";
+    m.localityAbbrev = "SITE";
+    m.userAbbrev = id;
+    return m;
+  };
+  meanDirection bingham;
+  ASSERT_TRUE(MeanStats::bingstat(bingham, fitsAbout(21, 4, 0), 0));
+  bingham.sourceType = "L";
+  bingham.localityAbbrev = "SITE";
+  bingham.userAbbrev = "b1";
+  bingham.userComment = "lines";
+  const std::string file = record(fisherAt(20, "f1"), "#!Prefs,0,0,0,0,0,0,0") +
+                           record(fisherAt(21, "f2"), "#!Prefs,0,0,0,0,0,0,0") +
+                           record(fisherAt(22, "f3"), "#!Prefs,0,0,0,0,0,0,0") +
+                           record(bingham, "#!Prefs,0,0,0,0,0,0,0") +
+                           record(fisherMeanEnteredByHand(), "#!Prefs,0,0,0,0,0,0,0");
+  const std::string needs =
+      "The test for a common mean of three or more means needs each mean's N - R, which only its "
+      "kappa recovers from its text: it cannot weigh ";
+  const std::vector<CommonMeanCase> cases = {
+      {"two Fisher means and a Bingham mean",
+       {0, 1, 3},
+       needs + "SITE BLL b1 (lines), which has none."},
+      {"two Fisher means and a mean typed in", {0, 4, 1}, needs + "vell FNL h1, which has none."},
+      {"a Bingham mean and a mean typed in among four",
+       {0, 1, 3, 4},
+       needs + "SITE BLL b1 (lines) and vell FNL h1, which have none."},
+      {"three Fisher means", {0, 1, 2}, "these populations share a common mean direction"},
+  };
+  expectCommonMeanMessages(file, 5, cases);
 }
 
 }  // namespace
