@@ -1,16 +1,32 @@
 #include "core/DeclinationShift.h"
 
-#include "core/Angles.h"
 #include "core/LSQStep.h"
 #include "core/Sample.h"
 #include "core/demagStep.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace DeclinationShift {
 
 double shiftedDeclination(double declination, double difference) {
-  return Utilities::azimuth(declination + difference);
+  const double sum = declination + difference;
+  if (!std::isfinite(sum)) return sum;
+  // fmod is exact, so within one turn of the range this is the single correction of
+  // Utilities::azimuth to the last bit; beyond it, as many turns as it takes.
+  if (sum > 360.0) {
+    const double r = std::fmod(sum, 360.0);
+    return r == 0.0 ? 360.0 : r;
+  }
+  if (sum < 0.0) {
+    const double r = std::fmod(sum, 360.0);
+    return r == 0.0 ? 0.0 : r + 360.0;
+  }
+  return sum;
+}
+
+bool isSiteDeclination(double value) {
+  return std::isfinite(value) && value >= -360.0 && value <= 360.0;
 }
 
 void shiftSample(Sample& specimen, double difference, double newMagDec) {

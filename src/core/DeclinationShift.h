@@ -11,10 +11,15 @@ class Sample;
 
 namespace DeclinationShift {
 
-// A step or fit declination turned by the difference and brought into 0-360 once: 360 is added
-// once to a sum below 0 and taken once from a sum above 360 (350 + 400 gives 390; a sum of
-// exactly 360 stays 360).
+// A step or fit declination turned by the difference and brought into 0-360 whatever the
+// difference: whole turns are added to a sum below 0 until it is 0 or more, and taken from a
+// sum above 360 until it is 360 or less (350 + 400 gives 30, 10 - 1000 gives 90; a sum of
+// exactly 360, or of whole turns above it, gives 360). A sum that is not finite is given back
+// as it is.
 double shiftedDeclination(double declination, double difference);
+
+// A new declination of a site that the change takes: a finite number from -360 to 360.
+bool isSiteDeclination(double value);
 
 // Turns the specimen to the site's new declination: every step from 1 to numSteps (the origin
 // step included) has its geographic and tilt-corrected declinations shifted and its line

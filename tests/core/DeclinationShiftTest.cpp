@@ -1,5 +1,6 @@
 #include "core/DeclinationShift.h"
 
+#include "core/Angles.h"
 #include "core/FixedColumns.h"
 #include "core/LSQStep.h"
 #include "core/NumberText.h"
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 namespace {
@@ -19,14 +21,44 @@ struct ShiftCase {
   const char* rule;
 };
 
-// Each shifted declination is brought into 0-360 by one correction of 360 at most.
+// Each shifted declination is brought into 0-360, by as many turns as it takes.
 const ShiftCase kShifts[] = {
     {350.0, 20.0, 10.0, "past 360 comes down once"},
     {5.0, -10.0, 355.0, "below 0 goes up once"},
     {340.0, 20.0, 360.0, "exactly 360 stays 360"},
-    {350.0, 400.0, 390.0, "brought back once only"},
+    {350.0, 400.0, 30.0, "past two turns comes down twice"},
     {120.0, 0.0, 120.0, "no change leaves the value"},
     {0.0, -0.5, 359.5, "a small step below 0"},
+};
+
+// A declination brought into 0-360 one whole turn at a time: up while below 0, down while
+// above 360, so that a sum of 360 (or of whole turns above 0) ends at 360 and one of whole
+// turns below 0 at 0.
+double byWholeTurns(double sum) {
+  while (sum < 0.0) sum += 360.0;
+  while (sum > 360.0) sum -= 360.0;
+  return sum;
+}
+
+struct TurnsCase {
+  double declination;
+  double difference;
+  const char* rule;
+};
+
+const TurnsCase kTurns[] = {
+    {215.0, 1539.5, "1555 typed for 15.5: four turns and more"},
+    {212.0, -1539.5, "back by as much: below 0 by four turns and more"},
+    {100.0, 600.0, "-300 to 300: more than one turn up"},
+    {300.0, -600.0, "300 to -300: more than one turn down"},
+    {10.0, -1000.0, "below 0 by almost three turns"},
+    {0.0, 720.0, "two whole turns up end at 360"},
+    {0.0, -720.0, "two whole turns down end at 0"},
+    {360.0, 360.0, "360 and a turn end at 360"},
+    {0.0, -360.0, "one whole turn down ends at 0"},
+    {359.9, 720.2, "just past two turns"},
+    {0.1, -720.2, "just short of two turns down"},
+    {1394.5, -1539.5, "a declination left outside by an earlier change comes back"},
 };
 
 std::shared_ptr<demagStep> stepAt(const char* id, double geoDec, double strDec) {
@@ -46,10 +78,62 @@ std::shared_ptr<demagStep> stepAt(const char* id, double geoDec, double strDec) 
 
 }  // namespace
 
-TEST(DeclinationShift, ShiftedDeclinationIsBroughtIntoRangeOnce) {
+TEST(DeclinationShift, ShiftedDeclinationIsBroughtIntoRange) {
   for (const ShiftCase& c : kShifts)
     EXPECT_DOUBLE_EQ(DeclinationShift::shiftedDeclination(c.declination, c.difference), c.shifted)
         << c.rule;
+}
+
+TEST(DeclinationShift, ADifferenceOfSeveralTurnsIsBroughtIntoRangeTurnByTurn) {
+  for (const TurnsCase& c : kTurns) {
+    const double shifted = DeclinationShift::shiftedDeclination(c.declination, c.difference);
+    EXPECT_NEAR(shifted, byWholeTurns(c.declination + c.difference), 1e-9) << c.rule;
+    EXPECT_GE(shifted, 0.0) << c.rule;
+    EXPECT_LE(shifted, 360.0) << c.rule;
+  }
+}
+
+// Within one turn of the range the result is, to the last bit, what the one correction of
+// Utilities::azimuth gives, as before.
+TEST(DeclinationShift, WithinOneTurnOfTheRangeTheResultIsAzimuthsOwn) {
+  for (double declination = 0.0; declination <= 360.0; declination += 7.3)
+    for (double difference = -360.0; difference <= 360.0; difference += 11.7)
+      EXPECT_EQ(DeclinationShift::shiftedDeclination(declination, difference),
+                Utilities::azimuth(declination + difference))
+          << declination << " " << difference;
+  for (double sum : {-360.0, -1e-12, 0.0, 360.0, 360.0 + 1e-12, 720.0})
+    EXPECT_EQ(DeclinationShift::shiftedDeclination(sum, 0.0), Utilities::azimuth(sum)) << sum;
+}
+
+// However large the difference, a finite sum lands in 0-360.
+TEST(DeclinationShift, AnyFiniteSumLandsInRange) {
+  for (double difference : {1e308, -1e308, 1e15 + 0.5, -3.6e10, 1e-300, -1e-300}) {
+    const double shifted = DeclinationShift::shiftedDeclination(10.0, difference);
+    EXPECT_GE(shifted, 0.0) << difference;
+    EXPECT_LE(shifted, 360.0) << difference;
+  }
+}
+
+TEST(DeclinationShift, ASiteDeclinationIsAFiniteNumberFromMinus360To360) {
+  const struct {
+    double value;
+    bool taken;
+    const char* rule;
+  } cases[] = {
+      {15.5, true, "an ordinary declination"},
+      {0.0, true, "none"},
+      {-360.0, true, "the lower end is in"},
+      {360.0, true, "the upper end is in"},
+      {360.05, false, "just above the range"},
+      {-360.05, false, "just below the range"},
+      {1555.0, false, "a point missed"},
+      {1e308, false, "a huge number"},
+      {std::numeric_limits<double>::infinity(), false, "infinity"},
+      {-std::numeric_limits<double>::infinity(), false, "minus infinity"},
+      {std::numeric_limits<double>::quiet_NaN(), false, "not a number"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(DeclinationShift::isSiteDeclination(c.value), c.taken) << c.rule;
 }
 
 TEST(DeclinationShift, EveryStepOfASpecimenTurnsAndItsLineFollows) {

@@ -64,6 +64,13 @@ std::string nameForMessage(const fs::path& file) {
   return forMessage(toQString(file.filename()));
 }
 
+// Why a new declination is not taken; the value as the user gave it.
+std::string declinationRefused(const std::string& value) {
+  return "Cannot take \"" + value +
+         "\" as the magnetic declination: it must be a number from -360 to 360. Nothing was "
+         "changed.";
+}
+
 QLineEdit* field(QWidget* parent, const char* name, const QString& placeholder) {
   auto* f = new QLineEdit(placeholder, parent);
   f->setObjectName(name);
@@ -493,6 +500,10 @@ bool SiteWindow::writeSAM(std::string& error) {
 }
 
 bool SiteWindow::changeMagDec(double newMagDec) {
+  if (!DeclinationShift::isSiteDeclination(newMagDec)) {
+    thePrompter().message(declinationRefused(NumberText::str(newMagDec)));
+    return false;
+  }
   const double oldMagDec = site_.magdec;
   // The site differs from its .SAM from here until the .SAM is written last.
   site_.magdec = newMagDec;
@@ -781,6 +792,8 @@ void SiteWindow::SiteLongitude_TextChange() {
 
 void SiteWindow::SiteMagDec_TextChange() {
   if (magdec_->isReadOnly() || !isEditing_) return;
+  // A declination that is refused leaves the site as marked as it was before the typing.
+  if (!changemag_) changedBeforeMagDec_ = site_.isChanged;
   markChanged();
   changemag_ = true;
 }
@@ -825,6 +838,14 @@ void SiteWindow::SiteMagDec_LostFocus() {
   if (site_.siteType != Site::kCIT) {
     thePrompter().message("can only change the magnetic declination for CIT files.");
     magdec_->setText(QString::fromStdString(site_.coordinateTexts(false).magdec));
+  } else if (!DeclinationShift::isSiteDeclination(NumberText::val(toBytes(magdec_->text())))) {
+    // Refused before the confirmation: no file is touched and the site is as it was.
+    thePrompter().message(declinationRefused(forMessage(magdec_->text())));
+    magdec_->setText(QString::fromStdString(NumberText::str(site_.magdec)));
+    if (!changedBeforeMagDec_) {
+      site_.isChanged = false;
+      SetWindowModified(false);
+    }
   } else if (thePrompter().ask("This modification will PERMANENTLY change the declination for "
                                "all samples and all Least Squares Fits files.  Proceed?",
                                "Save", "Discard", "") == Prompter::Answer::OK) {

@@ -117,10 +117,12 @@ class SiteWindow : public VellWindow {
   // it, its plots reloading; the others read with the old declination and written back),
   // then the fits (the open fit list shifted, saved and rebuilt, or else the .LSQ rewritten;
   // either way the previous fit file stays as its backup) and last the .SAM. Every step and
-  // fit declination is shifted by the difference and brought into 0-360 once; the strikes,
-  // relative to magnetic north, stay. A row naming no file of the folder, and a specimen file
-  // without step lines, are passed over. The first file that cannot be written stops it with
-  // one message (the file, why, and that the .SAM still holds the old declination); false then.
+  // fit declination is shifted by the difference and brought into 0-360, however many turns
+  // that takes; the strikes, relative to magnetic north, stay. A row naming no file of the
+  // folder, and a specimen file without step lines, are passed over. The first file that
+  // cannot be written stops it with one message (the file, why, and that the .SAM still holds
+  // the old declination); false then. A declination that is not a finite number from -360 to
+  // 360 is refused with a message before anything changes; false.
   bool changeMagDec(double newMagDec);
   // Shows latitude, longitude and declination: formatted outside the locality editing mode,
   // plain numbers in it.
@@ -182,6 +184,10 @@ class SiteWindow : public VellWindow {
 
   bool SiteInfo_KeyDown(int key, Qt::KeyboardModifiers modifiers, const QString& text);
   bool SiteMagDec_KeyDown(int key, Qt::KeyboardModifiers modifiers, const QString& text);
+  // Leaving the declination field after an edit: another kind of site refuses the change; on a
+  // CIT site a text that reads as no finite number from -360 to 360 is refused with a message,
+  // the field showing the site's declination again and no file touched; any other is confirmed
+  // first and then carried into every file of the site.
   void SiteMagDec_LostFocus();
 
  protected:
@@ -223,6 +229,8 @@ class SiteWindow : public VellWindow {
   bool changemag_ = false;
   // While the declination field's confirmation is up, its own loss of focus asks nothing more.
   bool confirmingMagDec_ = false;
+  // Whether the site was marked changed before the declination field's edit began.
+  bool changedBeforeMagDec_ = false;
   int sortColumn_ = -1;
   bool sortDescending_ = false;
 

@@ -5,6 +5,7 @@
 #include "core/FixedColumns.h"
 #include "core/LSQStep.h"
 #include "formats/CitFile.h"
+#include "formats/SamFile.h"
 #include "windows/fits/FitListModel.h"
 #include "windows/fits/LSQListWindow.h"
 #include "windows/specimen/SampleListTestSupport.h"
@@ -12,6 +13,9 @@
 #include <QTest>
 
 #include <algorithm>
+#include <limits>
+#include <map>
+#include <sstream>
 
 using namespace specimentest;
 
@@ -97,12 +101,14 @@ struct TurnCase {
   const char* rule;
 };
 
-// The difference turns every step and fit declination, which is brought into 0-360 once.
+// The difference turns every step and fit declination, which is brought into 0-360 by as
+// many turns as it takes.
 const TurnCase kTurns[] = {
     {0.0, 20.0, 350.0, 10.0, "past 360 comes down once"},
     {10.0, 0.0, 5.0, 355.0, "below 0 goes up once"},
     {0.0, 20.0, 340.0, 360.0, "exactly 360 stays 360"},
-    {0.0, 400.0, 350.0, 390.0, "brought back once only"},
+    {-300.0, 300.0, 350.0, 230.0, "past two turns comes down twice"},
+    {300.0, -300.0, 10.0, 130.0, "below 0 by more than a turn goes up twice"},
 };
 
 }  // namespace
@@ -482,6 +488,272 @@ TEST_F(DeclinationChange, OnACitSiteATypedDeclinationIsConfirmedFirst) {
       EXPECT_FALSE(fs::exists(where / "SITE.SAM-old")) << c.rule;
       EXPECT_TRUE(w->isModified()) << c.rule;
     }
+    w->close();
+  }
+}
+
+// ---- A declination typed out of range, on a copy of the example site ----
+
+namespace {
+
+// Every file of a folder by name, with its bytes.
+std::map<std::string, std::string> folderFiles(const fs::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::directory_iterator(folder))
+    files[entry.path().filename().string()] = testsupport::readFile(entry.path());
+  return files;
+}
+
+// The numbers of a text as a reader that splits on blanks sees them.
+std::vector<double> blankSplit(const std::string& text) {
+  std::istringstream in(text);
+  std::vector<double> numbers;
+  for (std::string word; in >> word;) numbers.push_back(NumberText::val(word));
+  return numbers;
+}
+
+// A declination brought into 0-360 one whole turn at a time.
+double byWholeTurns(double sum) {
+  while (sum < 0.0) sum += 360.0;
+  while (sum > 360.0) sum -= 360.0;
+  return sum;
+}
+
+// The two fits of the site's .LSQ: specimen, geographic and tilt-corrected direction.
+struct ExampleFit {
+  const char* specimen;
+  double geoDec, geoInc, strDec, strInc;
+};
+const ExampleFit kExampleFits[] = {
+    {"RB01a", 215.0, -45.0, 220.0, -30.0},
+    {"RB02a", 212.0, -48.0, 218.0, -33.0},
+};
+
+class ExampleSiteDeclination : public DeclinationChange {
+ protected:
+  // The example site copied into a folder of the temporary folder, with a .LSQ of two fits;
+  // its .SAM.
+  fs::path exampleSite(const std::string& folder) {
+    const fs::path where = dir / folder;
+    fs::create_directories(where);
+    for (const auto& entry : fs::directory_iterator(fs::path(VELLACOR_EXAMPLES_DIR) / "redbeds"))
+      fs::copy_file(entry.path(), where / entry.path().filename());
+    std::vector<std::string> lines;
+    for (const ExampleFit& f : kExampleFits) {
+      LSQStep fit;
+      fit.sample = f.specimen;
+      fit.FitType = "L";
+      fit.FitID = "C1 ";
+      fit.geoDec = f.geoDec;
+      fit.geoInc = f.geoInc;
+      fit.strDec = f.strDec;
+      fit.strInc = f.strInc;
+      fit.Steps = "B-F";
+      fit.numSteps = 5;
+      fit.MAD = 1.5;
+      fit.rebuildText();
+      lines.push_back(fit.text);
+    }
+    testsupport::writeFile(where / "redbeds.LSQ", testsupport::joinLines(lines, "\r") + "\r");
+    return where / "redbeds.SAM";
+  }
+
+  // The site window in the locality editing mode.
+  SiteWindow* openForEditing(const fs::path& sam) {
+    SiteWindow* w = open(sam);
+    w->activateWindow();
+    EXPECT_TRUE(QTest::qWaitFor([w] { return w->isActiveWindow(); }));
+    w->_EditSample_Action();
+    EXPECT_FALSE(w->SiteMagDec()->isReadOnly());
+    return w;
+  }
+
+  enum class Leave { Tab, Return, Click };
+  // Types the text over the declination field's and leaves the field.
+  static void typeDeclination(SiteWindow* w, const char* text, Leave leave) {
+    w->SiteMagDec()->setFocus();
+    w->SiteMagDec()->selectAll();
+    QTest::keyClicks(w->SiteMagDec(), text);
+    if (leave == Leave::Tab)
+      QTest::keyClick(w->SiteMagDec(), Qt::Key_Tab);
+    else if (leave == Leave::Return)
+      QTest::keyClick(w->SiteMagDec(), Qt::Key_Return);
+    else
+      w->SiteList()->setFocus();
+  }
+
+  // The site file holds the site's declination in its columns, and every step and fit
+  // declination is within 0-360 and in its columns, read by the program's own readers and by
+  // a reader that splits on blanks alike; each is the original turned by the total difference.
+  void expectEveryDeclinationInRange(const fs::path& sam,
+                                     const std::map<std::string, std::string>& before,
+                                     double magdec, double total) {
+    const fs::path where = sam.parent_path();
+    Site site;
+    std::string error;
+    ASSERT_TRUE(SamFile::LoadSiteFromFile(site, sam, theIoPorts(), &error)) << error;
+    EXPECT_EQ(site.magdec, magdec);
+    // The site's declination has a column more than its neighbours, for a sign below -99.9.
+    EXPECT_EQ(samDeclination(sam), declinationField(magdec));
+
+    for (const Site::Row& row : site.rows) {
+      testsupport::writeFile(dir / "original", before.at(row.name));
+      const Sample original = readBack(dir / "original", 15.5);
+      const Sample now = readBack(where / row.name, magdec);
+      ASSERT_EQ(now.numSteps, original.numSteps) << row.name;
+      for (long long n = 1; n < now.numSteps; ++n) {
+        const demagStep& a = *original.measure[static_cast<size_t>(n)];
+        const demagStep& b = *now.measure[static_cast<size_t>(n)];
+        for (double dec : {b.geoDec, b.strDec}) {
+          EXPECT_GE(dec, 0.0) << row.name << " " << b.id;
+          EXPECT_LE(dec, 360.0) << row.name << " " << b.id;
+        }
+        EXPECT_NEAR(b.geoDec, byWholeTurns(a.geoDec + total), 0.051) << row.name << " " << b.id;
+        EXPECT_NEAR(b.strDec, byWholeTurns(a.strDec + total), 0.051) << row.name << " " << b.id;
+        const std::vector<double> split = blankSplit(b.text.substr(6));
+        ASSERT_GE(split.size(), 4u) << b.text;
+        EXPECT_EQ(split[0], b.geoDec) << b.text;
+        EXPECT_EQ(split[1], b.geoInc) << b.text;
+        EXPECT_EQ(split[2], b.strDec) << b.text;
+        EXPECT_EQ(split[3], b.strInc) << b.text;
+      }
+    }
+
+    const std::vector<std::string> fitLines = fileLines(where / "redbeds.LSQ");
+    ASSERT_EQ(fitLines.size(), 2u);
+    for (std::size_t k = 0; k < fitLines.size(); ++k) {
+      const ExampleFit& f = kExampleFits[k];
+      const LSQStep fit = LSQStep::fromLine(fitLines[k]);
+      EXPECT_EQ(fit.sample, leftAlign(f.specimen, 14));
+      EXPECT_NEAR(fit.geoDec, byWholeTurns(f.geoDec + total), 0.051) << fitLines[k];
+      EXPECT_NEAR(fit.strDec, byWholeTurns(f.strDec + total), 0.051) << fitLines[k];
+      EXPECT_EQ(fit.geoInc, f.geoInc) << fitLines[k];
+      EXPECT_EQ(fit.strInc, f.strInc) << fitLines[k];
+      const std::vector<double> split = blankSplit(fitLines[k].substr(21));
+      ASSERT_GE(split.size(), 4u) << fitLines[k];
+      EXPECT_EQ(split[0], fit.geoDec) << fitLines[k];
+      EXPECT_EQ(split[1], fit.geoInc) << fitLines[k];
+      EXPECT_EQ(split[2], fit.strDec) << fitLines[k];
+      EXPECT_EQ(split[3], fit.strInc) << fitLines[k];
+    }
+  }
+};
+
+}  // namespace
+
+// A declination that does not read as a finite number from -360 to 360 is refused before the
+// confirmation: one message naming the text and the range, the field shows the site's
+// declination again, and not one file of the site is touched.
+TEST_F(ExampleSiteDeclination, ADeclinationOutOfRangeIsRefusedAndNothingIsRewritten) {
+  const struct {
+    const char* typed;
+    Leave leave;
+    bool markedBefore;  // the site marked changed before the declination was typed
+    const char* rule;
+  } cases[] = {
+      {"1555", Leave::Tab, false, "a point missed, left by Tab"},
+      {"1555", Leave::Return, false, "left by Return"},
+      {"1e308", Leave::Click, false, "a huge number"},
+      {"1e400", Leave::Tab, false, "a number too large for a double reads as infinity"},
+      {"-1e400", Leave::Tab, false, "and as minus infinity"},
+      {"360.1", Leave::Tab, false, "just above the range"},
+      {"-361x", Leave::Tab, false, "the number at the start of the text is what counts"},
+      {"1555", Leave::Tab, true, "an earlier change keeps the site marked"},
+  };
+  int run = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.rule);
+    const fs::path sam = exampleSite("refused" + std::to_string(run++));
+    const std::map<std::string, std::string> before = folderFiles(sam.parent_path());
+    SiteWindow* w = openForEditing(sam);
+    // Entering the mode marks the site (its numbers are rewritten as plain text); as after a
+    // save in the mode, the mark is cleared here unless an earlier edit is to keep it.
+    ASSERT_TRUE(w->site().isChanged);
+    if (!c.markedBefore) {
+      w->site().isChanged = false;
+      w->SetWindowModified(false);
+    }
+    events.messages.clear();
+    events.questions.clear();
+    // Were the value asked about, the answer would carry it into every file.
+    events.answers = {Prompter::Answer::OK};
+    typeDeclination(w, c.typed, c.leave);
+
+    EXPECT_EQ(events.messages,
+              std::vector<std::string>{std::string("Cannot take \"") + c.typed +
+                                       "\" as the magnetic declination: it must be a number "
+                                       "from -360 to 360. Nothing was changed."});
+    EXPECT_TRUE(events.questions.empty());
+    EXPECT_EQ(w->SiteMagDec()->text(), "15.5");
+    EXPECT_EQ(w->site().magdec, 15.5);
+    EXPECT_FALSE(w->changemag());
+    EXPECT_EQ(w->site().isChanged, c.markedBefore);
+    EXPECT_EQ(w->isModified(), c.markedBefore);
+    EXPECT_EQ(folderFiles(sam.parent_path()), before);
+    events.answers.clear();
+    w->close();
+  }
+}
+
+// The change itself refuses such a declination too, whoever calls it.
+TEST_F(ExampleSiteDeclination, TheChangeItselfRefusesADeclinationOutOfRange) {
+  const fs::path sam = exampleSite("redbeds");
+  const std::map<std::string, std::string> before = folderFiles(sam.parent_path());
+  SiteWindow* w = open(sam);
+  for (double value : {1555.0, -360.5, 1e308, std::numeric_limits<double>::infinity(),
+                       std::numeric_limits<double>::quiet_NaN()}) {
+    events.messages.clear();
+    EXPECT_FALSE(w->changeMagDec(value)) << value;
+    ASSERT_EQ(events.messages.size(), 1u) << value;
+    EXPECT_NE(events.messages[0].find("it must be a number from -360 to 360. Nothing was changed."),
+              std::string::npos)
+        << events.messages[0];
+    EXPECT_EQ(w->site().magdec, 15.5) << value;
+    EXPECT_FALSE(w->site().isChanged) << value;
+    EXPECT_EQ(folderFiles(sam.parent_path()), before) << value;
+  }
+}
+
+// From -300 to 300, each typed and confirmed: every declination of every file stays within
+// 0-360 and in its columns, the whole difference of more than one turn taken off.
+TEST_F(ExampleSiteDeclination, AChangeOfMoreThanATurnLeavesEveryDeclinationInRange) {
+  const fs::path sam = exampleSite("redbeds");
+  const std::map<std::string, std::string> before = folderFiles(sam.parent_path());
+  SiteWindow* w = openForEditing(sam);
+  const struct {
+    const char* typed;
+    double magdec;
+  } steps[] = {{"-300", -300.0}, {"300", 300.0}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.typed);
+    events.messages.clear();
+    events.questions.clear();
+    events.answers = {Prompter::Answer::OK};
+    typeDeclination(w, step.typed, Leave::Tab);
+    EXPECT_EQ(events.questions.size(), 1u);
+    EXPECT_TRUE(events.messages.empty());
+    EXPECT_EQ(w->site().magdec, step.magdec);
+    expectEveryDeclinationInRange(sam, before, step.magdec, step.magdec - 15.5);
+  }
+}
+
+// "nan" and "inf" are no numbers to the number reader, which reads such a text as 0: the
+// change they start is one to 0, asked about like any other, and no file holds a non-number.
+TEST_F(ExampleSiteDeclination, NanAndInfReadAsZero) {
+  int run = 0;
+  for (const char* typed : {"nan", "inf", "-inf"}) {
+    SCOPED_TRACE(typed);
+    const fs::path sam = exampleSite("read" + std::to_string(run++));
+    const std::map<std::string, std::string> before = folderFiles(sam.parent_path());
+    SiteWindow* w = openForEditing(sam);
+    events.messages.clear();
+    events.questions.clear();
+    events.answers = {Prompter::Answer::OK};
+    typeDeclination(w, typed, Leave::Tab);
+    EXPECT_EQ(events.questions.size(), 1u);
+    EXPECT_TRUE(events.messages.empty());
+    EXPECT_EQ(w->site().magdec, 0.0);
+    expectEveryDeclinationInRange(sam, before, 0.0, -15.5);
     w->close();
   }
 }
