@@ -86,8 +86,9 @@ std::string fitFileName(std::string_view localityName);
 
 // One fit line turned by a change of declination: the geographic declination read from columns
 // 21-26 and the tilt-corrected one from columns 33-38, each shifted and brought into 0-360
-// once, are written under "-###.0" right-aligned in columns 22-26 and 33-38; every other column
-// stays. Trailing blanks are removed first; columns a short line lacks read as blanks.
+// (however many turns that takes), are written under "-###.0" right-aligned in columns 22-26
+// and 33-38; every other column stays. Trailing blanks are removed first; columns a short line
+// lacks read as blanks.
 std::string shiftLine(std::string_view line, double difference);
 
 // Rewrites a fit file that no list has open for a change of declination: every line that is
