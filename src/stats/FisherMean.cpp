@@ -1,10 +1,14 @@
 #include "stats/FisherMean.h"
 
 #include "core/Angles.h"
+#include "core/Eigen.h"
+#include "core/EigenResult.h"
 #include "core/FitList.h"
+#include "stats/OrientationTensor.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -67,6 +71,156 @@ constexpr double kCancelPerLength = 1e-7;
 // its noise would turn a fit and its reversed copy into a mean at right angles to both.
 bool cancels(const myVector& resultant, double summedLength) {
   return resultant.length() <= kCancelPerLength * summedLength;
+}
+
+// One folding pass: the sum of the vectors, each that points away from the reference (a dot
+// product of 0 included) counted as its antipode. pick gives the vector of an item.
+template <class Items, class Pick>
+myVector foldedSum(const Items& items, const myVector& reference, Pick pick) {
+  myVector sum;
+  for (const auto& item : items) {
+    const myVector& v = pick(item);
+    sum = reference.dot(v) > 0.0 ? sum + v : sum - v;
+  }
+  return sum;
+}
+
+// Where normal and reversed fits balance, their plain resultant is short and lies across their
+// axis: every fit points toward it, nothing is turned over, and the fold ends across the axis.
+// A second fold therefore starts from the axis the vectors share best, the principal axis of
+// their orientation tensor, at the end toward the first vector (as fits that cancel are folded
+// toward the first). None when the tensor holds a number that is not finite.
+std::optional<myVector> commonAxis(const EigenResult& tensor, const myVector& first) {
+  const EigenResult e = Utilities::Eigen(tensor);
+  const myVector axis = e.row(1);
+  if (!std::isfinite(axis.x) || !std::isfinite(axis.y) || !std::isfinite(axis.z))
+    return std::nullopt;
+  return axis.dot(first) < 0.0 ? -axis : axis;
+}
+
+// Whether the fold from the common axis ends on a longer resultant than the fold from the plain
+// mean, by more than the rounding of vectors built from degrees (see kCancelPerLength). Folds
+// of equal length keep the plain fold, so that every mean it already got right stays as it was.
+bool axisFoldIsLonger(double axisR, double plainR, double summedLength) {
+  return axisR > plainR + kCancelPerLength * summedLength;
+}
+
+// Whether two folding passes over the same vectors folded them alike, at the same end or at
+// the other: the same signs give the same sums bit for bit, all signs turned the opposite sum.
+bool sameFold(const myVector& a, const myVector& b) {
+  return (a.x == b.x && a.y == b.y && a.z == b.z) || (a.x == -b.x && a.y == -b.y && a.z == -b.z);
+}
+
+// Whether a pass against the axis would fold unit vectors as a pass against the reference did,
+// at one end or the other, for sure without going over them: every vector lay more than margin
+// (the smallest |u · reference|) from the great circle across the reference, and the axis lies
+// nearer than that to the reference or its antipode, so that no dot product changes its sign.
+bool surelySameFold(const myVector& axis, const myVector& reference, double margin) {
+  constexpr double kRounding = 1e-9;
+  const double apart = std::min((axis - reference).length(), (axis + reference).length());
+  return margin > apart + kRounding;
+}
+
+// The unit vectors of a selected fit in both frames, as the hemisphere mean folds them.
+struct Directions {
+  myVector geo;
+  myVector str;
+};
+
+// What one folding pass of the hemisphere mean leaves: each frame's sum, and its margin, the
+// smallest |u · reference| of its fits.
+struct FoldPass {
+  myVector geo;
+  myVector str;
+  double geoMargin = HUGE_VAL;
+  double strMargin = HUGE_VAL;
+};
+
+// One folding pass of the hemisphere mean, over the directions once for both frames, each
+// folded on its own: every fit that points away from the frame's reference counts as its
+// antipode.
+FoldPass foldBothFrames(const std::vector<Directions>& selected, const myVector& geoReference,
+                        const myVector& strReference) {
+  FoldPass pass;
+  for (const Directions& d : selected) {
+    const double g = d.geo.dot(geoReference);
+    const double t = d.str.dot(strReference);
+    pass.geo = pass.geo + (g > 0.0 ? 1.0 : -1.0) * d.geo;
+    pass.str = pass.str + (t > 0.0 ? 1.0 : -1.0) * d.str;
+    pass.geoMargin = std::min(pass.geoMargin, std::fabs(g));
+    pass.strMargin = std::min(pass.strMargin, std::fabs(t));
+  }
+  return pass;
+}
+
+// One frame's running state of the hemisphere mean: its reference direction and the angles
+// (radians), length and down component of the last mean.
+struct FoldFrame {
+  myVector reference;
+  double D = 0.0;
+  double I = 0.0;
+  double R = 0.0;
+  double z = 0.0;
+};
+
+// The frame's start from its plain resultant s of n fits. Fits that cancel give no plain mean
+// to fold toward: fold toward the first.
+FoldFrame plainStart(const myVector& s, const myVector& first, double n) {
+  FoldFrame f;
+  f.R = s.length();
+  f.D = Utilities::atanl2(s.x, s.y);
+  f.z = unitDown(s, f.R);
+  f.I = inclinationAngle(f.z);
+  f.reference = cancels(s, n) ? first : (1.0 / f.R) * s;
+  return f;
+}
+
+// The frame's start from a unit axis.
+FoldFrame axisStart(const myVector& axis) {
+  FoldFrame f;
+  f.R = 1.0;
+  f.D = Utilities::atanl2(axis.x, axis.y);
+  f.z = unitDown(axis, 1.0);
+  f.I = inclinationAngle(f.z);
+  f.reference = axis;
+  return f;
+}
+
+// A frame's new angles, R and reference from the resultant s of its folding pass over n fits.
+// True when the mean moved by less than a degree in both angles.
+bool settle(FoldFrame& f, const myVector& s, double n) {
+  f.R = s.length();
+  const double D = passDeclination(s.x, s.y);
+  f.z = unitDown(s, f.R);
+  const double I = inclinationAngle(f.z);
+  // The angles are compared as computed; a mean between 270 and 360 degrees therefore
+  // takes one more pass before it counts as settled.
+  const bool settled = std::fabs(I - f.I) < kDegToRad && std::fabs(D - f.D) < kDegToRad;
+  // A pass whose folded fits cancel keeps the reference it folded toward.
+  if (!cancels(s, n)) f.reference = (1.0 / f.R) * s;
+  f.D = D;
+  f.I = I;
+  return settled;
+}
+
+// Passes of autoReverse from a start resultant: each folds toward the last resultant (toward
+// the first vector where that cancels) until the resultant turns by less than the angle whose
+// cosine is 0.999, or has length zero, or after ten passes.
+myVector foldVectors(std::span<const myVector> used, myVector total, double summedLength) {
+  const auto itself = [](const myVector& v) -> const myVector& { return v; };
+  double c = 0.0;
+  for (int passes = 0; c < 0.999 && passes < 10; ++passes) {
+    const myVector previous = total;
+    // Vectors that cancel are folded toward the first of them.
+    const myVector& target =
+        !used.empty() && cancels(previous, summedLength) ? used.front() : previous;
+    total = foldedSum(used, target, itself);
+    const double lengths = total.length() * previous.length();
+    // A resultant of length zero has no direction to compare: the folding ends.
+    if (lengths == 0.0) break;
+    c = total.dot(previous) / total.length() / previous.length();
+  }
+  return total;
 }
 
 void setEmpty(meanDirection& mean) {
@@ -177,14 +331,12 @@ bool fisherHemi(meanDirection& mean, const FitList& list) {
   // every pass. The buffer stays with the thread from one call to the next: a mean taken again
   // as the selection changes refills it rather than asking the system for fresh memory, which
   // for a large list costs more than the folding itself.
-  struct Directions {
-    myVector geo;
-    myVector str;
-  };
   thread_local std::vector<Directions> selected;
   selected.clear();
   myVector geoSum;
   myVector strSum;
+  EigenResult geoTensor;
+  EigenResult strTensor;
   for (long long k = 1; k <= list.numLSQ(); ++k) {
     const LSQStep& f = list.fit(k);
     if (f.On != 2) continue;
@@ -194,6 +346,8 @@ bool fisherHemi(meanDirection& mean, const FitList& list) {
         Directions{directionVector(f.geoDec, f.geoInc), directionVector(f.strDec, f.strInc)});
     geoSum = geoSum + d.geo;
     strSum = strSum + d.str;
+    addOuterProduct(geoTensor, d.geo);
+    addOuterProduct(strTensor, d.str);
   }
   const double n = static_cast<double>(selected.size());
   mean.nUsed = n;
@@ -202,26 +356,8 @@ bool fisherHemi(meanDirection& mean, const FitList& list) {
     return false;
   }
 
-  // One frame's running state: its reference direction and the angles of the last mean.
-  struct Frame {
-    myVector reference;
-    double D = 0.0;  // radians
-    double I = 0.0;
-    double R = 0.0;
-    double z = 0.0;  // down component of the unit mean
-  };
-  auto start = [n](const myVector& s, const myVector& first) {
-    Frame f;
-    f.R = s.length();
-    f.D = Utilities::atanl2(s.x, s.y);
-    f.z = unitDown(s, f.R);
-    f.I = inclinationAngle(f.z);
-    // Fits that cancel give no plain mean to fold toward: fold toward the first.
-    f.reference = cancels(s, n) ? first : (1.0 / f.R) * s;
-    return f;
-  };
-  Frame geo = start(geoSum, selected.front().geo);
-  Frame str = start(strSum, selected.front().str);
+  FoldFrame geo = plainStart(geoSum, selected.front().geo, n);
+  FoldFrame str = plainStart(strSum, selected.front().str, n);
 
   if (selected.size() == 1) {
     mean.geoKappaMin = mean.geoKappaMax = 0.0;
@@ -235,39 +371,46 @@ bool fisherHemi(meanDirection& mean, const FitList& list) {
     return true;
   }
 
-  // A frame's new angles, R and reference from the resultant of its folding pass. True when
-  // the mean moved by less than a degree in both angles.
-  auto settle = [n](Frame& f, const myVector& s) {
-    f.R = s.length();
-    const double D = passDeclination(s.x, s.y);
-    f.z = unitDown(s, f.R);
-    const double I = inclinationAngle(f.z);
-    // The angles are compared as computed; a mean between 270 and 360 degrees therefore
-    // takes one more pass before it counts as settled.
-    const bool settled = std::fabs(I - f.I) < kDegToRad && std::fabs(D - f.D) < kDegToRad;
-    // A pass whose folded fits cancel keeps the reference it folded toward.
-    if (!cancels(s, n)) f.reference = (1.0 / f.R) * s;
-    f.D = D;
-    f.I = I;
-    return settled;
-  };
-
-  // Each folding pass goes over the directions once for both frames, each folded on its own:
-  // every selected fit that points away from the frame's reference counts as its antipode.
+  // The fold from the plain mean.
+  FoldPass last;
+  myVector geoLastReference;
+  myVector strLastReference;
   for (int passes = 1;; ++passes) {
-    myVector geoPass;
-    myVector strPass;
-    for (const Directions& d : selected) {
-      geoPass = geoPass + (d.geo.dot(geo.reference) > 0.0 ? 1.0 : -1.0) * d.geo;
-      strPass = strPass + (d.str.dot(str.reference) > 0.0 ? 1.0 : -1.0) * d.str;
-    }
-    const bool geoSettled = settle(geo, geoPass);
-    const bool strSettled = settle(str, strPass);
-    mean.geo_R = geo.R;
-    mean.str_R = str.R;
+    geoLastReference = geo.reference;
+    strLastReference = str.reference;
+    last = foldBothFrames(selected, geo.reference, str.reference);
+    const bool geoSettled = settle(geo, last.geo, n);
+    const bool strSettled = settle(str, last.str, n);
     if ((geoSettled && strSettled) || passes > 5) break;
   }
 
+  // The fold from the fits' common axis, with the same passes, both frames in each go over the
+  // fits. A frame whose axis would fold the fits as the plain fold's last pass did (sure from
+  // that pass's margin, or seen in the first pass from the axis) is on the same fold: its plain
+  // fold stands. In the others the fold from the axis goes on until it settles, at most six
+  // passes in all, and is kept where it ends on the longer resultant.
+  const std::optional<myVector> geoAxis = commonAxis(geoTensor, selected.front().geo);
+  const std::optional<myVector> strAxis = commonAxis(strTensor, selected.front().str);
+  FoldFrame geoFromAxis = axisStart(geoAxis.value_or(myVector()));
+  FoldFrame strFromAxis = axisStart(strAxis.value_or(myVector()));
+  bool geoGoing = geoAxis && !surelySameFold(*geoAxis, geoLastReference, last.geoMargin);
+  bool strGoing = strAxis && !surelySameFold(*strAxis, strLastReference, last.strMargin);
+  bool geoOwnFold = false;
+  bool strOwnFold = false;
+  for (int passes = 1; (geoGoing || strGoing) && passes <= 6; ++passes) {
+    const FoldPass pass = foldBothFrames(selected, geoFromAxis.reference, strFromAxis.reference);
+    if (passes == 1) {
+      geoGoing = geoOwnFold = geoGoing && !sameFold(pass.geo, last.geo);
+      strGoing = strOwnFold = strGoing && !sameFold(pass.str, last.str);
+    }
+    if (geoGoing) geoGoing = !settle(geoFromAxis, pass.geo, n);
+    if (strGoing) strGoing = !settle(strFromAxis, pass.str, n);
+  }
+  if (geoOwnFold && axisFoldIsLonger(geoFromAxis.R, geo.R, n)) geo = geoFromAxis;
+  if (strOwnFold && axisFoldIsLonger(strFromAxis.R, str.R, n)) str = strFromAxis;
+
+  mean.geo_R = geo.R;
+  mean.str_R = str.R;
   setPrecision(n, geo.R, mean.geoKappaMin, mean.geoKappaMax, mean.Geo_a95, mean.Geo_a95_2);
   setPrecision(n, str.R, mean.strKappaMin, mean.strKappaMax, mean.Str_a95, mean.Str_a95_2);
   mean.GeoDeclination = Utilities::azimuth(geo.D / kDegToRad);
@@ -283,25 +426,24 @@ myVector autoReverse(std::span<const myVector> vectors) {
   const std::span<const myVector> used = vectors.empty() ? vectors : vectors.subspan(1);
   myVector total;
   double summedLength = 0.0;
+  EigenResult tensor;
   for (const myVector& v : used) {
     total = total + v;
     summedLength += v.length();
+    addOuterProduct(tensor, v);
   }
-
-  double c = 0.0;
-  for (int passes = 0; c < 0.999 && passes < 10; ++passes) {
-    const myVector previous = total;
-    // Vectors that cancel are folded toward the first of them.
-    const myVector& target =
-        !used.empty() && cancels(previous, summedLength) ? used.front() : previous;
-    total.zero();
-    for (const myVector& v : used) total = target.dot(v) > 0.0 ? total + v : total - v;
-    const double lengths = total.length() * previous.length();
-    // A resultant of length zero has no direction to compare: the folding ends.
-    if (lengths == 0.0) break;
-    c = total.dot(previous) / total.length() / previous.length();
-  }
-  return total;
+  const myVector plain = foldVectors(used, total, summedLength);
+  if (used.size() < 2) return plain;
+  // The fold from the vectors' common axis, as in fisherHemi: the same fold where its first
+  // pass folds them as the plain fold's last did, else kept where it ends on the longer
+  // resultant. The axis starts the passes as a resultant as long as the vectors' summed length.
+  const std::optional<myVector> axis = commonAxis(tensor, used.front());
+  if (!axis) return plain;
+  const myVector start = summedLength * *axis;
+  const auto itself = [](const myVector& v) -> const myVector& { return v; };
+  if (sameFold(foldedSum(used, start, itself), plain)) return plain;
+  const myVector fromAxis = foldVectors(used, start, summedLength);
+  return axisFoldIsLonger(fromAxis.length(), plain.length(), summedLength) ? fromAxis : plain;
 }
 
 int polarityOfPhis_original(double a, double b) {

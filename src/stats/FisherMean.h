@@ -38,7 +38,10 @@ bool fisher(meanDirection& mean, const FitList& list);
 // The Fisher mean after folding, in each frame separately, every selected fit that points
 // away from the running mean onto its antipode; repeated against the new mean until the mean
 // moves less than one degree, at most six times. Fits whose plain resultant is zero to within
-// rounding (a fit and its reversed copy) are folded toward the first of them. Named "Fisher
+// rounding (a fit and its reversed copy) are folded toward the first of them. The folding
+// starts from the plain mean and, a second time, from the fits' common axis (the principal axis
+// of their orientation tensor, at the end toward the first fit); the second fold is kept only
+// where its resultant is longer, as where normal and reversed fits balance. Named "Fisher
 // Hemisphere". Same empty and one-fit results as fisher, except that one fit sets all four
 // kappas to 0 and leaves R alone.
 bool fisherHemi(meanDirection& mean, const FitList& list);
@@ -48,7 +51,8 @@ bool fisherHemi(meanDirection& mean, const FitList& list);
 // resultant and subtracts the others, until the resultant turns by less than the angle whose
 // cosine is 0.999, or a resultant has length zero, or after ten passes. Where the resultant is
 // zero to within rounding (a vector and its opposite), they are folded toward vectors[1].
-// Not normalised.
+// Folded a second time from the vectors' common axis, as fisherHemi, and the longer of the two
+// resultants kept (the first where they are equal). Not normalised.
 myVector autoReverse(std::span<const myVector> vectors);
 
 // The sense from angle a to angle b (degrees) along a great circle: both brought into 0 to 360,

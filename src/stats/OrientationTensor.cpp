@@ -16,12 +16,6 @@ bool isPlaneFit(std::string_view fitType) {
 
 namespace {
 
-void addOuter(EigenResult& tensor, const myVector& v, double sign) {
-  const double x[4] = {0.0, v.x, v.y, v.z};
-  for (int r = 1; r <= 3; ++r)
-    for (int c = 1; c <= 3; ++c) tensor.emat[r][c] += sign * x[r] * x[c];
-}
-
 void addIdentity(EigenResult& tensor) {
   for (int r = 1; r <= 3; ++r) tensor.emat[r][r] += 1.0;
 }
@@ -38,8 +32,8 @@ FitTensors gatherFits(const FitList& fits, long long kind, int lineWeight) {
     x.load(fit.geoDec, fit.geoInc);
     y.load(fit.strDec, fit.strInc);
     if (kind != kEigenLinesPlanes || isPlaneFit(fit.FitType)) {
-      addOuter(t.geoTensor, x, 1.0);
-      addOuter(t.strTensor, y, 1.0);
+      addOuterProduct(t.geoTensor, x, 1.0);
+      addOuterProduct(t.strTensor, y, 1.0);
       if (kind == kEigenLines || kind == kEigenBest) {
         t.geoResultant = t.geoResultant + x;
         t.strResultant = t.strResultant + y;
@@ -50,9 +44,9 @@ FitTensors gatherFits(const FitList& fits, long long kind, int lineWeight) {
       t.geoResultant = t.geoResultant + x;
       t.strResultant = t.strResultant + y;
       addIdentity(t.geoTensor);
-      addOuter(t.geoTensor, x, -1.0);
+      addOuterProduct(t.geoTensor, x, -1.0);
       addIdentity(t.strTensor);
-      addOuter(t.strTensor, y, -1.0);
+      addOuterProduct(t.strTensor, y, -1.0);
       t.nUsed += lineWeight;
     }
   }

@@ -19,6 +19,14 @@ inline constexpr long long kEigenPlanes = 1;       // planes by their poles
 inline constexpr long long kEigenLinesPlanes = 2;  // lines with planes
 inline constexpr long long kEigenBest = 4;         // the better of lines and planes
 
+// Adds weight · v·vᵀ to the tensor held in rows and columns 1..3 of emat. Inline: the folded
+// Fisher mean adds every fit of a large list.
+inline void addOuterProduct(EigenResult& tensor, const myVector& v, double weight = 1.0) {
+  const double x[4] = {0.0, v.x, v.y, v.z};
+  for (int r = 1; r <= 3; ++r)
+    for (int c = 1; c <= 3; ++c) tensor.emat[r][c] += weight * x[r] * x[c];
+}
+
 // Whether a fit type is a plane or a great circle ("P", "C", any case); every other type is a
 // line to the eigenvector statistics.
 bool isPlaneFit(std::string_view fitType);

@@ -2,12 +2,17 @@
 
 #include "FitListHelpers.h"
 #include "core/Angles.h"
+#include "core/SeededRandom.h"
 #include "stats/CombinedMean.h"
 #include "support/VectorHelpers.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -288,14 +293,19 @@ TEST(FisherHemisphereMean, FramesFoldIndependently) {
 // A fit and its own reversed copy: built from degrees with the system's constant, their plain
 // resultant is a few 1e-8 long, zero to within rounding. It counts as cancelling, and both are
 // folded toward the first fit: the mean is that fit's axis, with R 2 and no cone. A pair that is
-// near but does not cancel folds by the sign against its plain resultant as before: both lie
-// within 90 degrees of it, nothing is turned over, and the mean is the plain Fisher mean. The
-// same rule holds for the hemisphere mean of fits, the folding of vectors and the combined mean
-// that folds its lines with it.
+// near but does not cancel has a plain resultant at right angles to its axis, toward which both
+// fits point; it is folded onto its axis all the same, at the first fit's end: the mean lies
+// along first - second, with R its length. The same rule holds for the hemisphere mean of fits,
+// the folding of vectors and the combined mean that folds its lines with it.
 struct OppositePair {
   const char* rule;
   std::pair<double, double> first, second;
   bool cancels;
+
+  myVector axis() const {
+    return testsupport::dir(first.first, first.second) -
+           testsupport::dir(second.first, second.second);
+  }
 };
 
 const OppositePair kOppositePairs[] = {
@@ -303,11 +313,14 @@ const OppositePair kOppositePairs[] = {
     {"the reversed copy first: its own end of the axis", {190, -40}, {10, 40}, true},
     {"a declination near 360 and its copy", {359.9, -12.3}, {179.9, 12.3}, true},
     {"a steep fit and its copy", {250, 89}, {70, -89}, true},
-    {"a degree apart from antipodal: no cancelling, nothing turned over",
+    {"a degree apart from antipodal: no cancelling, folded onto the axis",
      {10, 40},
      {190, -39},
      false},
-    {"a thousandth of a degree apart: still no cancelling", {10, 40}, {190.001, -40}, false},
+    {"a thousandth of a degree apart: no cancelling, folded onto the axis",
+     {10, 40},
+     {190.001, -40},
+     false},
 };
 
 TEST(FisherHemisphereMean, AFitAndItsReversedCopyFoldToItsAxis) {
@@ -317,27 +330,15 @@ TEST(FisherHemisphereMean, AFitAndItsReversedCopyFoldToItsAxis) {
     meanDirection m;
     ASSERT_TRUE(fisherHemi(m, list));
     expectFinite(m);
-    if (c.cancels) {
-      for (auto [dec, inc, R, a95] :
-           {std::tuple{m.GeoDeclination, m.GeoInclination, m.geo_R, m.Geo_a95},
-            std::tuple{m.StrDeclination, m.StrInclination, m.str_R, m.Str_a95}}) {
-        EXPECT_NEAR(testsupport::angleBetween(testsupport::dir(dec, inc),
-                                              testsupport::dir(c.first.first, c.first.second)),
-                    0.0, 1e-5);
+    for (auto [dec, inc, R, a95] :
+         {std::tuple{m.GeoDeclination, m.GeoInclination, m.geo_R, m.Geo_a95},
+          std::tuple{m.StrDeclination, m.StrInclination, m.str_R, m.Str_a95}}) {
+      EXPECT_NEAR(testsupport::angleBetween(testsupport::dir(dec, inc), c.axis()), 0.0, 1e-5);
+      EXPECT_NEAR(R, c.axis().length(), 1e-12);
+      if (c.cancels) {
         EXPECT_NEAR(R, 2.0, 1e-12);
         EXPECT_NEAR(a95, 0.0, 1e-3) << "two fits on one axis: no cone";
       }
-    } else {
-      meanDirection plain;
-      fisher(plain, list);
-      // Angles of a resultant this short carry the rounding of its components.
-      EXPECT_NEAR(m.GeoDeclination, plain.GeoDeclination, 1e-6);
-      EXPECT_NEAR(m.GeoInclination, plain.GeoInclination, 1e-6);
-      EXPECT_NEAR(m.StrDeclination, plain.StrDeclination, 1e-6);
-      EXPECT_NEAR(m.geo_R, plain.geo_R, 1e-12);
-      EXPECT_NEAR(m.str_R, plain.str_R, 1e-12);
-      EXPECT_GT(m.geo_R, 1e-5);
-      EXPECT_LT(m.geo_R, 0.02);
     }
   }
 }
@@ -412,11 +413,10 @@ TEST(AutoReverse, AVectorAndItsReversedCopyFoldToItsAxis) {
     const myVector first = testsupport::dir(c.first.first, c.first.second);
     const myVector second = testsupport::dir(c.second.first, c.second.second);
     const myVector r = autoReverse(std::vector<myVector>{{}, first, second});
+    testsupport::expectNear(r, c.axis(), 1e-15);
     if (c.cancels) {
       EXPECT_NEAR(r.length(), 2.0, 1e-12);
       EXPECT_NEAR(testsupport::angleBetween(r, first), 0.0, 1e-5);
-    } else {
-      testsupport::expectNear(r, first + second, 1e-15);
     }
   }
 }
@@ -429,14 +429,10 @@ TEST(AutoReverse, TheCombinedMeanOfAFitAndItsReversedCopyIsItsAxis) {
     meanDirection m;
     ASSERT_TRUE(MeanStats::fishLinePl(m, list, true, false));
     expectFinite(m);
-    if (c.cancels) {
-      EXPECT_NEAR(testsupport::angleBetween(testsupport::dir(m.GeoDeclination, m.GeoInclination),
-                                            testsupport::dir(c.first.first, c.first.second)),
-                  0.0, 1e-5);
-      EXPECT_NEAR(m.geo_R, 2.0, 1e-12);
-      EXPECT_NEAR(m.str_R, 2.0, 1e-12);
-    } else {
-      EXPECT_LT(m.geo_R, 0.02) << "nothing turned over";
+    for (auto [dec, inc, R] : {std::tuple{m.GeoDeclination, m.GeoInclination, m.geo_R},
+                               std::tuple{m.StrDeclination, m.StrInclination, m.str_R}}) {
+      EXPECT_NEAR(testsupport::angleBetween(testsupport::dir(dec, inc), c.axis()), 0.0, 1e-5);
+      EXPECT_NEAR(R, c.axis().length(), 1e-12);
     }
   }
 }
@@ -451,6 +447,272 @@ TEST(AutoReverse, FoldsReversedVectorsAndLeavesTheArrayAlone) {
   EXPECT_NEAR(r.declination(), 12.95, 0.005);
   EXPECT_NEAR(r.inclination(), 43.42, 0.005);
   for (std::size_t k = 0; k < v.size(); ++k) testsupport::expectNear(v[k], before[k], 0);
+}
+
+// ---- normal and reversed fits in balance ----
+
+// Where normal and reversed fits balance, their plain resultant is short and lies across their
+// axis: every fit points toward it. Every statistic that folds must still end on the axis, with
+// the resultant of the fits each turned into one hemisphere by its known polarity (computed here
+// on its own), at the end of the first fit. The statistics that do not fold keep every fit as
+// it is. A set with one polarity in the majority folds as it always did.
+
+namespace {
+
+// A line fit of a polarised set: geographic direction and polarity (+1 normal, -1 reversed).
+struct PolarFit {
+  double dec, inc;
+  int polarity;
+};
+
+// How a set's tilt-corrected directions come from its geographic ones.
+enum class TiltFrame {
+  Turned,        // every direction turned 35 degrees about the east axis: the same balance
+  FoldedByHand,  // each reversed fit by its antipode: one polarity alone
+};
+
+struct BalanceCase {
+  const char* rule;
+  std::vector<PolarFit> fits;
+  TiltFrame tilt = TiltFrame::Turned;
+};
+
+const std::vector<PolarFit> kThreeAndThree = {{13.5, 40, 1},      {17.5, 43, 1},
+                                              {10.5, 37, 1},      {187.5, -34.5, -1},
+                                              {181.5, -40.5, -1}, {188.5, -42.5, -1}};
+
+const BalanceCase kBalanceCases[] = {
+    {"1+1: a reversed fit 0.4 degrees off the normal one's antipode",
+     {{10, 40, 1}, {190.4, -40, -1}}},
+    {"1+1, the reversed fit first: the mean at its end", {{190.4, -40, -1}, {10, 40, 1}}},
+    {"2+2", {{10, 40, 1}, {18, 46, 1}, {190.3, -40.2, -1}, {198.2, -45.9, -1}}},
+    {"2+2 alternating from a reversed fit",
+     {{190.3, -40.2, -1}, {10, 40, 1}, {198.2, -45.9, -1}, {18, 46, 1}}},
+    {"3+3", kThreeAndThree},
+    {"3+3 in geographic coordinates, one polarity tilt-corrected: frames fold on their own",
+     kThreeAndThree, TiltFrame::FoldedByHand},
+    {"3+2: one polarity in the majority folds as it always did",
+     {{13.5, 40, 1}, {17.5, 43, 1}, {10.5, 37, 1}, {187.5, -34.5, -1}, {181.5, -40.5, -1}}},
+};
+
+myVector turnedAboutEast(const myVector& v) {
+  const double t = 35.0 * Utilities::kDegToRad;
+  return testsupport::vec(v.x * std::cos(t) + v.z * std::sin(t), v.y,
+                          -v.x * std::sin(t) + v.z * std::cos(t));
+}
+
+// A set's line fits, and in each frame (0 geographic, 1 tilt-corrected) the unit vectors of
+// the stored directions with their polarities.
+struct PolarSet {
+  FitList lines;
+  std::array<std::vector<myVector>, 2> unit;
+  std::array<std::vector<int>, 2> polarity;
+
+  explicit PolarSet(const BalanceCase& c) {
+    for (const PolarFit& f : c.fits) {
+      const myVector g = testsupport::dir(f.dec, f.inc);
+      const bool turned = c.tilt == TiltFrame::Turned;
+      const myVector t = turned ? turnedAboutEast(g) : static_cast<double>(f.polarity) * g;
+      const LSQStep fit = testsupport::makeFit({f.dec, f.inc, t.declination(), t.inclination()});
+      lines.append(fit);
+      unit[0].push_back(testsupport::dir(fit.geoDec, fit.geoInc));
+      unit[1].push_back(testsupport::dir(fit.strDec, fit.strInc));
+      polarity[0].push_back(f.polarity);
+      polarity[1].push_back(turned ? f.polarity : 1);
+    }
+  }
+  // The resultant of the fits each turned by its polarity, at the end of the first fit.
+  myVector folded(int frame) const {
+    myVector s;
+    for (std::size_t k = 0; k < unit[frame].size(); ++k)
+      s = s + static_cast<double>(polarity[frame][k]) * unit[frame][k];
+    return s.dot(unit[frame].front()) < 0.0 ? -s : s;
+  }
+  // The resultant of the fits as they are.
+  myVector plain(int frame) const {
+    myVector s;
+    for (const myVector& u : unit[frame]) s = s + u;
+    return s;
+  }
+};
+
+// A plane fit whose circle holds, in each frame, both the folded and the plain resultant of a
+// set's lines, and whose arc runs between them with 5 degrees to spare at either end. Its point
+// is then the mean's own direction, folded or not, and it adds exactly 1 to the doubled
+// resultant: R gains 1/2.
+LSQStep planeThroughBothMeans(const PolarSet& set) {
+  LSQStep plane = testsupport::makeFit({0, 0, 0, 0, 2, "P"});
+  for (int frame : {0, 1}) {
+    const myVector f = set.folded(frame).unit();
+    const myVector l = set.plain(frame).unit();
+    myVector across = f.cross(l);
+    // One polarity alone: both resultants on one line.
+    if (across.length() < 1e-6) across = f.cross(testsupport::vec(0, 0, 1));
+    const myVector pole = across.unit();
+    const myVector stored = testsupport::dir(pole.declination(), pole.inclination());
+    const double a = Utilities::g2phi(f, stored) / Utilities::kDegToRad;
+    const double b = Utilities::g2phi(l, stored) / Utilities::kDegToRad;
+    const double turn = std::remainder(b - a, 360.0);
+    EXPECT_LT(std::fabs(turn), 170.0) << "an arc of the fixture runs the short way";
+    const double spare = turn >= 0 ? 5.0 : -5.0;
+    (frame == 0 ? plane.geoDec : plane.strDec) = pole.declination();
+    (frame == 0 ? plane.geoInc : plane.strInc) = pole.inclination();
+    (frame == 0 ? plane.geoPhiStart : plane.strPhiStart) = a - spare;
+    (frame == 0 ? plane.geoPhiEnd : plane.strPhiEnd) = a + turn + spare;
+  }
+  return plane;
+}
+
+// Each kind of mean the rule concerns: the statistics that fold the fits into one hemisphere
+// (the folding of vectors itself among them), and those that take every fit as it is.
+enum class MeanKind {
+  FisherHemisphere,
+  HemisphereLinePlane,
+  HemisphereLineArc,
+  AutoReverse,
+  Fisher,
+  LinePlane,
+  LineArc
+};
+
+struct KindRow {
+  MeanKind kind;
+  const char* type;  // the name the mean gets; empty for the folding of vectors
+  bool folds;
+  bool plane;
+};
+
+const KindRow kKinds[] = {
+    {MeanKind::FisherHemisphere, "Fisher Hemisphere", true, false},
+    {MeanKind::HemisphereLinePlane, "Fisher Hemisp. Line+Plane", true, true},
+    {MeanKind::HemisphereLineArc, "Fisher Hemisp. Line+Arc", true, true},
+    {MeanKind::AutoReverse, "", true, false},
+    {MeanKind::Fisher, "Fisher", false, false},
+    {MeanKind::LinePlane, "Fisher Line+Plane", false, true},
+    {MeanKind::LineArc, "Fisher Line+Arc", false, true},
+};
+
+// What a kind of mean gives for a list: in each frame a vector along the mean, as long as R.
+struct KindResult {
+  std::array<myVector, 2> resultant;
+  double nUsed = 0.0;
+  std::string type;
+};
+
+KindResult meanOfKind(MeanKind kind, const FitList& list) {
+  KindResult r;
+  if (kind == MeanKind::AutoReverse) {
+    for (int frame : {0, 1}) {
+      std::vector<myVector> vectors(1);
+      for (long long k = 1; k <= list.numLSQ(); ++k) {
+        const LSQStep& f = list.fit(k);
+        vectors.push_back(frame == 0 ? testsupport::dir(f.geoDec, f.geoInc)
+                                     : testsupport::dir(f.strDec, f.strInc));
+      }
+      r.resultant[frame] = autoReverse(vectors);
+    }
+    r.nUsed = static_cast<double>(list.numLSQ());
+    return r;
+  }
+  meanDirection m;
+  switch (kind) {
+    case MeanKind::FisherHemisphere:
+      EXPECT_TRUE(fisherHemi(m, list));
+      break;
+    case MeanKind::Fisher:
+      EXPECT_TRUE(fisher(m, list));
+      break;
+    default: {
+      const bool hemisphere =
+          kind == MeanKind::HemisphereLinePlane || kind == MeanKind::HemisphereLineArc;
+      const bool arcs = kind == MeanKind::HemisphereLineArc || kind == MeanKind::LineArc;
+      EXPECT_TRUE(MeanStats::fishLinePl(m, list, hemisphere, arcs));
+    }
+  }
+  r.resultant[0] = m.geo_R * testsupport::dir(m.GeoDeclination, m.GeoInclination);
+  r.resultant[1] = m.str_R * testsupport::dir(m.StrDeclination, m.StrInclination);
+  r.nUsed = m.nUsed;
+  r.type = m.type;
+  return r;
+}
+
+}  // namespace
+
+TEST(BalancedPolarities, EveryFoldingMeanEndsOnTheAxisAndNoOtherFolds) {
+  for (const BalanceCase& c : kBalanceCases) {
+    const PolarSet set(c);
+    FitList withPlane = set.lines;
+    withPlane.append(planeThroughBothMeans(set));
+    const double lines = static_cast<double>(c.fits.size());
+    for (const KindRow& k : kKinds) {
+      SCOPED_TRACE(std::string(c.rule) + " / " + (*k.type ? k.type : "autoReverse"));
+      const KindResult r = meanOfKind(k.kind, k.plane ? withPlane : set.lines);
+      EXPECT_EQ(r.type, k.type);
+      EXPECT_EQ(r.nUsed, lines + (k.plane ? 0.5 : 0.0));
+      for (int frame : {0, 1}) {
+        SCOPED_TRACE(frame == 0 ? "geographic" : "tilt-corrected");
+        const myVector expected = k.folds ? set.folded(frame) : set.plain(frame);
+        EXPECT_NEAR(r.resultant[frame].length(), expected.length() + (k.plane ? 0.5 : 0.0), 1e-7);
+        // A plane's point goes from pass to pass in degrees: next to a short plain resultant
+        // its rounding turns the mean by a few 1e-6 radians.
+        EXPECT_LT(testsupport::angleBetween(r.resultant[frame], expected), 1e-3);
+      }
+    }
+  }
+}
+
+// Fisher-distributed samples drawn by a seeded generator: n lines about 10/40 and n about its
+// antipode, normal and reversed in turn. For every seed each folding mean ends on the fold by
+// the known polarities: its R is that resultant's length, its direction that resultant's (at
+// either end), well inside the cone that the sample's own scatter allows about the axis.
+TEST(BalancedPolarities, SampledSetsFoldOnTheirAxis) {
+  const myVector axis = testsupport::dir(10, 40);
+  const struct {
+    int each;
+    double kappa;
+  } samples[] = {{2, 30}, {4, 30}, {10, 30}, {2, 100}, {4, 100}};
+  for (const auto& s : samples) {
+    const double n = 2.0 * s.each;
+    // Five times the angular deviation of the mean of n directions of this precision.
+    const double cone = 5.0 * 81.0 / std::sqrt(s.kappa * n);
+    const std::pair<MeanKind, const char*> folding[] = {
+        {MeanKind::FisherHemisphere, "Fisher Hemisphere"},
+        {MeanKind::AutoReverse, "autoReverse"},
+        {MeanKind::HemisphereLinePlane, "Fisher Hemisp. Line+Plane of lines alone"}};
+    for (const auto& [kind, name] : folding) {
+      int wrong = 0;
+      std::string firstWrong;
+      for (std::uint64_t seed = 1; seed <= 200; ++seed) {
+        SeededRandom random(seed);
+        FitList list;
+        myVector folded;
+        for (int k = 0; k < 2 * s.each; ++k) {
+          const double polarity = k % 2 == 0 ? 1.0 : -1.0;
+          const myVector v = testsupport::fisherAbout(polarity * axis, s.kappa, random);
+          const LSQStep fit = testsupport::makeFit(
+              {v.declination(), v.inclination(), v.declination(), v.inclination()});
+          list.append(fit);
+          folded = folded + polarity * testsupport::dir(fit.geoDec, fit.geoInc);
+        }
+        const KindResult r = meanOfKind(kind, list);
+        for (const myVector& mean : r.resultant) {
+          const double offFold = std::min(testsupport::angleBetween(mean, folded),
+                                          testsupport::angleBetween(mean, -folded));
+          const double offAxis = std::min(testsupport::angleBetween(mean, axis),
+                                          testsupport::angleBetween(mean, -axis));
+          if (std::fabs(mean.length() - folded.length()) > 1e-9 || offFold > 1e-4 ||
+              offAxis > cone) {
+            if (wrong++ == 0)
+              firstWrong = "seed " + std::to_string(seed) + ": R " + std::to_string(mean.length()) +
+                           " for " + std::to_string(folded.length()) + ", " +
+                           std::to_string(offAxis) + " degrees off the axis";
+          }
+        }
+      }
+      EXPECT_EQ(wrong, 0) << name << ", " << s.each << "+" << s.each << " at kappa " << s.kappa
+                          << "; first " << firstWrong;
+    }
+  }
 }
 
 // ---- the sense between two angles along a circle ----

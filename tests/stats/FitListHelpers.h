@@ -3,8 +3,11 @@
 
 #include "core/FitList.h"
 #include "core/LSQStep.h"
+#include "core/RandomSource.h"
 #include "support/VectorHelpers.h"
 
+#include <algorithm>
+#include <cmath>
 #include <initializer_list>
 
 namespace testsupport {
@@ -52,6 +55,17 @@ inline FitList tenAndOneReversed(double observed) {
   for (int k = 0; k < 10; ++k) add(atAngleFrom(mean, spread, 36.0 * k));
   add(-atAngleFrom(mean, observed, 250.0));
   return list;
+}
+
+// A direction drawn from the Fisher distribution of precision kappa about an axis: the angle
+// from the axis by the inverse of its distribution, cos = 1 + ln(1 - u (1 - e^(-2 kappa))) /
+// kappa, the azimuth about it uniform. Two draws of the source.
+inline myVector fisherAbout(const myVector& axis, double kappa, RandomSource& random) {
+  const double u = random.next();
+  const double azimuth = 360.0 * random.next();
+  const double c = 1.0 + std::log(1.0 - u * (1.0 - std::exp(-2.0 * kappa))) / kappa;
+  const double angle = std::acos(std::clamp(c, -1.0, 1.0)) / Utilities::kDegToRad;
+  return atAngleFrom(axis, angle, azimuth);
 }
 
 }  // namespace testsupport

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -515,6 +516,97 @@ TEST_F(ReversalRun, OnlySelectedLinesCount) {
   EXPECT_EQ(test.NR, 2.0);
   EXPECT_EQ(test.numplN, 0.0);
   EXPECT_EQ(test.numplR, 0.0);
+}
+
+// Three normal and three reversed lines in balance: their plain mean lies across their axis,
+// and every line points toward it. The reference mean is folded onto the axis all the same, and
+// in both passes each polarity makes one group of three, with that polarity's own mean.
+TEST_F(ReversalRun, BalancedPolaritiesSplitIntoTheirOwnGroups) {
+  const std::vector<std::pair<double, double>> normal = {{13.5, 40}, {17.5, 43}, {10.5, 37}};
+  const std::vector<std::pair<double, double>> reversed = {
+      {187.5, -34.5}, {181.5, -40.5}, {188.5, -42.5}};
+  // Tilt-corrected: the same lines turned 30 degrees about the vertical.
+  auto turned = [](std::vector<std::pair<double, double>> v) {
+    for (auto& [dec, inc] : v) dec += 30.0;
+    return v;
+  };
+  std::vector<std::pair<double, double>> geo = normal, tilt = turned(normal);
+  geo.insert(geo.end(), reversed.begin(), reversed.end());
+  const std::vector<std::pair<double, double>> tiltReversed = turned(reversed);
+  tilt.insert(tilt.end(), tiltReversed.begin(), tiltReversed.end());
+  addLines(geo, tilt);
+  ASSERT_TRUE(run());
+  EXPECT_TRUE(std::find(test.messages.begin(), test.messages.end(), "No Reversed directions") ==
+              test.messages.end());
+
+  auto sum = [](const std::vector<std::pair<double, double>>& v) {
+    myVector s;
+    for (auto [dec, inc] : v) s = s + testsupport::dir(dec, inc);
+    return s;
+  };
+  // What the tilt-corrected pass leaves: one group for each polarity, summed as it is.
+  EXPECT_EQ(test.N1, 3.0);
+  EXPECT_EQ(test.NR, 3.0);
+  const myVector group1 = testsupport::vec(test.xx1, test.yy1, test.zz1);
+  const myVector groupR = testsupport::vec(test.xxr, test.yyr, test.zzr);
+  const bool normalFirst = group1.z > 0.0;
+  testsupport::expectNear(normalFirst ? group1 : groupR, sum(turned(normal)), 1e-12);
+  testsupport::expectNear(normalFirst ? groupR : group1, sum(tiltReversed), 1e-12);
+
+  // The report of both passes: each direction the mean of its own three lines.
+  const std::string text = report.plainText();
+  for (const auto& [n, r] :
+       {std::pair{sum(normal), sum(reversed)}, std::pair{sum(turned(normal)), sum(tiltReversed)}}) {
+    const std::string normalLine =
+        "Normal Direction: \rDecl.: " + NumberText::format(n.declination(), "-###.0") +
+        ", incl.: " + NumberText::format(n.inclination(), "-##.0") + ", k= ";
+    const std::string reversedMean = NumberText::format(r.declination(), "-###.0") +
+                                     ", incl.: " + NumberText::format(r.inclination(), "-##.0");
+    EXPECT_NE(text.find(normalLine), std::string::npos) << normalLine << "\n" << text;
+    const std::size_t at = text.find("Reversed Direction: \rDecl.:");
+    EXPECT_NE(text.find(reversedMean, at), std::string::npos) << reversedMean << "\n" << text;
+  }
+  EXPECT_EQ(text.find("No Reversed directions"), std::string::npos);
+}
+
+// Fisher-distributed samples drawn by a seeded generator: n lines about 10/40 and n about its
+// antipode, normal and reversed in turn, at kappa 100. For every seed each polarity makes one
+// group, summed as it is.
+TEST(ReversalGroups, SampledBalancedSitesSplitByPolarity) {
+  const myVector axis = testsupport::dir(10, 40);
+  for (int each : {2, 4}) {
+    int wrong = 0;
+    std::string firstWrong;
+    for (std::uint64_t seed = 1; seed <= 100; ++seed) {
+      SeededRandom draws(seed);
+      FitList list;
+      myVector normal, reversed;
+      for (int k = 0; k < 2 * each; ++k) {
+        const bool isNormal = k % 2 == 0;
+        const myVector v = testsupport::fisherAbout(isNormal ? axis : -axis, 100.0, draws);
+        const LSQStep fit =
+            makeFit({v.declination(), v.inclination(), v.declination(), v.inclination()});
+        list.append(fit);
+        (isNormal ? normal : reversed) =
+            (isNormal ? normal : reversed) + testsupport::dir(fit.geoDec, fit.geoInc);
+      }
+      ReversalTest test;
+      ReversalReport report;
+      SeededRandom random(1);
+      test.reversetest(list, ReversalTest::PlotPoles, "Quarry:QR1.LSQ", report, random);
+      const myVector group1 = testsupport::vec(test.xx1, test.yy1, test.zz1);
+      const myVector groupR = testsupport::vec(test.xxr, test.yyr, test.zzr);
+      const bool normalFirst = group1.z > 0.0;
+      const double off = ((normalFirst ? group1 : groupR) - normal).length() +
+                         ((normalFirst ? groupR : group1) - reversed).length();
+      if (test.N1 != each || test.NR != each || off > 1e-9) {
+        if (wrong++ == 0)
+          firstWrong = "seed " + std::to_string(seed) + ": groups " + std::to_string(test.N1) +
+                       " and " + std::to_string(test.NR);
+      }
+    }
+    EXPECT_EQ(wrong, 0) << each << "+" << each << "; first " << firstWrong;
+  }
 }
 
 // Four normal lines and a plane through their mean, against three reversed lines.

@@ -14,6 +14,7 @@
 #include <QClipboard>
 #include <QMimeData>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -191,6 +192,35 @@ TEST_F(RevTestWindowTest, OneReversedLineAgainstTenPassesAtTheLevelOfItsAngle) {
       << text.toStdString();
   EXPECT_FALSE(text.contains("95.% confidence level"));
   EXPECT_FALSE(text.contains("FAILED"));
+}
+
+// Three normal and three reversed lines in balance: their plain mean lies across their axis.
+// The report shows a normal and a reversed direction, each the mean of its own three lines, in
+// both frames, and no message says there is no reversed direction.
+TEST_F(RevTestWindowTest, BalancedPolaritiesShowANormalAndAReversedDirection) {
+  fits.clear();
+  myVector normal, reversed;
+  for (auto [d, i] : std::initializer_list<std::pair<double, double>>{
+           {13.5, 40}, {17.5, 43}, {10.5, 37}, {187.5, -34.5}, {181.5, -40.5}, {188.5, -42.5}}) {
+    fits.append(line(d, i));
+    myVector u;
+    u.load(d, i);
+    (i > 0 ? normal : reversed) = (i > 0 ? normal : reversed) + u;
+  }
+  RevTestWindow* w = openTest();
+  const QString text = w->EditField1()->toPlainText();
+  EXPECT_FALSE(text.contains("No Reversed directions")) << text.toStdString();
+  for (const std::string& m : prompter.messages) EXPECT_NE(m, "No Reversed directions");
+  auto mean = [](const myVector& v) {
+    return QString::fromStdString(NumberText::format(v.declination(), "-###.0") + ", incl.: " +
+                                  NumberText::format(v.inclination(), "-##.0") + ", k= ");
+  };
+  EXPECT_EQ(text.count("Normal Direction: \nDecl.: " + mean(normal)), 2) << text.toStdString();
+  EXPECT_EQ(text.count(QRegularExpression("Reversed Direction: \nDecl.: +" +
+                                          QRegularExpression::escape(mean(reversed)))),
+            2)
+      << text.toStdString();
+  EXPECT_EQ(text.count("N= 3"), 4);
 }
 
 TEST_F(RevTestWindowTest, CopyPutsTheWholeReportAsPlainText) {
