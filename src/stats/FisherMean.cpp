@@ -88,14 +88,32 @@ myVector foldedSum(const Items& items, const myVector& reference, Pick pick) {
 // Where normal and reversed fits balance, their plain resultant is short and lies across their
 // axis: every fit points toward it, nothing is turned over, and the fold ends across the axis.
 // A second fold therefore starts from the axis the vectors share best, the principal axis of
-// their orientation tensor, at the end toward the first vector (as fits that cancel are folded
-// toward the first). None when the tensor holds a number that is not finite.
-std::optional<myVector> commonAxis(const EigenResult& tensor, const myVector& first) {
+// their orientation tensor. None when the tensor holds a number that is not finite.
+std::optional<myVector> commonAxis(const EigenResult& tensor) {
   const EigenResult e = Utilities::Eigen(tensor);
   const myVector axis = e.row(1);
   if (!std::isfinite(axis.x) || !std::isfinite(axis.y) || !std::isfinite(axis.z))
     return std::nullopt;
-  return axis.dot(first) < 0.0 ? -axis : axis;
+  return axis;
+}
+
+// The end of the common axis that the second fold starts from: the end toward the fits' plain
+// resultant, as the plain fold starts from that resultant, so that the same fits in any order
+// give the same mean. The end is read off onAxis, the fits folded onto the axis (one pass
+// against it), which lies along the axis: its product with the plain resultant is
+// |P|^2 - |Q|^2, P and Q the resultants of the fits at either end, so the fold ends at the
+// polarity whose fits have the longer resultant. The eigenvector itself would not do: the
+// solver leaves it up to 1e-10 divided by the gap between its eigenvalues off the true axis.
+// Where the plain resultant's component along the fold cancels to within rounding, as for one
+// normal and one reversed fit (P and Q both of length 1, whatever their directions) or for fits
+// that cancel altogether, there is no such end, and the fold starts at the end toward the first
+// fit, as fits that cancel are folded toward the first.
+myVector axisEnd(const myVector& axis, const myVector& onAxis, const myVector& plain,
+                 const myVector& first, double summedLength) {
+  const double folded = onAxis.length();
+  const double along = folded > 0.0 ? onAxis.dot(plain) / folded : 0.0;
+  const double side = std::fabs(along) <= kCancelPerLength * summedLength ? axis.dot(first) : along;
+  return side < 0.0 ? -axis : axis;
 }
 
 // Whether the fold from the common axis ends on a longer resultant than the fold from the plain
@@ -389,16 +407,37 @@ bool fisherHemi(meanDirection& mean, const FitList& list) {
   // that pass's margin, or seen in the first pass from the axis) is on the same fold: its plain
   // fold stands. In the others the fold from the axis goes on until it settles, at most six
   // passes in all, and is kept where it ends on the longer resultant.
-  const std::optional<myVector> geoAxis = commonAxis(geoTensor, selected.front().geo);
-  const std::optional<myVector> strAxis = commonAxis(strTensor, selected.front().str);
-  FoldFrame geoFromAxis = axisStart(geoAxis.value_or(myVector()));
-  FoldFrame strFromAxis = axisStart(strAxis.value_or(myVector()));
+  const std::optional<myVector> geoAxis = commonAxis(geoTensor);
+  const std::optional<myVector> strAxis = commonAxis(strTensor);
   bool geoGoing = geoAxis && !surelySameFold(*geoAxis, geoLastReference, last.geoMargin);
   bool strGoing = strAxis && !surelySameFold(*strAxis, strLastReference, last.strMargin);
+  FoldFrame geoFromAxis = axisStart(geoAxis.value_or(myVector()));
+  FoldFrame strFromAxis = axisStart(strAxis.value_or(myVector()));
+  FoldPass first;
+  if (geoGoing || strGoing) {
+    // The first pass against the axes as the solver gives them tells each frame its end.
+    first = foldBothFrames(selected, geoFromAxis.reference, strFromAxis.reference);
+    bool turned = false;
+    auto startAtItsEnd = [&](bool going, FoldFrame& frame, const myVector& onAxis,
+                             const myVector& plain, const myVector& firstFit) {
+      if (!going) return;
+      const myVector end = axisEnd(frame.reference, onAxis, plain, firstFit, n);
+      if (end.dot(frame.reference) > 0.0) return;
+      frame = axisStart(end);
+      turned = true;
+    };
+    startAtItsEnd(geoGoing, geoFromAxis, first.geo, geoSum, selected.front().geo);
+    startAtItsEnd(strGoing, strFromAxis, first.str, strSum, selected.front().str);
+    // From the other end every fit counts the other way, but for one exactly across the axis,
+    // which counts as reversed at both: the pass is taken again.
+    if (turned) first = foldBothFrames(selected, geoFromAxis.reference, strFromAxis.reference);
+  }
   bool geoOwnFold = false;
   bool strOwnFold = false;
   for (int passes = 1; (geoGoing || strGoing) && passes <= 6; ++passes) {
-    const FoldPass pass = foldBothFrames(selected, geoFromAxis.reference, strFromAxis.reference);
+    const FoldPass pass =
+        passes == 1 ? first
+                    : foldBothFrames(selected, geoFromAxis.reference, strFromAxis.reference);
     if (passes == 1) {
       geoGoing = geoOwnFold = geoGoing && !sameFold(pass.geo, last.geo);
       strGoing = strOwnFold = strGoing && !sameFold(pass.str, last.str);
@@ -434,15 +473,17 @@ myVector autoReverse(std::span<const myVector> vectors) {
   }
   const myVector plain = foldVectors(used, total, summedLength);
   if (used.size() < 2) return plain;
-  // The fold from the vectors' common axis, as in fisherHemi: the same fold where its first
-  // pass folds them as the plain fold's last did, else kept where it ends on the longer
-  // resultant. The axis starts the passes as a resultant as long as the vectors' summed length.
-  const std::optional<myVector> axis = commonAxis(tensor, used.front());
+  // The fold from the vectors' common axis, as in fisherHemi: the same fold where a pass against
+  // it folds them as the plain fold's last did, else started at the axis's end toward the plain
+  // resultant and kept where it ends on the longer resultant. The axis starts the passes as a
+  // resultant as long as the vectors' summed length.
+  const std::optional<myVector> axis = commonAxis(tensor);
   if (!axis) return plain;
-  const myVector start = summedLength * *axis;
   const auto itself = [](const myVector& v) -> const myVector& { return v; };
-  if (sameFold(foldedSum(used, start, itself), plain)) return plain;
-  const myVector fromAxis = foldVectors(used, start, summedLength);
+  const myVector onAxis = foldedSum(used, *axis, itself);
+  if (sameFold(onAxis, plain)) return plain;
+  const myVector end = axisEnd(*axis, onAxis, total, used.front(), summedLength);
+  const myVector fromAxis = foldVectors(used, summedLength * end, summedLength);
   return axisFoldIsLonger(fromAxis.length(), plain.length(), summedLength) ? fromAxis : plain;
 }
 

@@ -40,10 +40,12 @@ bool fisher(meanDirection& mean, const FitList& list);
 // moves less than one degree, at most six times. Fits whose plain resultant is zero to within
 // rounding (a fit and its reversed copy) are folded toward the first of them. The folding
 // starts from the plain mean and, a second time, from the fits' common axis (the principal axis
-// of their orientation tensor, at the end toward the first fit); the second fold is kept only
-// where its resultant is longer, as where normal and reversed fits balance. Named "Fisher
-// Hemisphere". Same empty and one-fit results as fisher, except that one fit sets all four
-// kappas to 0 and leaves R alone.
+// of their orientation tensor, at the end toward the fits' plain resultant, so that the order of
+// the fits does not matter; toward the first fit only where that resultant has no component
+// along the axis beyond rounding, as for one normal and one reversed fit); the second fold is
+// kept only where its resultant is longer, as where normal and reversed fits balance. Named
+// "Fisher Hemisphere". Same empty and one-fit results as fisher, except that one fit sets all
+// four kappas to 0 and leaves R alone.
 bool fisherHemi(meanDirection& mean, const FitList& list);
 
 // The resultant of vectors[1 ..] (element 0 is a placeholder and not read) folded into the

@@ -454,8 +454,11 @@ TEST(AutoReverse, FoldsReversedVectorsAndLeavesTheArrayAlone) {
 // Where normal and reversed fits balance, their plain resultant is short and lies across their
 // axis: every fit points toward it. Every statistic that folds must still end on the axis, with
 // the resultant of the fits each turned into one hemisphere by its known polarity (computed here
-// on its own), at the end of the first fit. The statistics that do not fold keep every fit as
-// it is. A set with one polarity in the majority folds as it always did.
+// on its own). It ends toward the fits' plain resultant, whatever the order of the fits: at the
+// end of the polarity whose fits have the longer resultant. Only where the two polarities'
+// resultants are equally long (one normal and one reversed fit) does the plain resultant stand
+// at right angles to the axis, and there the first fit decides. The statistics that do not fold
+// keep every fit as it is. A set with one polarity in the majority folds as it always did.
 
 namespace {
 
@@ -475,6 +478,8 @@ struct BalanceCase {
   const char* rule;
   std::vector<PolarFit> fits;
   TiltFrame tilt = TiltFrame::Turned;
+  // The two polarities' resultants are equally long: the first fit decides the end.
+  bool polaritiesTie = false;
 };
 
 const std::vector<PolarFit> kThreeAndThree = {{13.5, 40, 1},      {17.5, 43, 1},
@@ -483,8 +488,17 @@ const std::vector<PolarFit> kThreeAndThree = {{13.5, 40, 1},      {17.5, 43, 1},
 
 const BalanceCase kBalanceCases[] = {
     {"1+1: a reversed fit 0.4 degrees off the normal one's antipode",
-     {{10, 40, 1}, {190.4, -40, -1}}},
-    {"1+1, the reversed fit first: the mean at its end", {{190.4, -40, -1}, {10, 40, 1}}},
+     {{10, 40, 1}, {190.4, -40, -1}},
+     TiltFrame::Turned,
+     true},
+    {"1+1, the reversed fit first: the mean at its end",
+     {{190.4, -40, -1}, {10, 40, 1}},
+     TiltFrame::Turned,
+     true},
+    {"1+1 a twentieth of a degree past right angles: still the first fit's end",
+     {{10, 40, 1}, {10, -50.05, -1}},
+     TiltFrame::Turned,
+     true},
     {"2+2", {{10, 40, 1}, {18, 46, 1}, {190.3, -40.2, -1}, {198.2, -45.9, -1}}},
     {"2+2 alternating from a reversed fit",
      {{190.3, -40.2, -1}, {10, 40, 1}, {198.2, -45.9, -1}, {18, 46, 1}}},
@@ -493,7 +507,39 @@ const BalanceCase kBalanceCases[] = {
      kThreeAndThree, TiltFrame::FoldedByHand},
     {"3+2: one polarity in the majority folds as it always did",
      {{13.5, 40, 1}, {17.5, 43, 1}, {10.5, 37, 1}, {187.5, -34.5, -1}, {181.5, -40.5, -1}}},
+    {"5 down and 4 up, scattered: the end of the five",
+     {{350.9, 36.9, 1},
+      {44.0, 48.1, 1},
+      {181.0, 61.6, 1},
+      {148.7, 60.9, 1},
+      {36.3, 54.7, 1},
+      {99.4, -71.8, -1},
+      {64.7, -65.1, -1},
+      {119.8, -64.3, -1},
+      {108.4, -47.8, -1}}},
+    {"2+1 lines far apart: the end of the two",
+     {{117.8, -17.9, 1}, {107.2, -10.4, 1}, {15.2, 12.4, -1}}},
 };
+
+// The orders in which a set's fits are listed: as the case lists them, reversed, and shuffled by
+// a fixed seed. Each puts another fit first.
+enum class FitOrder { AsListed, Reversed, Shuffled };
+
+const std::pair<FitOrder, const char*> kOrders[] = {{FitOrder::AsListed, "as listed"},
+                                                    {FitOrder::Reversed, "reversed"},
+                                                    {FitOrder::Shuffled, "shuffled"}};
+
+// The items in the given order; the shuffle is Fisher and Yates' with a seeded generator.
+template <class T>
+std::vector<T> inOrder(std::vector<T> items, FitOrder order) {
+  if (order == FitOrder::Reversed) std::reverse(items.begin(), items.end());
+  if (order == FitOrder::Shuffled) {
+    SeededRandom random(73);
+    for (std::size_t k = items.size(); k > 1; --k)
+      std::swap(items[k - 1], items[static_cast<std::size_t>(random.next() * k)]);
+  }
+  return items;
+}
 
 myVector turnedAboutEast(const myVector& v) {
   const double t = 35.0 * Utilities::kDegToRad;
@@ -501,15 +547,16 @@ myVector turnedAboutEast(const myVector& v) {
                           -v.x * std::sin(t) + v.z * std::cos(t));
 }
 
-// A set's line fits, and in each frame (0 geographic, 1 tilt-corrected) the unit vectors of
-// the stored directions with their polarities.
+// A set's line fits in one order, and in each frame (0 geographic, 1 tilt-corrected) the unit
+// vectors of the stored directions with their polarities.
 struct PolarSet {
   FitList lines;
   std::array<std::vector<myVector>, 2> unit;
   std::array<std::vector<int>, 2> polarity;
+  bool polaritiesTie;
 
-  explicit PolarSet(const BalanceCase& c) {
-    for (const PolarFit& f : c.fits) {
+  PolarSet(const BalanceCase& c, FitOrder order) : polaritiesTie(c.polaritiesTie) {
+    for (const PolarFit& f : inOrder(c.fits, order)) {
       const myVector g = testsupport::dir(f.dec, f.inc);
       const bool turned = c.tilt == TiltFrame::Turned;
       const myVector t = turned ? turnedAboutEast(g) : static_cast<double>(f.polarity) * g;
@@ -521,18 +568,21 @@ struct PolarSet {
       polarity[1].push_back(turned ? f.polarity : 1);
     }
   }
-  // The resultant of the fits each turned by its polarity, at the end of the first fit.
-  myVector folded(int frame) const {
-    myVector s;
-    for (std::size_t k = 0; k < unit[frame].size(); ++k)
-      s = s + static_cast<double>(polarity[frame][k]) * unit[frame][k];
-    return s.dot(unit[frame].front()) < 0.0 ? -s : s;
-  }
   // The resultant of the fits as they are.
   myVector plain(int frame) const {
     myVector s;
     for (const myVector& u : unit[frame]) s = s + u;
     return s;
+  }
+  // The resultant of the fits each turned by its polarity, at the end toward their plain
+  // resultant; where both polarities' resultants are equally long, at the end of the first fit.
+  myVector folded(int frame) const {
+    myVector s;
+    for (std::size_t k = 0; k < unit[frame].size(); ++k)
+      s = s + static_cast<double>(polarity[frame][k]) * unit[frame][k];
+    const bool bothPolarities = std::count(polarity[frame].begin(), polarity[frame].end(), -1) > 0;
+    const myVector& toward = polaritiesTie && bothPolarities ? unit[frame].front() : plain(frame);
+    return s.dot(toward) < 0.0 ? -s : s;
   }
 };
 
@@ -579,13 +629,15 @@ struct KindRow {
   MeanKind kind;
   const char* type;  // the name the mean gets; empty for the folding of vectors
   bool folds;
-  bool plane;
+  bool plane;  // the lines with a plane fit, or the lines alone
 };
 
 const KindRow kKinds[] = {
     {MeanKind::FisherHemisphere, "Fisher Hemisphere", true, false},
     {MeanKind::HemisphereLinePlane, "Fisher Hemisp. Line+Plane", true, true},
+    {MeanKind::HemisphereLinePlane, "Fisher Hemisp. Line+Plane", true, false},
     {MeanKind::HemisphereLineArc, "Fisher Hemisp. Line+Arc", true, true},
+    {MeanKind::HemisphereLineArc, "Fisher Hemisp. Line+Arc", true, false},
     {MeanKind::AutoReverse, "", true, false},
     {MeanKind::Fisher, "Fisher", false, false},
     {MeanKind::LinePlane, "Fisher Line+Plane", false, true},
@@ -638,79 +690,108 @@ KindResult meanOfKind(MeanKind kind, const FitList& list) {
 
 }  // namespace
 
-TEST(BalancedPolarities, EveryFoldingMeanEndsOnTheAxisAndNoOtherFolds) {
+TEST(BalancedPolarities, EveryFoldingMeanEndsOnTheAxisTowardThePlainResultantInEveryOrder) {
   for (const BalanceCase& c : kBalanceCases) {
-    const PolarSet set(c);
-    FitList withPlane = set.lines;
-    withPlane.append(planeThroughBothMeans(set));
-    const double lines = static_cast<double>(c.fits.size());
-    for (const KindRow& k : kKinds) {
-      SCOPED_TRACE(std::string(c.rule) + " / " + (*k.type ? k.type : "autoReverse"));
-      const KindResult r = meanOfKind(k.kind, k.plane ? withPlane : set.lines);
-      EXPECT_EQ(r.type, k.type);
-      EXPECT_EQ(r.nUsed, lines + (k.plane ? 0.5 : 0.0));
-      for (int frame : {0, 1}) {
-        SCOPED_TRACE(frame == 0 ? "geographic" : "tilt-corrected");
-        const myVector expected = k.folds ? set.folded(frame) : set.plain(frame);
-        EXPECT_NEAR(r.resultant[frame].length(), expected.length() + (k.plane ? 0.5 : 0.0), 1e-7);
-        // A plane's point goes from pass to pass in degrees: next to a short plain resultant
-        // its rounding turns the mean by a few 1e-6 radians.
-        EXPECT_LT(testsupport::angleBetween(r.resultant[frame], expected), 1e-3);
+    for (const auto& [order, orderName] : kOrders) {
+      const PolarSet set(c, order);
+      FitList withPlane = set.lines;
+      withPlane.append(planeThroughBothMeans(set));
+      const double lines = static_cast<double>(c.fits.size());
+      for (const KindRow& k : kKinds) {
+        SCOPED_TRACE(std::string(c.rule) + ", " + orderName + " / " +
+                     (*k.type ? k.type : "autoReverse") + (k.plane ? " with a plane" : ""));
+        const KindResult r = meanOfKind(k.kind, k.plane ? withPlane : set.lines);
+        EXPECT_EQ(r.type, k.type);
+        EXPECT_EQ(r.nUsed, lines + (k.plane ? 0.5 : 0.0));
+        for (int frame : {0, 1}) {
+          SCOPED_TRACE(frame == 0 ? "geographic" : "tilt-corrected");
+          const myVector expected = k.folds ? set.folded(frame) : set.plain(frame);
+          EXPECT_NEAR(r.resultant[frame].length(), expected.length() + (k.plane ? 0.5 : 0.0), 1e-7);
+          // A plane's point goes from pass to pass in degrees: next to a short plain resultant
+          // its rounding turns the mean by a few 1e-6 radians.
+          EXPECT_LT(testsupport::angleBetween(r.resultant[frame], expected), 1e-3);
+        }
       }
     }
   }
 }
 
-// Fisher-distributed samples drawn by a seeded generator: n lines about 10/40 and n about its
-// antipode, normal and reversed in turn. For every seed each folding mean ends on the fold by
-// the known polarities: its R is that resultant's length, its direction that resultant's (at
-// either end), well inside the cone that the sample's own scatter allows about the axis.
-TEST(BalancedPolarities, SampledSetsFoldOnTheirAxis) {
+// Fisher-distributed samples drawn by a seeded generator: lines about 10/40 and about its
+// antipode, normal and reversed in turn while both last. For every seed each folding mean ends
+// on the fold by the known polarities: its R is that resultant's length, its direction that
+// resultant's, at either end, well inside the cone that the sample's own scatter allows about
+// the axis. The same fits reversed and shuffled give the same mean, at the same end; where one
+// polarity has more fits, the mean lies toward it.
+TEST(BalancedPolarities, SampledSetsFoldOnTheirAxisAtOneEndInEveryOrder) {
   const myVector axis = testsupport::dir(10, 40);
   const struct {
-    int each;
+    int normal, reversed;
     double kappa;
-  } samples[] = {{2, 30}, {4, 30}, {10, 30}, {2, 100}, {4, 100}};
+  } samples[] = {{2, 2, 30}, {4, 4, 30}, {10, 10, 30}, {2, 2, 100}, {4, 4, 100},
+                 {2, 1, 30}, {5, 3, 30}, {8, 7, 100},  {3, 2, 10},  {6, 5, 15}};
+  const std::pair<MeanKind, const char*> folding[] = {
+      {MeanKind::FisherHemisphere, "Fisher Hemisphere"},
+      {MeanKind::AutoReverse, "autoReverse"},
+      {MeanKind::HemisphereLinePlane, "Fisher Hemisp. Line+Plane of lines alone"},
+      {MeanKind::HemisphereLineArc, "Fisher Hemisp. Line+Arc of lines alone"}};
   for (const auto& s : samples) {
-    const double n = 2.0 * s.each;
+    const double n = s.normal + s.reversed;
     // Five times the angular deviation of the mean of n directions of this precision.
     const double cone = 5.0 * 81.0 / std::sqrt(s.kappa * n);
-    const std::pair<MeanKind, const char*> folding[] = {
-        {MeanKind::FisherHemisphere, "Fisher Hemisphere"},
-        {MeanKind::AutoReverse, "autoReverse"},
-        {MeanKind::HemisphereLinePlane, "Fisher Hemisp. Line+Plane of lines alone"}};
+    const myVector majority = s.normal > s.reversed ? axis : -axis;
     for (const auto& [kind, name] : folding) {
       int wrong = 0;
       std::string firstWrong;
+      auto fault = [&](std::uint64_t seed, const char* order, const std::string& what) {
+        if (wrong++ == 0) firstWrong = "seed " + std::to_string(seed) + " " + order + ": " + what;
+      };
       for (std::uint64_t seed = 1; seed <= 200; ++seed) {
         SeededRandom random(seed);
-        FitList list;
-        myVector folded;
-        for (int k = 0; k < 2 * s.each; ++k) {
-          const double polarity = k % 2 == 0 ? 1.0 : -1.0;
-          const myVector v = testsupport::fisherAbout(polarity * axis, s.kappa, random);
-          const LSQStep fit = testsupport::makeFit(
-              {v.declination(), v.inclination(), v.declination(), v.inclination()});
-          list.append(fit);
-          folded = folded + polarity * testsupport::dir(fit.geoDec, fit.geoInc);
+        std::vector<std::pair<myVector, double>> drawn;  // direction and polarity
+        for (int k = 0, normal = 0, reversed = 0; k < n; ++k) {
+          const bool isNormal = reversed == s.reversed || (normal < s.normal && normal <= reversed);
+          (isNormal ? normal : reversed)++;
+          const double polarity = isNormal ? 1.0 : -1.0;
+          drawn.emplace_back(testsupport::fisherAbout(polarity * axis, s.kappa, random), polarity);
         }
-        const KindResult r = meanOfKind(kind, list);
-        for (const myVector& mean : r.resultant) {
-          const double offFold = std::min(testsupport::angleBetween(mean, folded),
-                                          testsupport::angleBetween(mean, -folded));
-          const double offAxis = std::min(testsupport::angleBetween(mean, axis),
-                                          testsupport::angleBetween(mean, -axis));
-          if (std::fabs(mean.length() - folded.length()) > 1e-9 || offFold > 1e-4 ||
-              offAxis > cone) {
-            if (wrong++ == 0)
-              firstWrong = "seed " + std::to_string(seed) + ": R " + std::to_string(mean.length()) +
-                           " for " + std::to_string(folded.length()) + ", " +
-                           std::to_string(offAxis) + " degrees off the axis";
+        std::array<myVector, 2> asListed;
+        for (const auto& [order, orderName] : kOrders) {
+          FitList list;
+          myVector folded;
+          for (const auto& [v, polarity] : inOrder(drawn, order)) {
+            const LSQStep fit = testsupport::makeFit(
+                {v.declination(), v.inclination(), v.declination(), v.inclination()});
+            list.append(fit);
+            folded = folded + polarity * testsupport::dir(fit.geoDec, fit.geoInc);
+          }
+          const KindResult r = meanOfKind(kind, list);
+          if (order == FitOrder::AsListed) asListed = r.resultant;
+          for (int frame : {0, 1}) {
+            const myVector& mean = r.resultant[frame];
+            const double offFold = std::min(testsupport::angleBetween(mean, folded),
+                                            testsupport::angleBetween(mean, -folded));
+            const double offAxis = std::min(testsupport::angleBetween(mean, axis),
+                                            testsupport::angleBetween(mean, -axis));
+            if (std::fabs(mean.length() - folded.length()) > 1e-9 || offFold > 1e-4 ||
+                offAxis > cone)
+              fault(seed, orderName,
+                    "R " + std::to_string(mean.length()) + " for " +
+                        std::to_string(folded.length()) + ", " + std::to_string(offFold) +
+                        " degrees off the fold, " + std::to_string(offAxis) + " off the axis");
+            // Only the sums' rounding differs from one order to the next. The chord between the
+            // unit vectors, as an angle in radians: an arc cosine cannot tell below 2e-8.
+            const double offListed = (mean.unit() - asListed[frame].unit()).length();
+            if (offListed > 1e-9)
+              fault(seed, orderName,
+                    std::to_string(offListed) +
+                        " apart from the mean as listed (chord of the unit vectors)");
+            if (s.normal != s.reversed && mean.dot(majority) < 0.0)
+              fault(seed, orderName, "the mean at the end of the fewer fits");
           }
         }
       }
-      EXPECT_EQ(wrong, 0) << name << ", " << s.each << "+" << s.each << " at kappa " << s.kappa
-                          << "; first " << firstWrong;
+      EXPECT_EQ(wrong, 0) << name << ", " << s.normal << "+" << s.reversed << " at kappa "
+                          << s.kappa << "; first " << firstWrong;
     }
   }
 }
