@@ -609,6 +609,48 @@ TEST(ReversalGroups, SampledBalancedSitesSplitByPolarity) {
   }
 }
 
+// Five lines pointing down and four up, scattered: the fits' axis decides the reference mean,
+// at the end toward their plain resultant. In every order of the fits both passes make the same
+// two groups, and the group of the reference mean, reported as the normal direction, is the
+// five down in the geographic pass; the tilt-corrected pass splits them the same way.
+TEST(ReversalGroups, TheOrderOfTheFitsChangesNeitherGroupNorItsPolarity) {
+  const std::vector<std::pair<double, double>> down = {
+      {350.9, 36.9}, {44.0, 48.1}, {181.0, 61.6}, {148.7, 60.9}, {36.3, 54.7}};
+  const std::vector<std::pair<double, double>> up = {
+      {99.4, -71.8}, {64.7, -65.1}, {119.8, -64.3}, {108.4, -47.8}};
+  std::vector<std::pair<double, double>> listed = down;
+  listed.insert(listed.end(), up.begin(), up.end());
+  std::vector<std::pair<double, double>> swapped = listed;
+  std::swap(swapped[0], swapped[5]);
+  std::vector<std::pair<double, double>> reversed(listed.rbegin(), listed.rend());
+  myVector downSum;
+  for (auto [dec, inc] : down) downSum = downSum + testsupport::dir(dec, inc);
+
+  const std::pair<const char*, std::vector<std::pair<double, double>>> orders[] = {
+      {"as listed", listed}, {"first and sixth swapped", swapped}, {"reversed", reversed}};
+  for (const auto& [name, fits] : orders) {
+    SCOPED_TRACE(name);
+    FitList list;
+    for (auto [dec, inc] : fits) list.append(makeFit({dec, inc, dec, inc}));
+    ReversalTest test;
+    ReversalReport report;
+    SeededRandom random(1);
+    ASSERT_TRUE(test.reversetest(list, ReversalTest::PlotPoles, "Quarry:QR1.LSQ", report, random));
+    // What the tilt-corrected pass leaves, its directions the same as the geographic ones.
+    EXPECT_EQ(test.N1, 5.0);
+    EXPECT_EQ(test.NR, 4.0);
+    testsupport::expectNear(testsupport::vec(test.xx1, test.yy1, test.zz1), downSum, 1e-12);
+    // Both passes report the five down as the normal direction.
+    const std::string normalLine =
+        "Normal Direction: \rDecl.: " + NumberText::format(downSum.declination(), "-###.0") +
+        ", incl.: " + NumberText::format(downSum.inclination(), "-##.0") + ", k= ";
+    const std::string text = report.plainText();
+    const std::size_t first = text.find(normalLine);
+    EXPECT_NE(first, std::string::npos) << normalLine << "\n" << text;
+    EXPECT_NE(text.find(normalLine, first + 1), std::string::npos) << text;
+  }
+}
+
 // Four normal lines and a plane through their mean, against three reversed lines.
 class SiteWithAPlane : public ReversalRun {
  protected:
