@@ -32,7 +32,10 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
+#include <random>
 
 using namespace fittest;
 using namespace shelltest;
@@ -408,6 +411,91 @@ TEST_F(LSQEQPlotMeansTest, TheFisherRowChoosesTheVariantAndEveryMeanTakesTheList
   plot->WatStatMenu()->setCurrentIndex(3);
   EXPECT_EQ(plot->WatsonLineOrPlane, 4);
   EXPECT_GT(plot->watMean->nUsed, 0);
+}
+
+// The means that fold the fits into one hemisphere end where the fits of the longer resultant
+// point, whatever the order of the fits in the list: the pop-up's every folding row, its line,
+// the report and the pole in it are the same for the same fits listed in any order.
+TEST_F(LSQEQPlotMeansTest, TheFoldedMeansAndTheirReportDoNotDependOnTheOrderOfTheFits) {
+  // Five lines pointing down, four up; tilt-corrected, the same lines turned 30 degrees about
+  // the vertical, which turns their mean as much.
+  const double lines[][2] = {{350.9, 36.9}, {44.0, 48.1},   {181.0, 61.6},
+                             {148.7, 60.9}, {36.3, 54.7},   {99.4, -71.8},
+                             {64.7, -65.1}, {119.8, -64.3}, {108.4, -47.8}};
+  std::vector<LSQStep> listed;
+  double sum[3] = {0, 0, 0};  // the down lines and the up ones turned over
+  for (const auto& l : lines) {
+    listed.push_back(fitOf("S" + std::to_string(listed.size() + 1), "L", l[0], l[1],
+                           std::fmod(l[0] + 30, 360), l[1]));
+    const double d = l[0] * M_PI / 180, i = l[1] * M_PI / 180, sign = l[1] > 0 ? 1 : -1;
+    sum[0] += sign * std::cos(i) * std::cos(d);
+    sum[1] += sign * std::cos(i) * std::sin(d);
+    sum[2] += sign * std::sin(i);
+  }
+  const double geoDec = std::fmod(std::atan2(sum[1], sum[0]) * 180 / M_PI + 360, 360);
+  const double geoInc =
+      std::atan2(sum[2], std::hypot(sum[0], sum[1])) * 180 / M_PI;  // down: the five's end
+
+  std::vector<LSQStep> swapped = listed, reversed(listed.rbegin(), listed.rend()),
+                       shuffled = listed;
+  std::swap(swapped[0], swapped[5]);  // an up line first
+  std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(73));
+  const struct {
+    const char* name;
+    const std::vector<LSQStep>& fits;
+  } orders[] = {{"as listed", listed},
+                {"an up line first", swapped},
+                {"reversed", reversed},
+                {"shuffled", shuffled}};
+  const struct {
+    int row;
+    const char* type;
+  } kinds[] = {
+      {1, "Fisher Hemisphere"}, {3, "Fisher Hemisp. Line+Plane"}, {5, "Fisher Hemisp. Line+Arc"}};
+
+  SiteWindow* site = siteAt(40, 240);
+  for (const auto& kind : kinds) {
+    QString firstLine, firstReport;
+    for (const auto& order : orders) {
+      const std::string what = std::string(kind.type) + ", " + order.name;
+      list = listOf(order.fits, "ORDER" + std::to_string(++folders) + ".LSQ", site);
+      for (long long k = 1; k <= list->numLSQ(); ++k) list->changeState(k, 2, false);
+      list->tellOthersDone();
+      QPointer<LSQ_EQ_Plot_Window> plot = plotOf(list);
+      ASSERT_TRUE(plot) << what;
+      plot->_StatisticsFisher_Action();
+      plot->FisherStatMenu()->setCurrentIndex(kind.row);
+      ASSERT_TRUE(plot->fishMean) << what;
+      const meanDirection& m = *plot->fishMean;
+      EXPECT_EQ(m.type, kind.type) << what;
+      // The system's pi is a hair short: declinations come back within 1e-5.
+      EXPECT_NEAR(m.GeoDeclination, geoDec, 1e-5) << what;
+      EXPECT_NEAR(m.GeoInclination, geoInc, 1e-6) << what;
+      EXPECT_NEAR(m.StrDeclination, std::fmod(geoDec + 30, 360), 1e-5) << what;
+      EXPECT_NEAR(m.StrInclination, geoInc, 1e-6) << what;
+
+      QString report;
+      modal.set([&](QDialog& d) {
+        report = dynamic_cast<StatisticsTextWindow&>(d).EditField1()->toPlainText();
+        return int(QDialog::Accepted);
+      });
+      menus(plot);
+      app->routeCommand("StatisticsDetailWindow");
+      EXPECT_TRUE(report.contains("VGP Latitude:")) << what << ": the pole is reported";
+      // The report's title names the list, which differs from order to order: the text is compared.
+      if (firstReport.isEmpty()) {
+        firstLine = plot->FishStatText()->text();
+        firstReport = report;
+      } else {
+        EXPECT_EQ(plot->FishStatText()->text(), firstLine) << what;
+        EXPECT_EQ(report, firstReport) << what;
+      }
+      plot->close();
+      list->close();
+    }
+  }
+  site->close();
+  EXPECT_TRUE(scripted.messages.empty());
 }
 
 TEST_F(LSQEQPlotMeansTest, AStateChangeRecomputesTheShownMeansAndNoSelectionIsNoPoints) {
