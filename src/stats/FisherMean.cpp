@@ -74,14 +74,10 @@ bool cancels(const myVector& resultant, double summedLength) {
 }
 
 // One folding pass: the sum of the vectors, each that points away from the reference (a dot
-// product of 0 included) counted as its antipode. pick gives the vector of an item.
-template <class Items, class Pick>
-myVector foldedSum(const Items& items, const myVector& reference, Pick pick) {
+// product of 0 included) counted as its antipode.
+myVector foldedSum(std::span<const myVector> vectors, const myVector& reference) {
   myVector sum;
-  for (const auto& item : items) {
-    const myVector& v = pick(item);
-    sum = reference.dot(v) > 0.0 ? sum + v : sum - v;
-  }
+  for (const myVector& v : vectors) sum = reference.dot(v) > 0.0 ? sum + v : sum - v;
   return sum;
 }
 
@@ -225,14 +221,13 @@ bool settle(FoldFrame& f, const myVector& s, double n) {
 // the first vector where that cancels) until the resultant turns by less than the angle whose
 // cosine is 0.999, or has length zero, or after ten passes.
 myVector foldVectors(std::span<const myVector> used, myVector total, double summedLength) {
-  const auto itself = [](const myVector& v) -> const myVector& { return v; };
   double c = 0.0;
   for (int passes = 0; c < 0.999 && passes < 10; ++passes) {
     const myVector previous = total;
     // Vectors that cancel are folded toward the first of them.
     const myVector& target =
         !used.empty() && cancels(previous, summedLength) ? used.front() : previous;
-    total = foldedSum(used, target, itself);
+    total = foldedSum(used, target);
     const double lengths = total.length() * previous.length();
     // A resultant of length zero has no direction to compare: the folding ends.
     if (lengths == 0.0) break;
@@ -479,8 +474,7 @@ myVector autoReverse(std::span<const myVector> vectors) {
   // resultant as long as the vectors' summed length.
   const std::optional<myVector> axis = commonAxis(tensor);
   if (!axis) return plain;
-  const auto itself = [](const myVector& v) -> const myVector& { return v; };
-  const myVector onAxis = foldedSum(used, *axis, itself);
+  const myVector onAxis = foldedSum(used, *axis);
   if (sameFold(onAxis, plain)) return plain;
   const myVector end = axisEnd(*axis, onAxis, total, used.front(), summedLength);
   const myVector fromAxis = foldVectors(used, summedLength * end, summedLength);
