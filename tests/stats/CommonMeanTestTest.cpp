@@ -713,7 +713,7 @@ TEST(CommonMeanTest, TwoMeansOfWhichOneHasNoKappaGetNoVerdict) {
 // ---------------------------------------------------------------- every kind of mean, from text
 
 // The kinds of mean the program computes from a fit list and writes to a means list.
-enum class Kind { Fisher, Hemisphere, LinePlane, LineArc, HemispLinePlane, HemispLineArc };
+using Kind = testsupport::FisherKind;
 
 // Fits about a centre as fitsAbout makes them, each plane's arc running 30 degrees either way
 // from the point of its circle nearest the centre.
@@ -736,23 +736,7 @@ FitList fitsWithArcsAbout(double declination, int lines, int planes) {
 meanDirection meanOf(Kind kind, double declination, int lines, int planes) {
   const FitList fits = fitsWithArcsAbout(declination, lines, planes);
   meanDirection m;
-  switch (kind) {
-    case Kind::Fisher:
-      EXPECT_TRUE(MeanStats::fisher(m, fits));
-      break;
-    case Kind::Hemisphere:
-      EXPECT_TRUE(MeanStats::fisherHemi(m, fits));
-      break;
-    case Kind::LinePlane:
-    case Kind::LineArc:
-    case Kind::HemispLinePlane:
-    case Kind::HemispLineArc: {
-      const bool hemisphere = kind == Kind::HemispLinePlane || kind == Kind::HemispLineArc;
-      const bool arcs = kind == Kind::LineArc || kind == Kind::HemispLineArc;
-      EXPECT_TRUE(MeanStats::fishLinePl(m, fits, hemisphere, arcs));
-      break;
-    }
-  }
+  EXPECT_TRUE(testsupport::fisherMeanOf(kind, m, fits));
   EXPECT_EQ(m.nUsed, lines + 0.5 * planes);
   m.sourceType = "L";
   m.localityAbbrev = "SITE";

@@ -12,6 +12,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -614,16 +615,11 @@ LSQStep planeThroughBothMeans(const PolarSet& set) {
 }
 
 // Each kind of mean the rule concerns: the statistics that fold the fits into one hemisphere
-// (the folding of vectors itself among them), and those that take every fit as it is.
-enum class MeanKind {
-  FisherHemisphere,
-  HemisphereLinePlane,
-  HemisphereLineArc,
-  AutoReverse,
-  Fisher,
-  LinePlane,
-  LineArc
-};
+// (the folding of vectors itself among them, no Fisher kind), and those that take every fit as
+// it is.
+using testsupport::FisherKind;
+using MeanKind = std::optional<FisherKind>;
+constexpr MeanKind kAutoReverse = std::nullopt;
 
 struct KindRow {
   MeanKind kind;
@@ -633,15 +629,15 @@ struct KindRow {
 };
 
 const KindRow kKinds[] = {
-    {MeanKind::FisherHemisphere, "Fisher Hemisphere", true, false},
-    {MeanKind::HemisphereLinePlane, "Fisher Hemisp. Line+Plane", true, true},
-    {MeanKind::HemisphereLinePlane, "Fisher Hemisp. Line+Plane", true, false},
-    {MeanKind::HemisphereLineArc, "Fisher Hemisp. Line+Arc", true, true},
-    {MeanKind::HemisphereLineArc, "Fisher Hemisp. Line+Arc", true, false},
-    {MeanKind::AutoReverse, "", true, false},
-    {MeanKind::Fisher, "Fisher", false, false},
-    {MeanKind::LinePlane, "Fisher Line+Plane", false, true},
-    {MeanKind::LineArc, "Fisher Line+Arc", false, true},
+    {FisherKind::Hemisphere, "Fisher Hemisphere", true, false},
+    {FisherKind::HemispLinePlane, "Fisher Hemisp. Line+Plane", true, true},
+    {FisherKind::HemispLinePlane, "Fisher Hemisp. Line+Plane", true, false},
+    {FisherKind::HemispLineArc, "Fisher Hemisp. Line+Arc", true, true},
+    {FisherKind::HemispLineArc, "Fisher Hemisp. Line+Arc", true, false},
+    {kAutoReverse, "", true, false},
+    {FisherKind::Fisher, "Fisher", false, false},
+    {FisherKind::LinePlane, "Fisher Line+Plane", false, true},
+    {FisherKind::LineArc, "Fisher Line+Arc", false, true},
 };
 
 // What a kind of mean gives for a list: in each frame a vector along the mean, as long as R.
@@ -653,7 +649,7 @@ struct KindResult {
 
 KindResult meanOfKind(MeanKind kind, const FitList& list) {
   KindResult r;
-  if (kind == MeanKind::AutoReverse) {
+  if (kind == kAutoReverse) {
     for (int frame : {0, 1}) {
       std::vector<myVector> vectors(1);
       for (long long k = 1; k <= list.numLSQ(); ++k) {
@@ -667,20 +663,7 @@ KindResult meanOfKind(MeanKind kind, const FitList& list) {
     return r;
   }
   meanDirection m;
-  switch (kind) {
-    case MeanKind::FisherHemisphere:
-      EXPECT_TRUE(fisherHemi(m, list));
-      break;
-    case MeanKind::Fisher:
-      EXPECT_TRUE(fisher(m, list));
-      break;
-    default: {
-      const bool hemisphere =
-          kind == MeanKind::HemisphereLinePlane || kind == MeanKind::HemisphereLineArc;
-      const bool arcs = kind == MeanKind::HemisphereLineArc || kind == MeanKind::LineArc;
-      EXPECT_TRUE(MeanStats::fishLinePl(m, list, hemisphere, arcs));
-    }
-  }
+  EXPECT_TRUE(testsupport::fisherMeanOf(*kind, m, list));
   r.resultant[0] = m.geo_R * testsupport::dir(m.GeoDeclination, m.GeoInclination);
   r.resultant[1] = m.str_R * testsupport::dir(m.StrDeclination, m.StrInclination);
   r.nUsed = m.nUsed;
@@ -730,10 +713,10 @@ TEST(BalancedPolarities, SampledSetsFoldOnTheirAxisAtOneEndInEveryOrder) {
   } samples[] = {{2, 2, 30}, {4, 4, 30}, {10, 10, 30}, {2, 2, 100}, {4, 4, 100},
                  {2, 1, 30}, {5, 3, 30}, {8, 7, 100},  {3, 2, 10},  {6, 5, 15}};
   const std::pair<MeanKind, const char*> folding[] = {
-      {MeanKind::FisherHemisphere, "Fisher Hemisphere"},
-      {MeanKind::AutoReverse, "autoReverse"},
-      {MeanKind::HemisphereLinePlane, "Fisher Hemisp. Line+Plane of lines alone"},
-      {MeanKind::HemisphereLineArc, "Fisher Hemisp. Line+Arc of lines alone"}};
+      {FisherKind::Hemisphere, "Fisher Hemisphere"},
+      {kAutoReverse, "autoReverse"},
+      {FisherKind::HemispLinePlane, "Fisher Hemisp. Line+Plane of lines alone"},
+      {FisherKind::HemispLineArc, "Fisher Hemisp. Line+Arc of lines alone"}};
   for (const auto& s : samples) {
     const double n = s.normal + s.reversed;
     // Five times the angular deviation of the mean of n directions of this precision.

@@ -4,6 +4,9 @@
 #include "core/FitList.h"
 #include "core/LSQStep.h"
 #include "core/RandomSource.h"
+#include "core/meanDirection.h"
+#include "stats/CombinedMean.h"
+#include "stats/FisherMean.h"
 #include "support/VectorHelpers.h"
 
 #include <algorithm>
@@ -66,6 +69,25 @@ inline myVector fisherAbout(const myVector& axis, double kappa, RandomSource& ra
   const double c = 1.0 + std::log(1.0 - u * (1.0 - std::exp(-2.0 * kappa))) / kappa;
   const double angle = std::acos(std::clamp(c, -1.0, 1.0)) / Utilities::kDegToRad;
   return atAngleFrom(axis, angle, azimuth);
+}
+
+// The Fisher means of a fit list, of every kind the fit plot offers.
+enum class FisherKind { Fisher, Hemisphere, LinePlane, LineArc, HemispLinePlane, HemispLineArc };
+
+// The mean of the kind, into m; false where the statistic gives none.
+inline bool fisherMeanOf(FisherKind kind, meanDirection& m, const FitList& fits) {
+  switch (kind) {
+    case FisherKind::Fisher:
+      return MeanStats::fisher(m, fits);
+    case FisherKind::Hemisphere:
+      return MeanStats::fisherHemi(m, fits);
+    default: {
+      const bool hemisphere =
+          kind == FisherKind::HemispLinePlane || kind == FisherKind::HemispLineArc;
+      const bool arcs = kind == FisherKind::LineArc || kind == FisherKind::HemispLineArc;
+      return MeanStats::fishLinePl(m, fits, hemisphere, arcs);
+    }
+  }
 }
 
 }  // namespace testsupport

@@ -30,6 +30,12 @@ const std::string kDash = "\xE2\x80\x94";
 const std::string kDegree = "\xC2\xB0";
 const std::string kOops = "Oops.  Couldn't get a Fisher Hemisphere mean to start from.";
 
+// A group's mean as the report writes it: "Decl.: " follows, ", k= " comes after.
+std::string meanText(const myVector& v) {
+  return NumberText::format(v.declination(), "-###.0") +
+         ", incl.: " + NumberText::format(v.inclination(), "-##.0");
+}
+
 // The confidence level at which an observed angle (degrees) would be the critical angle of the
 // analytic test for n directions with the resultants r1 and r2:
 // 100 - 100 (1 + (1 - cos angle) / A)^-(n - 2), A = (n - r1 - r2)(r1 + r2) / (r1 r2).
@@ -557,11 +563,8 @@ TEST_F(ReversalRun, BalancedPolaritiesSplitIntoTheirOwnGroups) {
   const std::string text = report.plainText();
   for (const auto& [n, r] :
        {std::pair{sum(normal), sum(reversed)}, std::pair{sum(turned(normal)), sum(tiltReversed)}}) {
-    const std::string normalLine =
-        "Normal Direction: \rDecl.: " + NumberText::format(n.declination(), "-###.0") +
-        ", incl.: " + NumberText::format(n.inclination(), "-##.0") + ", k= ";
-    const std::string reversedMean = NumberText::format(r.declination(), "-###.0") +
-                                     ", incl.: " + NumberText::format(r.inclination(), "-##.0");
+    const std::string normalLine = "Normal Direction: \rDecl.: " + meanText(n) + ", k= ";
+    const std::string reversedMean = meanText(r);
     EXPECT_NE(text.find(normalLine), std::string::npos) << normalLine << "\n" << text;
     const std::size_t at = text.find("Reversed Direction: \rDecl.:");
     EXPECT_NE(text.find(reversedMean, at), std::string::npos) << reversedMean << "\n" << text;
@@ -641,9 +644,7 @@ TEST(ReversalGroups, TheOrderOfTheFitsChangesNeitherGroupNorItsPolarity) {
     EXPECT_EQ(test.NR, 4.0);
     testsupport::expectNear(testsupport::vec(test.xx1, test.yy1, test.zz1), downSum, 1e-12);
     // Both passes report the five down as the normal direction.
-    const std::string normalLine =
-        "Normal Direction: \rDecl.: " + NumberText::format(downSum.declination(), "-###.0") +
-        ", incl.: " + NumberText::format(downSum.inclination(), "-##.0") + ", k= ";
+    const std::string normalLine = "Normal Direction: \rDecl.: " + meanText(downSum) + ", k= ";
     const std::string text = report.plainText();
     const std::size_t first = text.find(normalLine);
     EXPECT_NE(first, std::string::npos) << normalLine << "\n" << text;
