@@ -6,6 +6,7 @@
 #include "core/NumberText.h"
 #include "core/Sample.h"
 #include "core/demagStep.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -30,15 +31,6 @@ const ShiftCase kShifts[] = {
     {120.0, 0.0, 120.0, "no change leaves the value"},
     {0.0, -0.5, 359.5, "a small step below 0"},
 };
-
-// A declination brought into 0-360 one whole turn at a time: up while below 0, down while
-// above 360, so that a sum of 360 (or of whole turns above 0) ends at 360 and one of whole
-// turns below 0 at 0.
-double byWholeTurns(double sum) {
-  while (sum < 0.0) sum += 360.0;
-  while (sum > 360.0) sum -= 360.0;
-  return sum;
-}
 
 struct TurnsCase {
   double declination;
@@ -87,7 +79,7 @@ TEST(DeclinationShift, ShiftedDeclinationIsBroughtIntoRange) {
 TEST(DeclinationShift, ADifferenceOfSeveralTurnsIsBroughtIntoRangeTurnByTurn) {
   for (const TurnsCase& c : kTurns) {
     const double shifted = DeclinationShift::shiftedDeclination(c.declination, c.difference);
-    EXPECT_NEAR(shifted, byWholeTurns(c.declination + c.difference), 1e-9) << c.rule;
+    EXPECT_NEAR(shifted, testsupport::byWholeTurns(c.declination + c.difference), 1e-9) << c.rule;
     EXPECT_GE(shifted, 0.0) << c.rule;
     EXPECT_LE(shifted, 360.0) << c.rule;
   }

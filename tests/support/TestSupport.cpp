@@ -49,6 +49,12 @@ std::vector<std::string> splitLines(const std::string& text, char separator) {
   return lines;
 }
 
+double byWholeTurns(double sum) {
+  while (sum < 0.0) sum += 360.0;
+  while (sum > 360.0) sum -= 360.0;
+  return sum;
+}
+
 std::string textAfterNumbers(const std::string& stepLine) {
   std::size_t at = 6;
   for (int n = 0; n < 11; ++n) {

@@ -26,6 +26,11 @@ std::vector<std::string> splitLines(const std::string& text, char separator = '\
 // found by the blanks between them, whatever columns they stand in ("" when it has fewer).
 std::string textAfterNumbers(const std::string& stepLine);
 
+// A declination brought into 0-360 one whole turn at a time: up while below 0, down while
+// above 360, so that a sum of 360 (or of whole turns above 0) ends at 360 and one of whole
+// turns below 0 at 0.
+double byWholeTurns(double sum);
+
 // A fresh temporary folder, removed with everything in it when the object goes.
 class TempDir {
  public:

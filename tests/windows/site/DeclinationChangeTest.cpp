@@ -512,13 +512,6 @@ std::vector<double> blankSplit(const std::string& text) {
   return numbers;
 }
 
-// A declination brought into 0-360 one whole turn at a time.
-double byWholeTurns(double sum) {
-  while (sum < 0.0) sum += 360.0;
-  while (sum > 360.0) sum -= 360.0;
-  return sum;
-}
-
 // The two fits of the site's .LSQ: specimen, geographic and tilt-corrected direction.
 struct ExampleFit {
   const char* specimen;
@@ -608,8 +601,10 @@ class ExampleSiteDeclination : public DeclinationChange {
           EXPECT_GE(dec, 0.0) << row.name << " " << b.id;
           EXPECT_LE(dec, 360.0) << row.name << " " << b.id;
         }
-        EXPECT_NEAR(b.geoDec, byWholeTurns(a.geoDec + total), 0.051) << row.name << " " << b.id;
-        EXPECT_NEAR(b.strDec, byWholeTurns(a.strDec + total), 0.051) << row.name << " " << b.id;
+        EXPECT_NEAR(b.geoDec, testsupport::byWholeTurns(a.geoDec + total), 0.051)
+            << row.name << " " << b.id;
+        EXPECT_NEAR(b.strDec, testsupport::byWholeTurns(a.strDec + total), 0.051)
+            << row.name << " " << b.id;
         const std::vector<double> split = blankSplit(b.text.substr(6));
         ASSERT_GE(split.size(), 4u) << b.text;
         EXPECT_EQ(split[0], b.geoDec) << b.text;
@@ -625,8 +620,8 @@ class ExampleSiteDeclination : public DeclinationChange {
       const ExampleFit& f = kExampleFits[k];
       const LSQStep fit = LSQStep::fromLine(fitLines[k]);
       EXPECT_EQ(fit.sample, leftAlign(f.specimen, 14));
-      EXPECT_NEAR(fit.geoDec, byWholeTurns(f.geoDec + total), 0.051) << fitLines[k];
-      EXPECT_NEAR(fit.strDec, byWholeTurns(f.strDec + total), 0.051) << fitLines[k];
+      EXPECT_NEAR(fit.geoDec, testsupport::byWholeTurns(f.geoDec + total), 0.051) << fitLines[k];
+      EXPECT_NEAR(fit.strDec, testsupport::byWholeTurns(f.strDec + total), 0.051) << fitLines[k];
       EXPECT_EQ(fit.geoInc, f.geoInc) << fitLines[k];
       EXPECT_EQ(fit.strInc, f.strInc) << fitLines[k];
       const std::vector<double> split = blankSplit(fitLines[k].substr(21));
