@@ -1,5 +1,6 @@
 #include "stats/CommonMeanTest.h"
 
+#include "CommonMeanReference.h"
 #include "FitListHelpers.h"
 #include "core/FitList.h"
 #include "core/FixedColumns.h"
@@ -743,39 +744,6 @@ meanDirection meanOf(Kind kind, double declination, int lines, int planes) {
   return m;
 }
 
-struct Ratios {
-  double geoF, strF, critical;
-};
-
-// The test's ratios by its formulas, from the means as computed: N, R and kappa unrounded.
-Ratios exactRatios(const std::vector<meanDirection>& means) {
-  auto ratio = [&](bool geo) {
-    double S = 0, V[3] = {0, 0, 0}, N = 0;
-    for (const meanDirection& m : means) {
-      const double R = geo ? m.geo_R : m.str_R;
-      const double D = (geo ? m.GeoDeclination : m.StrDeclination) * 0.01745329242;
-      const double I = (geo ? m.GeoInclination : m.StrInclination) * 0.01745329242;
-      const double u[3] = {std::cos(I) * std::cos(D), std::cos(I) * std::sin(D), std::sin(I)};
-      for (int c = 0; c < 3; ++c) V[c] += R * u[c];
-      S += R;
-      N += m.nUsed;
-    }
-    const double R2 = V[0] * V[0] + V[1] * V[1] + V[2] * V[2];
-    if (means.size() > 2) {
-      const double k = static_cast<double>(means.size());
-      return (S - R2 / S) / (2 * (k - 1) * (N - S));
-    }
-    const meanDirection &a = means[0], &b = means[1];
-    const double k1 = geo ? a.geoKappaMax : a.strKappaMax, k2 = geo ? b.geoKappaMax : b.strKappaMax;
-    const double R1 = geo ? a.geo_R : a.str_R, Rb = geo ? b.geo_R : b.str_R;
-    return k1 * k2 * ((R1 + Rb) * (R1 + Rb) - R2) /
-           ((k1 * R1 + k2 * Rb) * (2 * k1 * (a.nUsed - R1) + 2 * k2 * (b.nUsed - Rb)));
-  };
-  double N = 0;
-  for (const meanDirection& m : means) N += m.nUsed;
-  return {ratio(true), ratio(false), critical(N)};
-}
-
 // A means list rebuilds its means from their text, which writes N as a whole number: a combined
 // mean with an odd number of planes (each counts one half) has an N of x.5 and is written x + 1.
 // For every kind of mean the program computes, with odd and even plane counts, two and three
@@ -828,7 +796,7 @@ TEST(CommonMeanTest, MeansOfEveryKindReadFromTheirTextKeepTheExactRatioAndVerdic
           computed.push_back(meanOf(c.kind, 20 + k * step, c.lines, c.planes));
           read.push_back(throughText(computed.back()));
         }
-        const Ratios exact = exactRatios(computed);
+        const testsupport::CommonMeanRatios exact = testsupport::exactCommonMeanRatios(computed);
         const CommonMeanResult r = CommonMean(read);
         EXPECT_NEAR(r.critical, exact.critical, 1e-12) << "the critical value of the true N";
         EXPECT_NEAR(r.geoF, exact.geoF, 0.1 * exact.geoF);

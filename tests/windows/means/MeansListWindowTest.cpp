@@ -15,6 +15,7 @@
 #include "formats/MeansFile.h"
 #include "stats/Bingham.h"
 #include "stats/CombinedMean.h"
+#include "stats/CommonMeanReference.h"
 #include "stats/CommonMeanTest.h"
 #include "stats/FisherMean.h"
 #include "stats/FitListHelpers.h"
@@ -1209,35 +1210,11 @@ FitList fitsAbout(double declination, int lines, int planes) {
 // unrounded); none when a ratio lies within 10 % of the critical value, where the text's
 // rounding may tip it.
 std::optional<bool> exactVerdict(const std::vector<meanDirection>& means) {
-  double N = 0;
-  for (const meanDirection& m : means) N += m.nUsed;
-  const double c = std::pow(20.0, 1.0 / (N - 2.0)) - 1.0;
+  const testsupport::CommonMeanRatios exact = testsupport::exactCommonMeanRatios(means);
   bool shared = true;
-  for (bool geo : {true, false}) {
-    double S = 0, V[3] = {0, 0, 0};
-    for (const meanDirection& m : means) {
-      const double R = geo ? m.geo_R : m.str_R;
-      const double D = (geo ? m.GeoDeclination : m.StrDeclination) * 0.01745329242;
-      const double I = (geo ? m.GeoInclination : m.StrInclination) * 0.01745329242;
-      V[0] += R * std::cos(I) * std::cos(D);
-      V[1] += R * std::cos(I) * std::sin(D);
-      V[2] += R * std::sin(I);
-      S += R;
-    }
-    const double R2 = V[0] * V[0] + V[1] * V[1] + V[2] * V[2];
-    double F;
-    if (means.size() == 2) {
-      const meanDirection &a = means[0], &b = means[1];
-      const double k1 = geo ? a.geoKappaMax : a.strKappaMax;
-      const double k2 = geo ? b.geoKappaMax : b.strKappaMax;
-      const double R1 = geo ? a.geo_R : a.str_R, Rb = geo ? b.geo_R : b.str_R;
-      F = k1 * k2 * ((R1 + Rb) * (R1 + Rb) - R2) /
-          ((k1 * R1 + k2 * Rb) * (2 * k1 * (a.nUsed - R1) + 2 * k2 * (b.nUsed - Rb)));
-    } else {
-      F = (S - R2 / S) / (2 * (means.size() - 1.0) * (N - S));
-    }
-    if (std::abs(F - c) <= 0.1 * c) return std::nullopt;
-    shared = shared && F < c;
+  for (double F : {exact.geoF, exact.strF}) {
+    if (std::abs(F - exact.critical) <= 0.1 * exact.critical) return std::nullopt;
+    shared = shared && F < exact.critical;
   }
   return shared;
 }
